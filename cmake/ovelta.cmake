@@ -1,0 +1,10 @@
+# ov_add_test(NAME SOURCES a.cpp b.cpp LIBS ov_engine ...)
+# One GoogleTest executable, registered with CTest test by test.
+include(GoogleTest)
+function(ov_add_test name)
+  cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${T_SOURCES})
+  target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main Threads::Threads)
+  target_compile_definitions(${name} PRIVATE OVELTA_TEST_DATA="${OVELTA_TESTS_DIR}")
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120)
+endfunction()

@@ -1,0 +1,24 @@
+// What the app asks of the system: open a link (never through a shell), quit,
+// the temporary cache folder and the data folder. The host installs a backend;
+// the default one records links (headless) and the desktop one opens them.
+#pragma once
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace ov::Application {
+    void OpenURL(const std::string& url);
+    void Quit();
+    bool IsQuitting();
+    std::string TemporaryCachePath();   // folder, created on demand
+    std::string PersistentDataPath();   // the data folder
+    void SetFolders(const std::string& dataDir, const std::string& cacheDir);
+    // How links leave the app: the desktop installs a system opener; headless records.
+    void SetUrlOpener(std::function<void(const std::string&)> opener);
+    std::vector<std::string> TakeOpenedUrls();   // links opened since the previous call
+    void ResetQuit();
+    // Writes a whole file atomically (temp file + rename). False with a log line on failure.
+    bool WriteFile(const std::string& path, const std::string& bytes);
+    std::string PlatformName();   // "desktop" or "headless"
+    void SetPlatformName(const std::string& name);
+}

@@ -1,0 +1,91 @@
+// The drawing contract between the engine and a renderer backend. The engine turns
+// the scene into a flat list of commands in display pixels (y grows downward, origin
+// top-left); a backend (render/) draws the list into a window or an offscreen
+// surface, reads the frame back and encodes PNG. The engine itself never touches SDL.
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace ov {
+
+struct Color {
+    float r = 1, g = 1, b = 1, a = 1;
+    bool operator==(const Color&) const = default;
+};
+
+struct Vec2 {
+    float x = 0, y = 0;
+    bool operator==(const Vec2&) const = default;
+};
+
+struct RectF {
+    float x = 0, y = 0, w = 0, h = 0;
+    bool Contains(float px, float py) const { return px >= x && py >= y && px < x + w && py < y + h; }
+};
+
+enum class HAlign { Left, Center, Right };
+enum class VAlign { Top, Middle, Bottom };
+
+struct TextStyle {
+    float size = 36;          // pixels
+    Color color{0.067f, 0.094f, 0.153f, 1};
+    HAlign halign = HAlign::Left;
+    VAlign valign = VAlign::Top;
+    bool rich = true;         // interpret <b>, <i>, <color=..>, <size=N>
+    bool wrap = true;         // word wrap at the rectangle's width
+    bool bold = false;
+    bool italic = false;
+    float lineSpacing = 1.0f; // multiple of the font's line height
+    bool operator==(const TextStyle&) const = default;
+};
+
+struct DrawCommand {
+    enum class Kind { Rect, Picture, Text, PushClip, PopClip };
+    Kind kind = Kind::Rect;
+    RectF rect;               // display pixels
+    Color color;              // fill (Rect), tint (Picture), unused (Text: style.color)
+    float radius = 0;         // rounded corners, pixels (Rect and Picture)
+    std::string picture;      // Picture: file path of a PNG
+    bool preserveAspect = false;
+    std::string text;         // Text
+    TextStyle style;          // Text
+};
+
+using DrawList = std::vector<DrawCommand>;
+
+// A 24-bit RGB image, rows top to bottom, 3 bytes per pixel.
+struct RgbImage {
+    int width = 0, height = 0;
+    std::vector<uint8_t> pixels;
+};
+
+class Renderer {
+public:
+    virtual ~Renderer() = default;
+    // Draws a whole frame: clears to `clear`, then the commands in order.
+    virtual void Draw(const DrawList& list, Color clear) = 0;
+    // Shows the drawn frame (window backends); offscreen backends do nothing.
+    virtual void Present() {}
+    // The last drawn frame as 24-bit RGB.
+    virtual RgbImage ReadFrame() = 0;
+    // Size in pixels that `text` takes when drawn with `style`, wrapped at maxWidth
+    // when style.wrap is set (maxWidth <= 0: no wrapping).
+    virtual Vec2 MeasureText(const std::string& text, const TextStyle& style, float maxWidth) = 0;
+    // Output size in pixels.
+    virtual int Width() const = 0;
+    virtual int Height() const = 0;
+    virtual void Resize(int width, int height) = 0;
+};
+
+// PNG encoding and decoding, implemented by the render backend (install once).
+struct ImageCodec {
+    virtual ~ImageCodec() = default;
+    virtual bool EncodePng(const RgbImage& image, std::vector<uint8_t>& out) = 0;
+    virtual bool DecodePng(const std::string& path, RgbImage& out) = 0;
+};
+ImageCodec* Codec();
+void InstallCodec(std::unique_ptr<ImageCodec> codec);
+
+}  // namespace ov

@@ -1,0 +1,140 @@
+// Asset lookup: pictures (bank pictures first, then the app's), text assets and
+// sound clips, cached by name.
+#include "resources.h"
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+#include "audio.h"
+#include "log.h"
+
+namespace fs = std::filesystem;
+
+namespace ov {
+
+namespace {
+struct State {
+    std::string assets = OVELTA_DEFAULT_ASSETS;
+    std::string bank;   // empty: <assets>/bank
+    std::map<std::string, Sprite> pictures;
+    std::map<std::string, AudioClipRef> clips;
+};
+State& state() {
+    static State s;
+    return s;
+}
+std::string bankDir() {
+    auto& s = state();
+    return s.bank.empty() ? s.assets + "/bank" : s.bank;
+}
+std::string findPicture(const std::string& name) {
+    if (name.empty() || name.find("..") != std::string::npos) return "";
+    for (const std::string& root : {bankDir() + "/pictures", state().assets + "/pictures"}) {
+        std::string p = root + "/" + name + ".png";
+        std::error_code ec;
+        if (fs::is_regular_file(p, ec)) return p;
+    }
+    return "";
+}
+// WAV length from its header (PCM): data bytes / byte rate.
+double wavLength(const std::string& file) {
+    std::ifstream in(file, std::ios::binary);
+    char hdr[12];
+    if (!in.read(hdr, 12) || std::string(hdr, 4) != "RIFF" || std::string(hdr + 8, 4) != "WAVE") return 0;
+    uint32_t byteRate = 0;
+    char id[4];
+    uint32_t size;
+    while (in.read(id, 4) && in.read(reinterpret_cast<char*>(&size), 4)) {
+        std::string chunk(id, 4);
+        if (chunk == "fmt ") {
+            std::string fmt(size, '\0');
+            in.read(fmt.data(), size);
+            if (size >= 12) byteRate = *reinterpret_cast<const uint32_t*>(fmt.data() + 8);
+        } else if (chunk == "data") {
+            return byteRate ? double(size) / byteRate : 0;
+        } else {
+            in.seekg(size + (size & 1), std::ios::cur);
+        }
+    }
+    return 0;
+}
+}  // namespace
+
+void Resources::SetAssetRoot(const std::string& dir) {
+    state().assets = dir;
+    ClearCache();
+}
+void Resources::SetBankFolder(const std::string& dir) {
+    state().bank = dir;
+    ClearCache();
+}
+const std::string& Resources::AssetRoot() {
+    return state().assets;
+}
+const std::string& Resources::BankFolder() {
+    static std::string cached;
+    cached = bankDir();
+    return cached;
+}
+std::string Resources::ScenesFolder() {
+    return state().assets + "/scenes";
+}
+
+bool Resources::PictureExists(const std::string& name) {
+    return !findPicture(name).empty();
+}
+
+Sprite Resources::LoadPicture(const std::string& name) {
+    auto& cache = state().pictures;
+    if (auto it = cache.find(name); it != cache.end()) return it->second;
+    std::string file = findPicture(name);
+    if (file.empty()) {
+        Log::Warning("picture '" + name + "' not found among the picture resources");
+        return nullptr;
+    }
+    auto pic = std::make_shared<Picture>(Picture{name, file});
+    cache[name] = pic;
+    return pic;
+}
+
+std::string Resources::ResolveAsset(const std::string& assetPath) {
+    if (assetPath.empty() || assetPath.find("..") != std::string::npos) return "";
+    std::string file = assetPath.rfind("bank/", 0) == 0 ? bankDir() + "/" + assetPath.substr(5)
+                                                        : state().assets + "/" + assetPath;
+    std::error_code ec;
+    return fs::is_regular_file(file, ec) ? file : "";
+}
+
+std::optional<TextAsset> Resources::LoadText(const std::string& assetPath) {
+    std::string file = ResolveAsset(assetPath);
+    if (file.empty()) {
+        Log::Warning("text asset '" + assetPath + "' not found");
+        return std::nullopt;
+    }
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    return TextAsset{assetPath, ss.str()};
+}
+
+AudioClipRef Resources::LoadClip(const std::string& name) {
+    auto& cache = state().clips;
+    if (auto it = cache.find(name); it != cache.end()) return it->second;
+    std::string file = ResolveAsset("sounds/" + name + ".wav");
+    if (file.empty()) {
+        Log::Warning("sound '" + name + "' not found in sounds/");
+        return nullptr;
+    }
+    auto clip = std::make_shared<AudioClip>(AudioClip{name, file, wavLength(file)});
+    cache[name] = clip;
+    return clip;
+}
+
+void Resources::ClearCache() {
+    state().pictures.clear();
+    state().clips.clear();
+}
+
+}  // namespace ov

@@ -1,0 +1,17 @@
+// Desktop link opener: hands a URL to the desktop's "xdg-open" as a single argv
+// entry (never through a shell) and reaps the child in the background. The desktop
+// host installs it with Application::SetUrlOpener.
+#pragma once
+#include <string>
+
+namespace ov {
+
+// True when the opener was started. False, with a warning, for a URL holding control
+// characters or starting with '-' (it would read as an option), or when the opener
+// cannot be started. The opener's own exit status is logged when it fails.
+bool OpenWithSystem(const std::string& url);
+
+// The program used by OpenWithSystem, looked up on PATH ("xdg-open" by default).
+void SetSystemOpenerProgram(const std::string& program);
+
+}  // namespace ov

@@ -1,0 +1,149 @@
+// The frame order, waiting routines, scene loads, pause and the UI event system.
+#include <gtest/gtest.h>
+
+#include "platform/engine/engine.h"
+#include "platform/engine/hand_over.h"
+#include "platform/engine/log.h"
+#include "platform/engine/time.h"
+#include "probe.h"
+
+using namespace ov;
+
+namespace {
+const std::string kScenes = std::string(OVELTA_TEST_DATA) + "/fixtures/scenes/";
+constexpr double kFrame = 1.0 / 60;
+
+struct FrameTest : ::testing::Test {
+    void SetUp() override {
+        Engine::Reset();
+        Reflection::Register<Probe>("Probe");
+        Probe::events.clear();
+        Probe::instance.reset();
+        ASSERT_TRUE(Engine::Get().LoadSceneNow(kScenes + "probe.json"));
+    }
+    void TearDown() override { Probe::instance.reset(); }
+    void frames(int n) {
+        for (int i = 0; i < n; ++i) Engine::Get().RunFrame(kFrame);
+    }
+    void tap(float x, float y) {
+        Engine::Get().QueueMouse(true, x, y);
+        Engine::Get().QueueMouse(false, x, y);
+        frames(1);
+    }
+};
+
+ov::Routine recordAfter(std::vector<std::string>& log, double seconds, bool real) {
+    if (real) co_await WaitForSecondsRealtime{seconds};
+    else co_await WaitForSeconds{seconds};
+    log.push_back("done");
+}
+ov::Routine recordEndOfFrame(std::vector<std::string>& log) {
+    co_await WaitForEndOfFrame{};
+    log.push_back("EndOfFrame");
+}
+}  // namespace
+
+TEST_F(FrameTest, FrameRunsHandOverInputStartUpdateRoutinesEndOfFrameInOrder) {
+    auto& ev = Probe::events;
+    ev.clear();
+    HandOver::Post([&] { ev.push_back("HandOver"); });
+    Probe::instance->StartCoroutine([](std::vector<std::string>& log) -> Routine {
+        co_await WaitForNextFrame{};
+        log.push_back("Routine");
+    }(ev));
+    Probe::instance->StartCoroutine(recordEndOfFrame(ev));
+    frames(1);
+    std::vector<std::string> expected{"HandOver", "Start", "Update", "Routine", "EndOfFrame"};
+    EXPECT_EQ(ev, expected);
+    ev.clear();
+    frames(1);
+    EXPECT_EQ(ev, std::vector<std::string>{"Update"});
+}
+
+TEST_F(FrameTest, RealTimeWaitIgnoresTimeScaleZeroEngineWaitFollowsIt) {
+    std::vector<std::string> real, scaled;
+    Time::setTimeScale(0);
+    Probe::instance->StartCoroutine(recordAfter(real, 1.5, true));
+    Probe::instance->StartCoroutine(recordAfter(scaled, 0.5, false));
+    frames(89);
+    EXPECT_TRUE(real.empty());
+    frames(1);   // 90 frames = 1.5 s of real time
+    EXPECT_EQ(real.size(), 1u);
+    frames(120);
+    EXPECT_TRUE(scaled.empty());   // engine time stands still
+    Time::setTimeScale(1);
+    frames(30);
+    EXPECT_EQ(scaled.size(), 1u);
+}
+
+TEST_F(FrameTest, RoutineStopsWithItsOwner) {
+    std::vector<std::string> log;
+    Probe::instance->StartCoroutine(recordAfter(log, 0.1, true));
+    Probe::instance->gameObject().SetActive(false);
+    frames(20);
+    EXPECT_TRUE(log.empty());
+    EXPECT_EQ(Engine::Get().routineCount(), 0u);
+}
+
+TEST_F(FrameTest, BackgroundLoadCompletesLaterAndKeepsSurvivors) {
+    Scene& first = *Engine::Get().scenes().back();
+    GameObject* panel = first.Find("Canvas/Panel");
+    panel->SetParent(nullptr);
+    panel->DontDestroyOnLoad();
+    auto oldProbe = Probe::instance;
+    SceneManager::LoadSceneAsync(kScenes + "probe_variant.json");
+    frames(1);
+    EXPECT_EQ(Engine::Get().activeSceneName(), "probe");
+    frames(1);
+    EXPECT_EQ(Engine::Get().activeSceneName(), "probe_variant");
+    EXPECT_TRUE(oldProbe->isDestroyed());
+    EXPECT_FALSE(panel->isDestroyed());
+    EXPECT_EQ(Engine::Get().survivorScene().roots.size(), 1u);
+}
+
+TEST_F(FrameTest, ClickReachesButtonUnlessAPanelLiesOnTop) {
+    frames(1);
+    auto* probe = Probe::instance.get();
+    tap(540, 960);
+    EXPECT_EQ(probe->count, 1);
+    EXPECT_EQ(probe->total, 5);
+    Engine::Get().scenes().back()->Find("Canvas/Panel")->SetActive(true);
+    tap(540, 960);
+    EXPECT_EQ(probe->count, 1);   // blocked by the panel drawn over it
+}
+
+TEST_F(FrameTest, DisabledOrNonInteractableButtonDoesNotClick) {
+    frames(1);
+    auto* button = Engine::Get().scenes().back()->Find("Canvas/Go")->GetComponent<Button>();
+    button->enabled = false;
+    tap(540, 960);
+    button->enabled = true;
+    button->interactable = false;
+    tap(540, 960);
+    EXPECT_EQ(Probe::instance->count, 0);
+}
+
+TEST_F(FrameTest, PressAndReleaseOnDifferentObjectsIsNoClick) {
+    frames(1);
+    Engine::Get().QueueMouse(true, 540, 960);
+    Engine::Get().QueueMouse(false, 10, 10);
+    frames(1);
+    EXPECT_EQ(Probe::instance->count, 0);
+}
+
+TEST_F(FrameTest, PauseReachesBehaviours) {
+    frames(1);
+    Probe::events.clear();
+    Engine::Get().Pause(true);
+    Engine::Get().Pause(false);
+    EXPECT_EQ(Probe::events, (std::vector<std::string>{"Pause", "Resume"}));
+}
+
+TEST_F(FrameTest, CanvasScalesReferenceToDisplay) {
+    Engine::Get().SetDisplaySize(540, 960);
+    GameObject* go = Engine::Get().scenes().back()->Find("Canvas/Go");
+    RectF px = Engine::Get().PixelRect(*go);
+    EXPECT_FLOAT_EQ(px.w, 300);
+    EXPECT_FLOAT_EQ(px.x, 120);
+    EXPECT_FLOAT_EQ(px.y, 440);
+}
