@@ -1,0 +1,21 @@
+// Starts a desktop program that stands in for an Android app: posix_spawnp with
+// an argv array, never a shell; a background thread reaps it and keeps its exit
+// status for WaitForProgramExit.
+#pragma once
+#include <chrono>
+#include <optional>
+#include <string>
+#include <sys/types.h>
+#include <vector>
+
+namespace ov::android {
+
+// The child's pid, or 0 with reason set when the program cannot be started
+// (missing, not executable, or an empty argv).
+pid_t SpawnProgram(const std::vector<std::string>& argv, std::string& reason);
+
+// The exit status of a program started by SpawnProgram (128 + signal when a
+// signal ended it), or nullopt when it has not ended within timeout.
+std::optional<int> WaitForProgramExit(pid_t pid, std::chrono::milliseconds timeout);
+
+}  // namespace ov::android
