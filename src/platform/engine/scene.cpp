@@ -203,7 +203,65 @@ void readRect(RectTransform& r, const Json& v, LoadContext& c) {
     }
 }
 
-std::shared_ptr<GameObject> buildObject(const Json& v, LoadContext& c) {
+// Merges an object description into a base one: name and active replace, rect
+// keys merge, components merge by class (first of that class) or are appended,
+// children merge by name or are appended.
+void mergeObject(Json& base, const Json& add, LoadContext& c) {
+    for (auto& [k, v] : add.items()) {
+        if (k == "rect") {
+            if (!v.is_object()) c.Fail("expected a rectangle object");
+            for (auto& [rk, rv] : v.items()) base["rect"][rk] = rv;
+        } else if (k == "components") {
+            if (!v.is_array()) c.Fail("expected an array of components");
+            for (auto& comp : v) {
+                bool merged = false;
+                if (base.contains("components"))
+                    for (auto& bc : base["components"])
+                        if (bc.value("class", "") == comp.value("class", "-")) {
+                            for (auto& [fk, fv] : comp.items()) bc[fk] = fv;
+                            merged = true;
+                            break;
+                        }
+                if (!merged) base["components"].push_back(comp);
+            }
+        } else if (k == "children") {
+            if (!v.is_array()) c.Fail("expected an array of objects");
+            for (auto& ch : v) {
+                bool merged = false;
+                if (base.contains("children"))
+                    for (auto& bc : base["children"])
+                        if (bc.value("name", "") == ch.value("name", "-")) {
+                            mergeObject(bc, ch, c);
+                            merged = true;
+                            break;
+                        }
+                if (!merged) base["children"].push_back(ch);
+            }
+        } else if (k != "prefab") {
+            base[k] = v;
+        }
+    }
+}
+
+// Expands "prefab": "prefabs/x.json" (relative to the scenes folder) into a full
+// object description.
+Json expandPrefab(const Json& v, LoadContext& c, int depth) {
+    if (!v.is_object() || !v.contains("prefab")) return v;
+    LoadContext::PathGuard g(c, "prefab");
+    if (!v["prefab"].is_string()) c.Fail("expected a prefab file name");
+    if (depth > 4) c.Fail("prefabs nest too deeply");
+    std::string file = Resources::ScenesFolder() + "/" + v["prefab"].get<std::string>();
+    static std::map<std::string, Json> cache;
+    auto it = cache.find(file);
+    if (it == cache.end()) it = cache.emplace(file, readJson(file)).first;
+    Json base = expandPrefab(it->second, c, depth + 1);
+    if (!base.is_object()) c.Fail("a prefab file holds one object");
+    mergeObject(base, v, c);
+    return base;
+}
+
+std::shared_ptr<GameObject> buildObject(const Json& raw, LoadContext& c) {
+    Json v = expandPrefab(raw, c, 0);
     if (!v.is_object()) c.Fail("expected an object");
     if (!v.contains("name") || !v["name"].is_string()) c.Fail("an object needs a \"name\"");
     auto obj = std::make_shared<GameObject>(v["name"].get<std::string>());

@@ -12,6 +12,9 @@
 //                        "position": [x,y], "size": [w,h], "scale": [x,y] },
 //              "components": [ { "class": "Text", "text": "...", ... }, ... ],
 //              "children": [ OBJECT, ... ] }
+//   An OBJECT may start from a prefab, "prefab": "prefabs/button.json" (relative
+//   to the scenes folder): its own keys then merge into the prefab's (rect keys
+//   merge, components merge by class, children merge by name, else append).
 //   An override patch may set "active", merge "rect" keys, merge fields into the
 //   first component of a class ("components": { "Text": { "fontSize": 40 } }),
 //   append "children", or "remove" the object.

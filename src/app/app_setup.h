@@ -1,0 +1,16 @@
+// What both hosts do to turn the engine into Ovelta: register the components,
+// attach the platform layers (ad network, share sheet, toast) and, headless, the
+// driver commands those layers add.
+#pragma once
+#include <string>
+
+namespace ovelta {
+
+// Call once per process before a host is made; installs the host hooks.
+void InstallApp();
+
+// The bank folder check at start: false (with the messages on stderr) when the
+// bank has errors; warnings are printed and the app runs.
+bool CheckBankAtStart(const std::string& bankDir);
+
+}  // namespace ovelta

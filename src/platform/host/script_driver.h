@@ -1,0 +1,41 @@
+// The script driver: reads commands line by line, runs them on a HeadlessHost and
+// prints query answers to an output stream, each flushed at once. The first
+// failing command prints "error: line N: REASON" and stops the run (exit 1).
+// Layers add their own commands (the ad network's "ads", the share sheet's
+// "shares") through AddCommand before the run.
+#pragma once
+#include <functional>
+#include <iosfwd>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "headless_host.h"
+
+namespace ov {
+
+// Splits one script line into words: blanks separate; a double-quoted word may
+// hold blanks and the escapes \" \\ \n. Throws DriverError on an open quote.
+std::vector<std::string> SplitScriptLine(const std::string& line);
+
+class ScriptDriver {
+public:
+    using Handler = std::function<void(const std::vector<std::string>& args, std::ostream& out)>;
+    ScriptDriver(HeadlessHost& host, std::ostream& out);
+    // Adds (or replaces) a command; args exclude the command word.
+    void AddCommand(const std::string& name, Handler handler);
+    // Runs every line; returns the exit status (0, or 1 after the first error).
+    int Run(std::istream& in);
+    // Runs one line (throws DriverError).
+    void RunLine(const std::string& line);
+
+    // Commands other layers register here before a driver is made.
+    static std::map<std::string, Handler>& Extensions();
+
+private:
+    HeadlessHost& host_;
+    std::ostream& out_;
+    std::map<std::string, Handler> commands_;
+};
+
+}  // namespace ov
