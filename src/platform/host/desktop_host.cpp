@@ -1,0 +1,177 @@
+// The desktop host's window, event loop and platform wiring.
+#include "desktop_host.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "headless_host.h"
+#include "mixer_audio.h"
+#include "platform/engine/application.h"
+#include "platform/engine/audio.h"
+#include "platform/engine/config.h"
+#include "platform/engine/engine.h"
+#include "platform/engine/log.h"
+#include "platform/engine/preferences.h"
+#include "platform/engine/resources.h"
+#include "platform/engine/url_opener.h"
+#include "platform/render/render.h"
+
+namespace fs = std::filesystem;
+
+namespace ov {
+
+namespace {
+constexpr int kDefaultWindowW = 540, kDefaultWindowH = 960;
+constexpr float kWidestRatio = 0.75f;   // 3:4, the widest screen variant
+
+std::string defaultDataDir() {
+    const char* xdg = std::getenv("XDG_DATA_HOME");
+    const char* home = std::getenv("HOME");
+    if (xdg && *xdg) return std::string(xdg) + "/ovelta";
+    return std::string(home ? home : ".") + "/.local/share/ovelta";
+}
+
+// The display the app sees for a window: twice the window's points (the default
+// window shows a 1080 x 1920 display at half size), no wider than 3:4.
+std::pair<int, int> displayForWindow(int w, int h) {
+    h = std::max(h, 100);
+    w = std::min(std::max(w, 60), int(h * kWidestRatio));
+    return {w * 2, h * 2};
+}
+}  // namespace
+
+int RunDesktop(const DesktopOptions& options) {
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        Log::Warning(std::string("desktop: no window system (") + SDL_GetError() + "); try --headless");
+        return 2;
+    }
+    std::string dataDir = options.dataDir.empty() ? defaultDataDir() : options.dataDir;
+    std::error_code ec;
+    fs::create_directories(dataDir, ec);
+    if (ec) Log::Warning("desktop: cannot create the data folder " + dataDir + ": " + ec.message());
+    Application::SetPlatformName("desktop");
+    Application::SetFolders(dataDir, dataDir + "/cache");
+    Application::SetUrlOpener([](const std::string& url) { OpenWithSystem(url); });
+    Log::OpenFile(dataDir + "/ovelta.log");
+    Resources::SetBankFolder(options.bankDir);
+    Config::LoadFolder(Resources::AssetRoot() + "/config");
+    InstallPrefs(std::make_unique<PreferencesStore>(dataDir + "/prefs.sqlite"));
+    InstallAudio(CreateMixerAudio());
+
+    int winW = kDefaultWindowW, winH = kDefaultWindowH;
+    if (options.size) {
+        float scale = std::min(1.0f, std::min(960.0f / options.size->second, 1800.0f / options.size->first));
+        winW = std::max(200, int(options.size->first * scale));
+        winH = std::max(300, int(options.size->second * scale));
+    }
+    SDL_Window* window = SDL_CreateWindow("Ovelta — Temel Matematik", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                          winW, winH, SDL_WINDOW_RESIZABLE | SDL_WINDOW_SHOWN);
+    if (!window) {
+        Log::Warning(std::string("desktop: cannot open a window: ") + SDL_GetError());
+        SDL_Quit();
+        return 2;
+    }
+    render::InstallSdlCodec();
+    auto renderer = render::CreateWindowRenderer(window);
+    if (!renderer) {
+        SDL_DestroyWindow(window);
+        SDL_Quit();
+        return 2;
+    }
+    auto display = options.size ? *options.size : displayForWindow(winW, winH);
+    Engine& engine = Engine::Get();
+    engine.SetRenderer(renderer.get());
+    renderer->Resize(display.first, display.second);
+    engine.SetDisplaySize(display.first, display.second);
+    engine.SetDrawEveryFrame(true);
+    if (Hooks().afterSetup) Hooks().afterSetup();
+    if (!engine.LoadSceneNow("GirisScene")) {
+        Log::Warning("desktop: the start screen GirisScene could not be loaded");
+    }
+
+    Uint64 freq = SDL_GetPerformanceFrequency();
+    Uint64 last = SDL_GetPerformanceCounter();
+    double elapsed = 0;
+    bool running = true, paused = false;
+    while (running) {
+        SDL_Event e;
+        while (SDL_PollEvent(&e)) {
+            switch (e.type) {
+                case SDL_QUIT: running = false; break;
+                case SDL_MOUSEBUTTONDOWN:
+                case SDL_MOUSEBUTTONUP:
+                    if (e.button.button == SDL_BUTTON_LEFT)
+                        engine.QueueMouse(e.type == SDL_MOUSEBUTTONDOWN, float(e.button.x), float(e.button.y));
+                    break;
+                case SDL_MOUSEMOTION: engine.QueueMouseMove(float(e.motion.x), float(e.motion.y)); break;
+                case SDL_MOUSEWHEEL: {
+                    int mx, my;
+                    SDL_GetMouseState(&mx, &my);
+                    float lx = mx, ly = my;
+                    SDL_Renderer* sdlr = SDL_GetRenderer(window);
+                    if (sdlr) SDL_RenderWindowToLogical(sdlr, mx, my, &lx, &ly);
+                    engine.QueueScroll(lx, ly, -e.wheel.preciseY * 120.0f);
+                    break;
+                }
+                case SDL_FINGERDOWN:
+                case SDL_FINGERMOTION:
+                case SDL_FINGERUP: {
+                    TouchPhase ph = e.type == SDL_FINGERDOWN   ? TouchPhase::Began
+                                    : e.type == SDL_FINGERUP ? TouchPhase::Ended
+                                                             : TouchPhase::Moved;
+                    engine.QueueTouch(ph, e.tfinger.x * engine.displayWidth(), e.tfinger.y * engine.displayHeight(),
+                                      int(e.tfinger.fingerId & 0xffff));
+                    break;
+                }
+                case SDL_WINDOWEVENT:
+                    if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED && !options.size) {
+                        auto d = displayForWindow(e.window.data1, e.window.data2);
+                        renderer->Resize(d.first, d.second);
+                        engine.SetDisplaySize(d.first, d.second);
+                    } else if (e.window.event == SDL_WINDOWEVENT_MINIMIZED && !paused) {
+                        paused = true;
+                        engine.Pause(true);
+                    } else if (e.window.event == SDL_WINDOWEVENT_RESTORED && paused) {
+                        paused = false;
+                        engine.Pause(false);
+                    }
+                    break;
+                default: break;
+            }
+        }
+        Uint64 now = SDL_GetPerformanceCounter();
+        double dt = std::min(0.1, double(now - last) / freq);
+        last = now;
+        elapsed += dt;
+        engine.RunFrame(dt);
+        if (Hooks().eachFrame) Hooks().eachFrame();
+        if (Application::IsQuitting()) running = false;
+        if (options.quitAfter > 0 && elapsed >= options.quitAfter) running = false;
+        if (dt < 1.0 / 120) SDL_Delay(4);   // no vsync: do not spin
+    }
+    if (!options.screenshotAtExit.empty()) {
+        RgbImage img = renderer->ReadFrame();
+        std::vector<uint8_t> png;
+        if (Codec() && Codec()->EncodePng(img, png)) {
+            std::ofstream out(options.screenshotAtExit, std::ios::binary);
+            out.write(reinterpret_cast<const char*>(png.data()), std::streamsize(png.size()));
+        }
+    }
+    if (Hooks().beforeTeardown) Hooks().beforeTeardown();
+    engine.SetRenderer(nullptr);
+    Engine::Reset();
+    renderer.reset();
+    InstallAudio(nullptr);
+    InstallPrefs(nullptr);
+    SDL_DestroyWindow(window);
+    SDL_Quit();
+    return 0;
+}
+
+}  // namespace ov
