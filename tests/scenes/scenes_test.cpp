@@ -1,0 +1,124 @@
+// Every scene file of the app: it loads (every class, field, operation, path and
+// asset checked), and in every display it is made for, each shown label's text
+// fits its rectangle and no two shown buttons overlap.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+
+#include "app/components.h"
+#include "platform/engine/preferences.h"
+#include "platform/engine/resources.h"
+#include "platform/host/headless_host.h"
+
+namespace fs = std::filesystem;
+using namespace ov;
+
+namespace {
+struct Display {
+    int w, h;
+};
+const Display kDisplays[] = {{1080, 1920}, {1536, 2048}, {1080, 2160}, {1080, 2340}, {1080, 2520}};
+
+std::vector<std::string> sceneNames() {
+    std::vector<std::string> names;
+    for (auto& e : fs::directory_iterator(Resources::ScenesFolder()))
+        if (e.is_regular_file() && e.path().extension() == ".json") names.push_back(e.path().stem().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// The displays a scene is made for: its variant suffix picks one, a single
+// layout must serve all five.
+std::vector<Display> displaysFor(const std::string& name) {
+    char last = name.back();
+    if (last >= '1' && last <= '5' && name != "HazirlikScene") return {kDisplays[last - '1']};
+    return {std::begin(kDisplays), std::end(kDisplays)};
+}
+
+bool overlaps(const RectF& a, const RectF& b) {
+    const float e = 0.5f;
+    return a.x + e < b.x + b.w && b.x + e < a.x + a.w && a.y + e < b.y + b.h && b.y + e < a.y + a.h;
+}
+
+bool isAncestor(const GameObject* a, const GameObject* b) {
+    for (const GameObject* o = b->parent(); o; o = o->parent())
+        if (o == a) return true;
+    return false;
+}
+
+void checkLayout(const std::string& scene, const Display& d, Renderer& renderer) {
+    std::vector<std::pair<GameObject*, RectF>> buttons;
+    std::function<void(GameObject&)> walk = [&](GameObject& o) {
+        if (!o.activeSelf() || o.isDestroyed()) return;
+        RectF r = Engine::Get().PixelRect(o);
+        if (auto* t = o.GetComponent<Text>(); t && t->enabled && !t->text.empty() && t->color.a > 0) {
+            float s = Engine::Get().CanvasScale(o.scene());
+            TextStyle style = t->styleAt(s);
+            Vec2 size = renderer.MeasureText(t->text, style, style.wrap ? r.w : 0);
+            EXPECT_LE(size.x, r.w + 1) << scene << " " << d.w << "x" << d.h << ": text of " << o.Path()
+                                       << " is wider than its rectangle";
+            EXPECT_LE(size.y, r.h + 1) << scene << " " << d.w << "x" << d.h << ": text of " << o.Path()
+                                       << " is taller than its rectangle";
+            EXPECT_GE(style.size / s, 28) << scene << ": text of " << o.Path() << " is below 28 units";
+        }
+        if (o.GetComponent<Button>()) buttons.push_back({&o, r});
+        for (auto& ch : o.children()) walk(*ch);
+    };
+    for (GameObject* root : Engine::Get().roots()) walk(*root);
+    for (size_t i = 0; i < buttons.size(); ++i)
+        for (size_t j = i + 1; j < buttons.size(); ++j) {
+            auto [a, ra] = buttons[i];
+            auto [b, rb] = buttons[j];
+            if (isAncestor(a, b) || isAncestor(b, a)) continue;
+            EXPECT_FALSE(overlaps(ra, rb)) << scene << " " << d.w << "x" << d.h << ": buttons " << a->Path()
+                                           << " and " << b->Path() << " overlap";
+        }
+    // Everything shown lies on the display.
+    for (auto& [o, r] : buttons) {
+        EXPECT_GE(r.x, -0.5f) << scene << ": " << o->Path() << " leaves the display";
+        EXPECT_GE(r.y, -0.5f) << scene << ": " << o->Path() << " leaves the display";
+        EXPECT_LE(r.x + r.w, d.w + 0.5f) << scene << ": " << o->Path() << " leaves the display";
+        EXPECT_LE(r.y + r.h, d.h + 0.5f) << scene << ": " << o->Path() << " leaves the display";
+    }
+}
+}  // namespace
+
+TEST(Scenes, EveryFileLoads) {
+    ovelta::RegisterAppComponents();
+    HeadlessHost host({.draw = false});
+    auto names = sceneNames();
+    ASSERT_FALSE(names.empty());
+    for (auto& n : names) {
+        try {
+            LoadSceneFile(n);
+        } catch (const SceneError& e) {
+            ADD_FAILURE() << e.what();
+        }
+    }
+}
+
+TEST(Scenes, ScreenTableIsComplete) {
+    std::vector<std::string> required = {"GirisScene", "HazirlikScene", "UniteScene"};
+    for (int i = 1; i <= 5; ++i) {
+        required.push_back("HazirlikScene" + std::to_string(i));
+        required.push_back("TestScene" + std::to_string(i));
+        required.push_back(std::to_string(i));
+    }
+    for (auto& n : required) EXPECT_TRUE(SceneManager::SceneExists(n)) << n;
+}
+
+TEST(Scenes, LabelsFitAndButtonsDoNotOverlapInEveryDisplay) {
+    ovelta::RegisterAppComponents();
+    for (auto& name : sceneNames()) {
+        for (const Display& d : displaysFor(name)) {
+            HeadlessHost host({.width = d.w, .height = d.h});
+            Prefs().SetInt("Unite", 1);
+            Prefs().SetInt("Konu", 1);
+            Prefs().SetInt("firstTime", 1);
+            host.Load(name);
+            host.Frames(2);
+            checkLayout(name, d, *host.renderer());
+        }
+    }
+}
