@@ -476,6 +476,7 @@ void Engine::RunFrame(double realDt) {
     clock.realtime += realDt;
     clock.time += realDt * clock.timeScale;
 
+    if (afterClockAdvance) afterClockAdvance();
     HandOver::RunPending();                        // 1
     applyInput();                                  // 2
     runStarts();                                   // 3

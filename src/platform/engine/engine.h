@@ -92,6 +92,11 @@ public:
         bool pointerDown = false;
     } input;
 
+    // Runs right after the clock advanced, before the hand-over queue: platform
+    // layers with their own timed work (the ad network) catch up here, so what
+    // falls due at this time lands in this frame.
+    std::function<void()> afterClockAdvance;
+
     // The button under the pointer since it went down (UI event system).
     Ref<Button> pressedButton;
 
