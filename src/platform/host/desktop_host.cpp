@@ -155,6 +155,7 @@ int RunDesktop(const DesktopOptions& options) {
         if (options.quitAfter > 0 && elapsed >= options.quitAfter) running = false;
         if (dt < 1.0 / 120) SDL_Delay(4);   // no vsync: do not spin
     }
+    Log::Info("desktop: closed on the screen " + engine.activeSceneName());
     if (!options.screenshotAtExit.empty()) {
         RgbImage img = renderer->ReadFrame();
         std::vector<uint8_t> png;
