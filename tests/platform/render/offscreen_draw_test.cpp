@@ -193,6 +193,20 @@ TEST(OffscreenRenderer, RoundedRectsBlendAndKeepTheirCornersClear) {
     EXPECT_EQ(PixelAt(f, 0, 40), (Rgb{255, 255, 255}));
 }
 
+TEST(OffscreenRenderer, ARunawayLabelIsMeasuredInFullAndDrawnCut) {
+    auto r = CreateOffscreenRenderer(200, 100);
+    ASSERT_NE(r, nullptr);
+    TextStyle s;
+    s.size = 200;
+    s.wrap = false;
+    std::string text;
+    for (int i = 0; i < 300; ++i) text += "Ğüş ";
+    EXPECT_GT(r->MeasureText(text, s, 0).x, 100000);
+    r->Draw({test::TextCmd({0, 0, 200, 100}, text, s)}, kWhite);
+    RgbImage f = r->ReadFrame();
+    EXPECT_GT(test::CountPixels(f, 0, 0, 200, 100, [](Rgb p) { return p.r < 128; }), 100);
+}
+
 TEST(OffscreenRenderer, ResizeChangesTheFrameSize) {
     auto r = CreateOffscreenRenderer(100, 100);
     ASSERT_NE(r, nullptr);

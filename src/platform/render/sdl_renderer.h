@@ -1,0 +1,85 @@
+// SdlRenderer: the one drawing implementation behind both factories of render.h.
+// Its target is either an offscreen surface (software renderer) or a window
+// (accelerated or software). It owns every texture it makes: the text cache
+// (laid-out labels, keyed by text + style + wrap width, least recently used
+// dropped beyond 256 entries or 96 MB), pictures by path, pictures resized with
+// rounded corners, and the discs whose quarters round rectangle corners.
+// Offscreen, rectangles are filled straight into the surface's pixels: SDL's
+// software blending of fills and small blits costs several times more, and a
+// 60 % overlay over the whole screen is common.
+#pragma once
+#include <SDL.h>
+
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/engine/graphics.h"
+#include "platform/render/font_cache.h"
+#include "platform/render/texture_cache.h"
+
+namespace ov::render {
+
+class SdlRenderer final : public Renderer {
+public:
+    static std::unique_ptr<SdlRenderer> Offscreen(int width, int height);
+    static std::unique_ptr<SdlRenderer> ForWindow(SDL_Window* window);
+    ~SdlRenderer() override;
+
+    void Draw(const DrawList& list, Color clear) override;
+    void Present() override;
+    RgbImage ReadFrame() override;
+    Vec2 MeasureText(const std::string& text, const TextStyle& style, float maxWidth) override;
+    int Width() const override;
+    int Height() const override;
+    void Resize(int width, int height) override;
+
+private:
+    struct PictureEntry {
+        TexturePtr texture;  // empty when the file could not be loaded
+        std::string file;    // the file it was loaded from
+        int width = 0, height = 0;
+    };
+    struct TextEntry {
+        int width = 0, height = 0;  // laid-out block
+        bool rasterised = false;
+        TexturePtr texture;         // empty until drawn, or when nothing is visible
+        int originX = 0, originY = 0, textureW = 0, textureH = 0;
+    };
+
+    SdlRenderer() = default;
+    bool MakeOffscreenTarget(int width, int height);
+    void DropTextures();
+    void DrawCommands(const DrawList& list, Color clear);
+    void FillRect(const RectF& rect, Color color, float radius);
+    void FillRectOnSurface(const SDL_Rect& rect, SDL_Color color, int radius);
+    const std::vector<uint8_t>& CornerMask(int radius);
+    void DrawPicture(const DrawCommand& cmd);
+    void DrawText(const DrawCommand& cmd);
+    void PushClip(const RectF& rect);
+    void PopClip();
+    void ApplyClip();
+    SDL_Texture* Disc(int radius);
+    PictureEntry& Picture(const std::string& path);
+    SDL_Texture* RoundedPicture(const PictureEntry& picture, int width, int height, int radius);
+    TextEntry& Text(const std::string& text, const TextStyle& style, float maxWidth, bool needTexture);
+
+    SDL_Window* window_ = nullptr;    // not owned; null offscreen
+    SDL_Surface* surface_ = nullptr;  // offscreen target
+    SDL_Renderer* renderer_ = nullptr;
+    int logicalW_ = 0, logicalH_ = 0; // window: size the engine draws at (0: the window's)
+    FontCache fonts_;
+    LruCache<TextEntry> texts_{256, size_t{96} << 20};
+    LruCache<PictureEntry> pictures_{256, size_t{256} << 20};
+    LruCache<TexturePtr> roundedPictures_{64, size_t{64} << 20};
+    std::unordered_map<int, TexturePtr> discs_;  // by radius
+    std::unordered_map<int, std::vector<uint8_t>> cornerMasks_;  // by radius
+    std::vector<SDL_Rect> clips_;                // intersected clip rects, innermost last
+    bool clipEmpty_ = false;
+    bool warnedClipBalance_ = false;
+    DrawList lastList_;                          // window: redrawn by ReadFrame
+    Color lastClear_;
+};
+
+}  // namespace ov::render
