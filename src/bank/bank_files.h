@@ -1,0 +1,52 @@
+// The files of a question bank and where they live: a bank folder holds
+// unite1.xml .. unite10.xml, hepsi.xml, uniteler.xml, konular.xml and, optionally,
+// pictures/ (looked up before the app's own picture root). Also the path
+// expressions the readers count and fetch entries with, and the element names.
+#pragma once
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace ov::bank {
+
+inline constexpr int kUnitCount = 10;
+// The mixed practice test draws indices 0..999 without looking at the file's size.
+inline constexpr int kMinAllQuestions = 1000;
+inline constexpr int kDefaultTopicButtons = 8;
+
+enum class BankFile { Unit, AllQuestions, UnitList, TopicList };
+
+// "unite3.xml" (Unit, unit 1..10), "hepsi.xml", "uniteler.xml", "konular.xml".
+std::string FileName(BankFile kind, int unit = 0);
+// The thirteen file names in check order: units 1..10, hepsi, uniteler, konular.
+std::vector<std::string> AllFileNames();
+// The asset path scenes assign a bank file by, e.g. "bank/unite3.xml"; the
+// resources resolve it inside the current bank folder.
+std::string AssetPath(BankFile kind, int unit = 0);
+
+inline constexpr std::string_view kPicturesFolder = "pictures";
+
+// The bank folder: the --bank option when given, else <assetsDir>/bank.
+std::filesystem::path ResolveBankFolder(std::string_view bankOption, const std::filesystem::path& assetsDir);
+std::filesystem::path FilePath(const std::filesystem::path& bankDir, BankFile kind, int unit = 0);
+
+// Count path (relative, from the document) and index path (absolute) of each file kind.
+inline constexpr std::string_view kQuestionCountPath = "questions/question";
+inline constexpr std::string_view kQuestionIndexPath = "//questions/question";
+inline constexpr std::string_view kUnitCountPath = "uniteler/unite";
+inline constexpr std::string_view kUnitIndexPath = "//uniteler/unite";
+inline constexpr std::string_view kTopicCountPath = "konular/konu";
+inline constexpr std::string_view kTopicIndexPath = "//konular/konu";
+
+inline constexpr std::string_view kQuestionsRoot = "questions";
+inline constexpr std::string_view kQuestionElement = "question";
+inline constexpr std::string_view kUnitListRoot = "uniteler";
+inline constexpr std::string_view kUnitElement = "unite";
+inline constexpr std::string_view kTopicListRoot = "konular";
+inline constexpr std::string_view kTopicElement = "konu";
+// Children of list entries that no reader reads: the button label and number.
+inline constexpr std::string_view kNameElement = "ad";
+inline constexpr std::string_view kNumberElement = "no";
+
+}  // namespace ov::bank

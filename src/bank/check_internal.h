@@ -1,0 +1,70 @@
+// Internal to the bank check: the finding sink, the opening steps every file
+// shares, and what each file's check hands to the cross-file rules.
+#pragma once
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "bank/bank_check.h"
+#include "platform/xml/document.h"
+
+namespace ov::bank::check {
+
+class Sink {
+public:
+    explicit Sink(std::vector<Finding>& out) : out_(out) {}
+    void Error(const std::string& file, int line, std::string reason) { Add(Severity::Error, file, line, std::move(reason)); }
+    void Warning(const std::string& file, int line, std::string reason) { Add(Severity::Warning, file, line, std::move(reason)); }
+
+private:
+    void Add(Severity severity, const std::string& file, int line, std::string reason) {
+        out_.push_back({severity, file, line < 1 ? 1 : line, std::move(reason)});
+    }
+    std::vector<Finding>& out_;
+};
+
+int LineOf(const xml::Node& node);                 // 1 when unknown
+std::string Trimmed(std::string_view text);
+std::string Quote(std::string_view text);
+std::string DescribeKind(const xml::Node& node);   // "a comment", "the text \"x\"", ...
+
+// Valid UTF-8, well-formed XML, the named root, no second element of the root's
+// name and no entry element outside the root. nullopt (with the errors reported)
+// when the entries can not be read.
+std::optional<xml::Document> OpenFile(std::string_view text, const std::string& file, std::string_view root,
+                                      std::string_view entry, Sink& sink);
+
+struct QuestionInfo {
+    int index = 0;
+    int line = 1;
+    std::optional<int> unit;
+    std::optional<int> topic;
+    bool answered = false;
+};
+
+struct QuestionFileInfo {
+    bool readable = false;
+    int rootLine = 1;
+    std::vector<QuestionInfo> questions;
+};
+
+QuestionFileInfo CheckQuestionFile(std::string_view text, const std::string& file, bool allQuestions,
+                                   const PictureLookup& pictureExists, Sink& sink);
+
+struct TopicInfo {
+    int index = 0;
+    int line = 1;
+    int unit = 0;
+    int place = 0;   // 1-based place among the topics of its unit
+};
+
+struct TopicListInfo {
+    bool readable = false;
+    std::vector<TopicInfo> topics;
+};
+
+TopicListInfo CheckTopicList(std::string_view text, const std::string& file, int topicButtons, Sink& sink);
+void CheckUnitList(std::string_view text, const std::string& file, Sink& sink);
+
+}  // namespace ov::bank::check

@@ -1,0 +1,53 @@
+// The question-text conversion and picture names.
+#include "bank/question_text.h"
+
+namespace ov::bank {
+namespace {
+
+void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
+    std::string out;
+    out.reserve(text.size());
+    std::size_t start = 0;
+    for (std::size_t at; (at = text.find(from, start)) != std::string::npos; start = at + from.size()) {
+        out.append(text, start, at - start);
+        out.append(to);
+    }
+    out.append(text, start);
+    text.swap(out);
+}
+
+}  // namespace
+
+std::string ConvertQuestionText(std::string_view innerMarkup) {
+    std::string text(innerMarkup);
+    ReplaceAll(text, "[", "<");
+    ReplaceAll(text, "]", ">");
+    ReplaceAll(text, "<br>", "\n");
+    return text;
+}
+
+std::string PictureNameProblem(std::string_view image) {
+    if (image.empty()) return {};
+    if (image.size() <= 4) return "too short: the last four characters (the extension) are removed";
+    const std::string_view name = image.substr(0, image.size() - 4);
+    if (name.front() == '/' || name.find('\\') != std::string_view::npos ||
+        name.find('\0') != std::string_view::npos || name.find(':') != std::string_view::npos) {
+        return "not a relative picture path";
+    }
+    std::size_t start = 0;
+    while (start <= name.size()) {
+        std::size_t end = name.find('/', start);
+        if (end == std::string_view::npos) end = name.size();
+        const std::string_view part = name.substr(start, end - start);
+        if (part == ".." || part == "." || part.empty()) return "it has an empty, \".\" or \"..\" part";
+        start = end + 1;
+    }
+    return {};
+}
+
+std::optional<std::string> PictureName(std::string_view image) {
+    if (image.empty() || !PictureNameProblem(image).empty()) return std::nullopt;
+    return std::string(image.substr(0, image.size() - 4));
+}
+
+}  // namespace ov::bank

@@ -1,0 +1,173 @@
+// Document: parsing with the readers' default settings, well-formedness checks
+// pugixml leaves out (one root element, no text beside it), path queries, and the
+// mapping of byte offsets to line and column.
+#include "platform/xml/document.h"
+
+#include <algorithm>
+
+#include "platform/xml/document_state.h"
+
+namespace ov::xml {
+namespace {
+
+constexpr unsigned kParseOptions = pugi::parse_default | pugi::parse_comments | pugi::parse_pi |
+                                   pugi::parse_declaration | pugi::parse_doctype;
+
+}  // namespace
+
+// An element's offset points at its name; its first character is the '<' before it.
+std::size_t NodeOffset(pugi::xml_node node) {
+    const std::ptrdiff_t offset = node.offset_debug();
+    if (offset < 0) return std::string::npos;
+    const std::size_t at = static_cast<std::size_t>(offset);
+    return node.type() == pugi::node_element && at > 0 ? at - 1 : at;
+}
+
+namespace {
+
+bool IsHex(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
+
+// Length of a valid reference starting at text[at] == '&', or 0.
+std::size_t ReferenceLength(std::string_view text, std::size_t at) {
+    static constexpr std::string_view kNamed[] = {"&amp;", "&lt;", "&gt;", "&quot;", "&apos;"};
+    const std::string_view rest = text.substr(at);
+    for (std::string_view named : kNamed) {
+        if (rest.substr(0, named.size()) == named) return named.size();
+    }
+    std::size_t i = 1;
+    if (i < rest.size() && rest[i] == '#') {
+        ++i;
+        const bool hex = i < rest.size() && rest[i] == 'x';
+        if (hex) ++i;
+        const std::size_t digits = i;
+        while (i < rest.size() && (hex ? IsHex(rest[i]) : (rest[i] >= '0' && rest[i] <= '9'))) ++i;
+        if (i > digits && i < rest.size() && rest[i] == ';') return i + 1;
+    }
+    return 0;
+}
+
+// pugixml keeps a bare '&' or an unknown entity as literal text; XML rejects both,
+// and so do the readers this one stands in for. Comments, CDATA, PIs and the
+// doctype are skipped: '&' is literal there.
+std::size_t FindBadReference(std::string_view text) {
+    std::size_t i = 0;
+    const auto skipTo = [&](std::string_view end) {
+        const std::size_t found = text.find(end, i);
+        i = found == std::string_view::npos ? text.size() : found + end.size();
+    };
+    while (i < text.size()) {
+        const std::string_view rest = text.substr(i);
+        if (rest.starts_with("<!--")) {
+            i += 4;
+            skipTo("-->");
+        } else if (rest.starts_with("<![CDATA[")) {
+            i += 9;
+            skipTo("]]>");
+        } else if (rest.starts_with("<?")) {
+            i += 2;
+            skipTo("?>");
+        } else if (rest.starts_with("<!")) {
+            int depth = 0;
+            for (; i < text.size(); ++i) {
+                if (text[i] == '[') ++depth;
+                if (text[i] == ']') --depth;
+                if (text[i] == '>' && depth <= 0) break;
+            }
+            ++i;
+        } else if (text[i] == '&') {
+            const std::size_t length = ReferenceLength(text, i);
+            if (length == 0) return i;
+            i += length;
+        } else {
+            ++i;
+        }
+    }
+    return std::string_view::npos;
+}
+
+bool IsBlank(const char* text) {
+    for (; *text; ++text) {
+        if (*text != ' ' && *text != '\t' && *text != '\r' && *text != '\n') return false;
+    }
+    return true;
+}
+
+// pugixml accepts several top-level elements and stray top-level text; an XML
+// document has exactly one root element and only markup around it.
+ParseResult CheckTopLevel(const DocumentState& state) {
+    int elements = 0;
+    for (pugi::xml_node child : state.doc.children()) {
+        const bool element = child.type() == pugi::node_element;
+        const bool text = child.type() == pugi::node_pcdata || child.type() == pugi::node_cdata;
+        if (element && ++elements == 2) {
+            return {false, "more than one root element", state.PositionOf(NodeOffset(child))};
+        }
+        if (text && !IsBlank(child.value())) {
+            return {false, "text outside the root element", state.PositionOf(NodeOffset(child))};
+        }
+    }
+    if (elements == 0) return {false, "no root element", state.PositionOf(state.text.size())};
+    return {};
+}
+
+}  // namespace
+
+void DocumentState::SetText(std::string_view source) {
+    text.assign(source);
+    lineStarts.assign(1, 0);
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\n') lineStarts.push_back(i + 1);
+    }
+}
+
+Position DocumentState::PositionOf(std::size_t offset) const {
+    if (offset == std::string::npos || offset > text.size()) return {};
+    const auto it = std::upper_bound(lineStarts.begin(), lineStarts.end(), offset);
+    const std::size_t line = static_cast<std::size_t>(it - lineStarts.begin());
+    const std::size_t start = lineStarts[line - 1];
+    int column = 1;
+    for (std::size_t i = start; i < offset; ++i) {
+        // Count code points: skip UTF-8 continuation bytes.
+        if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) ++column;
+    }
+    return {static_cast<int>(line), column};
+}
+
+Document::Document() : state_(std::make_unique<DocumentState>()) {}
+Document::~Document() = default;
+Document::Document(Document&&) noexcept = default;
+Document& Document::operator=(Document&&) noexcept = default;
+
+ParseResult Document::Parse(std::string_view text) {
+    state_->doc.reset();
+    state_->SetText(text);
+    const pugi::xml_parse_result parsed =
+        state_->doc.load_buffer(text.data(), text.size(), kParseOptions, pugi::encoding_utf8);
+    ParseResult result;
+    if (!parsed) {
+        result = {false, parsed.description(), state_->PositionOf(static_cast<std::size_t>(parsed.offset))};
+    } else if (const std::size_t bad = FindBadReference(text); bad != std::string_view::npos) {
+        result = {false, "'&' that starts no character reference (write &amp;)", state_->PositionOf(bad)};
+    } else {
+        result = CheckTopLevel(*state_);
+    }
+    if (!result.ok) state_->doc.reset();
+    return result;
+}
+
+NodeList Document::Select(std::string_view path) const { return Root().Select(path); }
+
+Node Document::Root() const {
+    return Node(state_->doc.internal_object(), state_.get());
+}
+
+Node Document::DocumentElement() const {
+    return Node(state_->doc.document_element().internal_object(), state_.get());
+}
+
+Node NodeList::At(std::size_t index) const {
+    if (index >= nodes_.size()) return {};
+    return Node(nodes_[index], doc_);
+}
+
+}  // namespace ov::xml

@@ -1,0 +1,30 @@
+// Internal to ov_xml: what a Document owns (the pugixml tree and the parsed text's
+// line table) and the helpers that turn pugixml nodes into reader values.
+#pragma once
+#include <pugixml.hpp>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/xml/document.h"
+
+namespace ov::xml {
+
+struct DocumentState {
+    pugi::xml_document doc;
+    std::string text;                   // the parsed text, for source positions
+    std::vector<std::size_t> lineStarts;
+
+    void SetText(std::string_view source);
+    Position PositionOf(std::size_t offset) const;
+};
+
+// Offset of a node's first character in the parsed text; npos when unknown.
+std::size_t NodeOffset(pugi::xml_node node);
+
+// Escaping and serialisation shared by Node (markup.cpp).
+std::string SerializeChildren(pugi::xml_node parent);
+std::string CollectText(pugi::xml_node node);
+
+}  // namespace ov::xml

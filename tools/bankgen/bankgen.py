@@ -1,0 +1,143 @@
+#!/usr/bin/env python3
+"""Generates Ovelta's question bank (Temel Matematik) from a fixed seed.
+
+    bankgen.py [--assets DIR]         writes DIR/bank/*.xml and DIR/pictures/geo/*.png
+                                      (default: the repository's assets/)
+    bankgen.py --synthetic N OUTDIR   writes a synthetic bank of N questions for benchmarks
+
+Every answer is computed by the topic generator that wrote the question, so it is
+right by construction; wrong options are typical mistakes or nearby values, never
+equal to the answer. The output depends only on the seed: running it again
+rewrites the same files byte for byte.
+"""
+import argparse
+import os
+import random
+import re
+import sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, HERE)
+
+from model import Question, make_question  # noqa: E402
+from units import (u01_temel, u02_bolunebilme, u03_ebob_ekok, u04_rasyonel, u05_uslu_koklu,  # noqa: E402
+                   u06_denklemler, u07_problemler, u08_yuzde, u09_sayma, u10_geometri)
+from xmlout import write_questions, write_topic_list, write_unit_list  # noqa: E402
+
+SEED = "ovelta-temel-matematik-1"
+PER_TOPIC = 28
+UNITS = [u01_temel, u02_bolunebilme, u03_ebob_ekok, u04_rasyonel, u05_uslu_koklu, u06_denklemler, u07_problemler,
+         u08_yuzde, u09_sayma, u10_geometri]
+PICTURE_FOLDER = "geo"
+MARKUP = re.compile(r"\[br\]|\[b\]|\[/b\]")
+
+
+def check_text(text):
+    """Question texts use only the bank's [br] and [b]..[/b] markup and no XML-escaped characters."""
+    plain = MARKUP.sub("", text)
+    for bad in "[]<>&":
+        if bad in plain:
+            raise ValueError(f"question text holds {bad!r}: {text}")
+    if text.count("[b]") != text.count("[/b]"):
+        raise ValueError(f"unbalanced bold markup: {text}")
+
+
+def generate_topic(unit_no, topic_no, generator, pictures_dir, counters):
+    rng = random.Random(f"{SEED}/{unit_no}/{topic_no}")
+    questions, seen = [], set()
+    attempts = 0
+    while len(questions) < PER_TOPIC:
+        attempts += 1
+        if attempts > 4000:
+            raise RuntimeError(f"unit {unit_no} topic {topic_no}: only {len(questions)} distinct questions")
+        draft = generator(rng)
+        key = (draft.text, repr(draft.extra.get("key")))
+        if key in seen:
+            continue
+        seen.add(key)
+        check_text(draft.text)
+        q = make_question(draft, unit_no, topic_no, rng)
+        if draft.image:
+            counters[draft.image_kind] = counters.get(draft.image_kind, 0) + 1
+            name = f"{PICTURE_FOLDER}/{draft.image_kind}_{counters[draft.image_kind]}.png"
+            draft.image(os.path.join(pictures_dir, name))
+            q.image = name
+        questions.append(q)
+    return questions
+
+
+def clear_pictures(folder):
+    os.makedirs(folder, exist_ok=True)
+    for name in os.listdir(folder):
+        if re.fullmatch(r"[a-z]+_\d+\.png", name):
+            os.remove(os.path.join(folder, name))
+
+
+def generate_bank(assets):
+    bank_dir = os.path.join(assets, "bank")
+    pictures_dir = os.path.join(assets, "pictures")
+    os.makedirs(bank_dir, exist_ok=True)
+    clear_pictures(os.path.join(pictures_dir, PICTURE_FOLDER))
+    counters, everything, unit_list, topic_list = {}, [], [], []
+    for module in UNITS:
+        unit = module.UNIT
+        unit_questions = []
+        unit_list.append((unit["no"], unit["name"]))
+        for topic_no, (topic_name, generator) in enumerate(unit["topics"], start=1):
+            topic_list.append((unit["no"], topic_no, topic_name))
+            unit_questions += generate_topic(unit["no"], topic_no, generator, pictures_dir, counters)
+        write_questions(os.path.join(bank_dir, f"unite{unit['no']}.xml"), unit_questions)
+        everything += unit_questions
+    # The mixed tests draw from the first 1000 entries of the all-questions file, so
+    # its order mixes the units.
+    mixed = list(everything)
+    random.Random(f"{SEED}/hepsi").shuffle(mixed)
+    write_questions(os.path.join(bank_dir, "hepsi.xml"), mixed)
+    write_unit_list(os.path.join(bank_dir, "uniteler.xml"), unit_list)
+    write_topic_list(os.path.join(bank_dir, "konular.xml"), topic_list)
+    four = sum(1 for q in everything if not q.options[4])
+    pictured = sum(1 for q in everything if q.image)
+    print(f"{len(everything)} questions in {len(topic_list)} topics of {len(unit_list)} units; "
+          f"{four} with four options, {pictured} with a picture")
+
+
+def generate_synthetic(count, out_dir):
+    """A bank of `count` arithmetic questions: hepsi.xml holds all of them, each unit
+    file its tenth; five topics per unit."""
+    os.makedirs(out_dir, exist_ok=True)
+    rng = random.Random(f"{SEED}/synthetic/{count}")
+    per_unit = {u: [] for u in range(1, 11)}
+    everything = []
+    for i in range(count):
+        unit, topic = i % 10 + 1, (i // 10) % 5 + 1
+        a, b = rng.randint(10, 999), rng.randint(10, 999)
+        right = a + b
+        wrong = [right + 1, right - 1, right + 10, right - 10]
+        position = rng.randrange(5)
+        options = [str(w) for w in wrong]
+        options.insert(position, str(right))
+        q = Question(unit, topic, f"Soru {i + 1}:[br]{a} + {b} işleminin sonucu [b]kaçtır[/b]?", options, position + 1)
+        everything.append(q)
+        per_unit[unit].append(q)
+    write_questions(os.path.join(out_dir, "hepsi.xml"), everything)
+    for unit, questions in per_unit.items():
+        write_questions(os.path.join(out_dir, f"unite{unit}.xml"), questions)
+    write_unit_list(os.path.join(out_dir, "uniteler.xml"), [(u, f"Ünite {u}") for u in range(1, 11)])
+    write_topic_list(os.path.join(out_dir, "konular.xml"),
+                     [(u, t, f"Konu {u}.{t}") for u in range(1, 11) for t in range(1, 6)])
+    print(f"synthetic bank of {count} questions in {out_dir}")
+
+
+def main(argv):
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--assets", default=os.path.normpath(os.path.join(HERE, "..", "..", "assets")))
+    parser.add_argument("--synthetic", nargs=2, metavar=("N", "OUTDIR"))
+    args = parser.parse_args(argv)
+    if args.synthetic:
+        generate_synthetic(int(args.synthetic[0]), args.synthetic[1])
+    else:
+        generate_bank(args.assets)
+
+
+if __name__ == "__main__":
+    main(sys.argv[1:])

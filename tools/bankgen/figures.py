@@ -1,0 +1,272 @@
+"""Geometry figures of the bank's picture questions: lines and angles, triangles,
+quadrilaterals and circles, drawn to scale from the same numbers the question
+uses, with labels in the stroke font. White background, dark lines, 600 x 400."""
+import math
+
+from png import Canvas
+from strokefont import draw_text, text_width
+
+W, H = 600, 400
+MARGIN = 70
+LINE = 3.2
+SCALE = 4.2   # label glyph scale: digits about 18 x 25 px
+
+
+def _fit(points, margin=MARGIN):
+    """Scales and centres abstract points (y up) into the canvas (y down)."""
+    xs = [p[0] for p in points]
+    ys = [p[1] for p in points]
+    w = max(xs) - min(xs) or 1
+    h = max(ys) - min(ys) or 1
+    s = min((W - 2 * margin) / w, (H - 2 * margin) / h)
+    ox = (W - s * w) / 2 - s * min(xs)
+    oy = (H - s * h) / 2 + s * max(ys)
+    return [(ox + s * x, oy - s * y) for x, y in points], s
+
+
+def _unit(dx, dy):
+    length = math.hypot(dx, dy) or 1
+    return dx / length, dy / length
+
+
+def _direction(p, q):
+    """Direction from p to q in degrees, y up."""
+    return math.degrees(math.atan2(-(q[1] - p[1]), q[0] - p[0])) % 360
+
+
+def _label(c, text, x, y):
+    draw_text(c, text, x, y, SCALE)
+
+
+def _angle_mark(c, vertex, d1, d2, text, radius=40, label_at=None):
+    """Arc at vertex from direction d1 counter-clockwise to d2, with a label inside."""
+    span = (d2 - d1) % 360
+    c.arc(vertex[0], vertex[1], radius, d1, d1 + span, 2.2, 70)
+    mid = math.radians(d1 + span / 2)
+    dist = label_at or (radius + 12 + text_width(text, SCALE) / 2 + (20 if span < 40 else 0))
+    _label(c, text, vertex[0] + dist * math.cos(mid), vertex[1] - dist * math.sin(mid))
+
+
+def _right_mark(c, vertex, d1, d2, size=18):
+    a1, a2 = math.radians(d1), math.radians(d2)
+    p1 = (vertex[0] + size * math.cos(a1), vertex[1] - size * math.sin(a1))
+    p2 = (vertex[0] + size * math.cos(a2), vertex[1] - size * math.sin(a2))
+    corner = (p1[0] + p2[0] - vertex[0], p1[1] + p2[1] - vertex[1])
+    c.polyline([p1, corner, p2], 2.2, 70)
+
+
+def _vertex_name(c, name, vertex, centroid, dist=26):
+    ux, uy = _unit(vertex[0] - centroid[0], vertex[1] - centroid[1])
+    _label(c, name, vertex[0] + ux * dist, vertex[1] + uy * dist)
+
+
+def _side_label(c, text, p, q, centroid, dist=24):
+    mx, my = (p[0] + q[0]) / 2, (p[1] + q[1]) / 2
+    nx, ny = _unit(-(q[1] - p[1]), q[0] - p[0])
+    if (mx + nx - centroid[0]) ** 2 + (my + ny - centroid[1]) ** 2 < (mx - centroid[0]) ** 2 + (my - centroid[1]) ** 2:
+        nx, ny = -nx, -ny
+    extra = text_width(text, SCALE) / 2 * abs(nx)
+    _label(c, text, mx + nx * (dist + extra), my + ny * dist)
+
+
+def _tick(c, p, q, count=1):
+    mx, my = (p[0] + q[0]) / 2, (p[1] + q[1]) / 2
+    ux, uy = _unit(q[0] - p[0], q[1] - p[1])
+    nx, ny = -uy, ux
+    for k in range(count):
+        off = (k - (count - 1) / 2) * 7
+        cx, cy = mx + ux * off, my + uy * off
+        c.line(cx - nx * 9, cy - ny * 9, cx + nx * 9, cy + ny * 9, 2.4, 40)
+
+
+def straight_angle(path, given, unknown, theta):
+    """A, O, B on a line; ray OC at theta degrees from OB. given labels angle BOC,
+    unknown labels angle COA."""
+    c = Canvas(W, H)
+    o = (W / 2, H * 0.68)
+    a, b = (70, o[1]), (W - 70, o[1])
+    ray = (o[0] + 220 * math.cos(math.radians(theta)), o[1] - 220 * math.sin(math.radians(theta)))
+    c.line(a[0], a[1], b[0], b[1], LINE)
+    c.line(o[0], o[1], ray[0], ray[1], LINE)
+    c.dot(o[0], o[1])
+    _angle_mark(c, o, 0, theta, given, 38)
+    _angle_mark(c, o, theta, 180, unknown, 52, label_at=80)
+    _label(c, "A", a[0] - 6, a[1] + 30)
+    _label(c, "B", b[0] + 6, b[1] + 30)
+    _label(c, "O", o[0], o[1] + 30)
+    _label(c, "C", ray[0] + 20 * math.cos(math.radians(theta)), ray[1] - 24 * math.sin(math.radians(theta)))
+    c.save(path)
+
+
+def right_angle_split(path, given, unknown, theta):
+    """Right angle AOB (OA up, OB right) split by ray OC at theta degrees from OB."""
+    c = Canvas(W, H)
+    o = (W * 0.30, H * 0.82)
+    a, b = (o[0], 50), (W - 90, o[1])
+    ray = (o[0] + 300 * math.cos(math.radians(theta)), o[1] - 300 * math.sin(math.radians(theta)))
+    for p in (a, b, ray):
+        c.line(o[0], o[1], p[0], p[1], LINE)
+    _right_mark(c, o, 0, 90, 16)
+    _angle_mark(c, o, 0, theta, given, 60)
+    _angle_mark(c, o, theta, 90, unknown, 78)
+    _label(c, "A", a[0] - 24, a[1])
+    _label(c, "B", b[0] + 22, b[1])
+    _label(c, "O", o[0] - 22, o[1] + 16)
+    _label(c, "C", ray[0] + 18, ray[1] - 10)
+    c.save(path)
+
+
+def around_point(path, directions, labels):
+    """Rays from O in the given directions (degrees, increasing); labels[i] marks the
+    angle from ray i to ray i+1 (the last one back to ray 0)."""
+    c = Canvas(W, H)
+    o = (W / 2, H / 2)
+    for d in directions:
+        r = math.radians(d)
+        c.line(o[0], o[1], o[0] + 170 * math.cos(r), o[1] - 170 * math.sin(r), LINE)
+    c.dot(o[0], o[1])
+    n = len(directions)
+    for i in range(n):
+        d1, d2 = directions[i], directions[(i + 1) % n]
+        _angle_mark(c, o, d1, d2, labels[i], 34 + 6 * (i % 2), label_at=70 + text_width(labels[i], SCALE) / 2)
+    c.save(path)
+
+
+def crossing_lines(path, theta, label_a, label_b):
+    """Two lines crossing at O with angle theta between them; label_a and label_b
+    mark two vertical (opposite) angles."""
+    c = Canvas(W, H)
+    o = (W / 2, H / 2)
+    for d in (0, theta):
+        r = math.radians(d)
+        dx, dy = 250 * math.cos(r), 170 * math.sin(r)
+        c.line(o[0] - dx, o[1] + dy, o[0] + dx, o[1] - dy, LINE)
+    c.dot(o[0], o[1])
+    _angle_mark(c, o, 0, theta, label_a, 36, label_at=60 + text_width(label_a, SCALE) / 2)
+    _angle_mark(c, o, 180, 180 + theta, label_b, 36, label_at=60 + text_width(label_b, SCALE) / 2)
+    c.save(path)
+
+
+def triangle(path, angle_b, angle_c, base=1.0, names=("A", "B", "C"), angle_labels=(None, None, None),
+             side_labels=(None, None, None), ticks=(0, 0, 0), right_at=None, extend_c=None, height=None):
+    """Triangle ABC with base BC horizontal and the given base angles (degrees).
+    angle_labels: at A, B, C. side_labels/ticks: sides a = BC, b = CA, c = AB.
+    right_at: "A", "B" or "C" draws a right-angle mark there. extend_c: label of the
+    exterior angle at C (BC extended beyond C to D). height: label of the height from A."""
+    tb, tc = math.radians(angle_b), math.radians(angle_c)
+    # A from the two base angles (law of sines), B at the origin.
+    ab = base * math.sin(tc) / math.sin(tb + tc)
+    pa = (ab * math.cos(tb), ab * math.sin(tb))
+    abstract = [pa, (0.0, 0.0), (base, 0.0)]
+    extra = [(base * 1.35, 0.0)] if extend_c else []
+    if height and not (0 <= pa[0] <= base):
+        extra.append((pa[0], 0.0))
+    fitted, _ = _fit(abstract + extra)
+    a, b, cpt = fitted[0], fitted[1], fitted[2]
+    c = Canvas(W, H)
+    centroid = ((a[0] + b[0] + cpt[0]) / 3, (a[1] + b[1] + cpt[1]) / 3)
+    c.polyline([a, b, cpt], LINE, closed=True)
+    if extend_c:
+        d = fitted[3]
+        c.line(cpt[0], cpt[1], d[0], d[1], LINE)
+        _label(c, "D", d[0] + 4, d[1] + 30)
+        _angle_mark(c, cpt, 0, _direction(cpt, a), extend_c, 36)
+    if height:
+        foot = (a[0], b[1])
+        c.dashed(a[0], a[1], foot[0], foot[1])
+        if not (min(b[0], cpt[0]) <= foot[0] <= max(b[0], cpt[0])):
+            near = b if abs(foot[0] - b[0]) < abs(foot[0] - cpt[0]) else cpt
+            c.dashed(near[0], near[1], foot[0], foot[1])
+        _right_mark(c, foot, 90, 0 if foot[0] <= cpt[0] else 180, 14)
+        # The label goes on the side of the height with more room inside the triangle.
+        side = -1 if abs(foot[0] - cpt[0]) < abs(foot[0] - b[0]) else 1
+        _label(c, height, foot[0] + side * (16 + text_width(height, SCALE) / 2), (a[1] * 0.4 + foot[1] * 0.6))
+    verts = {"A": a, "B": b, "C": cpt}
+    neighbours = {"A": (b, cpt), "B": (cpt, a), "C": (a, b)}
+    for name, label in zip("ABC", angle_labels):
+        if not label:
+            continue
+        v = verts[name]
+        d1, d2 = _direction(v, neighbours[name][0]), _direction(v, neighbours[name][1])
+        if (d2 - d1) % 360 > 180:
+            d1, d2 = d2, d1
+        _angle_mark(c, v, d1, d2, label, 34)
+    if right_at:
+        v = verts[right_at]
+        d1, d2 = _direction(v, neighbours[right_at][0]), _direction(v, neighbours[right_at][1])
+        if (d2 - d1) % 360 > 180:
+            d1, d2 = d2, d1
+        _right_mark(c, v, d1, d2)
+    sides = [(b, cpt), (cpt, a), (a, b)]
+    for (p, q), label, tick in zip(sides, side_labels, ticks):
+        if label:
+            _side_label(c, label, p, q, centroid)
+        if tick:
+            _tick(c, p, q, tick)
+    for name, v in zip(names, (a, b, cpt)):
+        _vertex_name(c, name, v, centroid)
+    c.save(path)
+
+
+def quadrilateral(path, points, names=("A", "B", "C", "D"), side_labels=(None, None, None, None),
+                  right_angles=(), height=None, diagonal=None):
+    """A quadrilateral from abstract points (y up), in order A, B, C, D.
+    side_labels: AB, BC, CD, DA. right_angles: vertex indices with a right-angle mark.
+    height: (label, from index, to side (i, j)) draws a dashed height. diagonal:
+    (i, j, label) draws a diagonal."""
+    fitted, _ = _fit(points)
+    c = Canvas(W, H)
+    centroid = (sum(p[0] for p in fitted) / 4, sum(p[1] for p in fitted) / 4)
+    c.polyline(fitted, LINE, closed=True)
+    for k in range(4):
+        p, q = fitted[k], fitted[(k + 1) % 4]
+        if side_labels[k]:
+            _side_label(c, side_labels[k], p, q, centroid)
+    for k in right_angles:
+        v = fitted[k]
+        d1 = _direction(v, fitted[(k + 1) % 4])
+        d2 = _direction(v, fitted[(k - 1) % 4])
+        if (d2 - d1) % 360 > 180:
+            d1, d2 = d2, d1
+        _right_mark(c, v, d1, d2)
+    if height:
+        label, top, (i, j) = height
+        t = fitted[top]
+        p, q = fitted[i], fitted[j]
+        foot = (t[0], p[1]) if abs(p[1] - q[1]) < 1e-6 else t
+        c.dashed(t[0], t[1], foot[0], foot[1])
+        _right_mark(c, foot, 90, 0, 14)
+        _label(c, label, foot[0] + 16 + text_width(label, SCALE) / 2, (t[1] + foot[1]) / 2)
+    if diagonal:
+        i, j, label = diagonal
+        p, q = fitted[i], fitted[j]
+        c.line(p[0], p[1], q[0], q[1], 2.4, 60)
+        if label:
+            mx, my = (p[0] + q[0]) / 2, (p[1] + q[1]) / 2
+            _label(c, label, mx + 18, my - 22)
+    for name, v in zip(names, fitted):
+        _vertex_name(c, name, v, centroid)
+    c.save(path)
+
+
+def circle(path, radius_label, diameter=False, chord_label=None):
+    """A circle with centre O and a radius (or diameter) drawn and labelled."""
+    c = Canvas(W, H)
+    o = (W / 2, H / 2)
+    r = 150
+    c.circle(o[0], o[1], r, LINE)
+    c.dot(o[0], o[1])
+    if diameter:
+        c.line(o[0] - r, o[1], o[0] + r, o[1], 2.6, 40)
+        _label(c, "A", o[0] - r - 24, o[1])
+        _label(c, "B", o[0] + r + 24, o[1])
+        _label(c, radius_label, o[0] + r / 2, o[1] - 22)
+    else:
+        end = (o[0] + r * math.cos(math.radians(30)), o[1] - r * math.sin(math.radians(30)))
+        c.line(o[0], o[1], end[0], end[1], 2.6, 40)
+        _label(c, "A", end[0] + 22, end[1] - 10)
+        # Above the radius, clear of the line: along its normal.
+        nx, ny = -math.sin(math.radians(30)), -math.cos(math.radians(30))
+        _label(c, radius_label, (o[0] + end[0]) / 2 + nx * 36, (o[1] + end[1]) / 2 + ny * 36)
+    _label(c, "O", o[0] - 6, o[1] + 28)
+    c.save(path)

@@ -1,0 +1,1 @@
+"""The ten units of the shipped bank (Temel Matematik), one module each."""
