@@ -1,0 +1,11 @@
+// Registers the advertising components with reflection.
+#include "ads/register.h"
+
+#include "ads/google_admob_controller.h"
+#include "ads/rewarded_ad_preload.h"
+#include "platform/engine/reflection.h"
+
+void RegisterAdsComponents() {
+    ov::Reflection::Register<GoogleAdMobController>("GoogleAdMobController");
+    ov::Reflection::Register<RewardedAdPreload>("RewardedAdPreload");
+}

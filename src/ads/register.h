@@ -1,0 +1,4 @@
+// Registers the advertising components with reflection.
+#pragma once
+
+void RegisterAdsComponents();
