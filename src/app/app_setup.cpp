@@ -5,6 +5,7 @@
 
 #include "ads/ad_network_link.h"
 #include "ads/ads_driver_commands.h"
+#include "bank/bank_check.h"
 #include "components.h"
 #include "platform/engine/application.h"
 #include "platform/engine/resources.h"
@@ -33,7 +34,15 @@ void InstallApp() {
 }
 
 bool CheckBankAtStart(const std::string& bankDir) {
-    (void)bankDir;
+    ov::bank::CheckOptions options;
+    options.pictureRoots.push_back(ov::Resources::AssetRoot() + "/pictures");
+    ov::bank::CheckReport report = ov::bank::CheckBank(bankDir, options);
+    for (const auto& finding : report.findings) std::cerr << ov::bank::FormatFinding(finding) << "\n";
+    if (report.HasErrors()) {
+        std::cerr << "ovelta: the question bank in " << bankDir << " has " << report.Errors()
+                  << " error(s); the app does not start on it\n";
+        return false;
+    }
     return true;
 }
 

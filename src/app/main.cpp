@@ -49,8 +49,12 @@ int main(int argc, char** argv) {
         std::cerr << "ovelta: --size takes WxH, for example 1080x1920\n";
         return 2;
     }
-    if (!bankDir.empty()) ov::Resources::SetBankFolder(bankDir);
-    if (!ovelta::CheckBankAtStart(ov::Resources::BankFolder())) return 3;
+    // The shipped bank is checked when it is built (CI runs the checker on it);
+    // a bank of the user's own is checked at every start.
+    if (!bankDir.empty()) {
+        ov::Resources::SetBankFolder(bankDir);
+        if (!ovelta::CheckBankAtStart(ov::Resources::BankFolder())) return 3;
+    }
     ovelta::InstallApp();
 
     if (!headless) {

@@ -30,7 +30,10 @@ std::string bankDir() {
     return s.bank.empty() ? s.assets + "/bank" : s.bank;
 }
 std::string findPicture(const std::string& name) {
-    if (name.empty() || name.find("..") != std::string::npos) return "";
+    // Names are paths below the picture roots: nothing that climbs out of them.
+    if (name.empty() || name.find("..") != std::string::npos || name[0] == '/' ||
+        name.find_first_of("\\:") != std::string::npos)
+        return "";
     for (const std::string& root : {bankDir() + "/pictures", state().assets + "/pictures"}) {
         std::string p = root + "/" + name + ".png";
         std::error_code ec;
