@@ -1,0 +1,106 @@
+// LoadQuestion: the practice test screen. It picks the test's questions when the
+// screen starts (a unit and topic, or a mixed draw from the all-questions file),
+// shows them one at a time, judges each pressed option with green or red feedback
+// and a 1.5 s real-time pause, offers continue / show solution after a wrong
+// answer, runs the clock, and at the finish shows the summary with a result
+// picture and appends one practice record to the statistics store.
+#pragma once
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/engine/builtin_components.h"
+#include "platform/engine/component.h"
+#include "platform/engine/reflection.h"
+#include "platform/engine/resources.h"
+
+class LoadQuestion : public ov::Behaviour {
+public:
+    static std::shared_ptr<LoadQuestion> instance;   // the test screen that started last
+
+    // Question files.
+    ov::TextAsset xmlRawFileUnite1, xmlRawFileUnite2, xmlRawFileUnite3, xmlRawFileUnite4, xmlRawFileUnite5,
+        xmlRawFileUnite6, xmlRawFileUnite7, xmlRawFileUnite8, xmlRawFileUnite9, xmlRawFileUnite10;
+    ov::TextAsset xmlRawFileHepsi;
+
+    // Screen elements.
+    ov::Ref<ov::Text> questionText;
+    ov::Ref<ov::Button> cevapAA, cevapBB, cevapCC, cevapDD, cevapEE;
+    ov::Ref<ov::Text> dogrucevap;        // correct option number of the shown question, as text
+    ov::Ref<ov::Text> sonucText;
+    ov::Ref<ov::Button> cozumButton, devamButton;
+    ov::Ref<ov::Text> dSayisi, ySayisi;
+    ov::Ref<ov::Image> questionImage, smileyImage;
+    ov::Ref<ov::Text> soruNo;
+    ov::Ref<ov::GameObject> testBittiPanel, soruYokPanel, devamPanel, loadPanel, cozumReklam;
+    ov::Ref<ov::Text> timerText;
+
+    // Test state.
+    std::vector<int> ListSorular;        // question indices of the chosen file, in presentation order
+    int yanlisSayisi = 0, dogruSayisi = 0;
+    std::string imagePath;               // result picture chosen at the end
+    int toplamsoru = 0;
+    int elcevap = 0;                     // pressed option, 1 = A .. 5 = E; 0 none
+    float saniye = 0;
+    int dakika = 0, saat = 0;
+    int uniteNo = 0, konuNo = 0;
+    bool islem = false;                  // the question picture is enlarged
+    int ii = 1;                          // number of the shown question, from 1
+    int iii = 0;                         // its position in ListSorular, from 0
+    int soruindex = 0;                   // its index in the file
+    std::string hangiunite, data;        // the chosen file's whole text
+    bool YanlisCevapVerildi = false;
+    int limit = 0;                       // size of a mixed test
+    std::vector<int> RndTest;            // indices drawn for a mixed test
+
+    static constexpr double kPauseSeconds = 1.5;       // real time after each answer
+    static constexpr ov::Vec2 kPictureSmall{300, 200};
+    static constexpr ov::Vec2 kPictureLarge{1080, 700};
+
+    void Start() override;
+    void Update() override;
+
+    // Setup.
+    void TestHazirlik();
+    void SoruSuz(const std::string& xmlData);
+    void SoruSuz2(const std::string& xmlData);
+
+    // Display and answering.
+    void SoruGetir(const std::string& xmlData);
+    void ABasildi();
+    void BBasildi();
+    void CBasildi();
+    void DBasildi();
+    void EBasildi();
+    void CevapKontrol();
+    void DogruCevap();
+    void YanlisCevap();
+    void CevapKilitle();
+    ov::Routine Bekle1();
+    void NextSoru();
+    void ButonRenkleriniResetle();
+    void DevamEt();
+    void ResimBoyut();
+
+    // Clock and end of test.
+    void UpdateTimerUI();
+    void TestBitti();
+    void AnaSayfa();
+    void SoruYok();
+    void SoruYokButon();
+
+    // Answer reveal.
+    void CozumGoster();
+    void ReklamGoster();
+    void ReklamiKapat();
+    void DogruCevabiGoster();
+
+    static void Describe(ov::ClassBuilder<LoadQuestion>& c);
+
+private:
+    std::array<ov::Ref<ov::Button>*, 5> options();
+    const ov::TextAsset* unitFile(int unit) const;     // unit question file 1..10, else nullptr
+    std::string bankFileName() const;                  // the chosen file, for log lines
+    void colourOption(int option, ov::Color colour);   // option 1..5
+};

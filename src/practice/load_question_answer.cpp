@@ -1,0 +1,185 @@
+// LoadQuestion's question cycle: display, judging a pressed option, the pause
+// after it, the panel after a wrong answer, and the advance.
+#include "bank/bank_files.h"
+#include "bank/bank_read.h"
+#include "bank/question_text.h"
+#include "platform/engine/class_library.h"
+#include "platform/engine/log.h"
+#include "platform/engine/scene.h"
+#include "practice/load_question.h"
+
+namespace {
+constexpr ov::Color kNeutral{1, 1, 1, 1};
+constexpr ov::Color kRight{0, 1, 0, 1};
+constexpr ov::Color kWrong{1, 0, 0, 1};
+constexpr int kOptionCount = 5;
+
+ov::Text* LabelOf(ov::GameObject& button) {
+    ov::GameObject* label = button.Find("Label");
+    return label ? label->GetComponent<ov::Text>() : nullptr;
+}
+
+ov::GameObject* FindByName(ov::GameObject& root, const std::string& name) {
+    if (root.name == name) return &root;
+    for (auto& child : root.children())
+        if (!child->isDestroyed())
+            if (ov::GameObject* hit = FindByName(*child, name)) return hit;
+    return nullptr;
+}
+}  // namespace
+
+std::array<ov::Ref<ov::Button>*, 5> LoadQuestion::options() {
+    return {&cevapAA, &cevapBB, &cevapCC, &cevapDD, &cevapEE};
+}
+
+void LoadQuestion::colourOption(int option, ov::Color colour) {
+    if (option < 1 || option > kOptionCount) return;
+    ov::Ref<ov::Button>& button = *options()[size_t(option - 1)];
+    if (auto* image = button->gameObject().GetComponent<ov::Image>()) image->color = colour;
+}
+
+void LoadQuestion::SoruGetir(const std::string& xmlData) {
+    if (ListSorular.empty()) {
+        ii = 0;
+        iii = 0;
+        soruYokPanel->SetActive(true);
+        return;
+    }
+    if (iii < 0 || size_t(iii) >= ListSorular.size()) {
+        ov::Log::Warning("load_question_answer.cpp: SoruGetir: position " + std::to_string(iii) +
+                         " is past the test's " + std::to_string(ListSorular.size()) + " questions");
+        return;
+    }
+    ov::xml::Document doc = ov::bank::ParseBankText(xmlData, bankFileName());
+    toplamsoru = int(ListSorular.size());
+    soruindex = ListSorular[size_t(iii)];
+
+    const ov::bank::ReadPlace place{bankFileName(), soruindex};
+    const ov::xml::Node question = ov::bank::EntryAt(ov::bank::IndexQuestions(doc), soruindex, place);
+    if (!question) return;
+    using ov::bank::QuestionChild;
+    auto child = [&](QuestionChild c) { return ov::bank::ChildAtPosition(question, c, place).InnerMarkup(); };
+
+    questionText->text = ov::bank::ConvertQuestionText(child(QuestionChild::Soru));
+
+    const std::array<ov::Ref<ov::Button>*, 4> firstFour = {&cevapAA, &cevapBB, &cevapCC, &cevapDD};
+    for (int option = 1; option <= 4; ++option) {
+        const std::string text = child(ov::bank::OptionChild(option));
+        if (text.empty()) continue;
+        ov::GameObject& button = (*firstFour[size_t(option - 1)])->gameObject();
+        button.SetActive(true);
+        if (ov::Text* label = LabelOf(button)) label->text = text;
+    }
+    if (const std::string text = child(QuestionChild::CevapE); !text.empty()) {
+        cevapEE->gameObject().SetActive(true);
+        ov::GameObject* named = nullptr;
+        if (ov::Scene* scene = gameObject().scene())
+            for (auto& root : scene->roots)
+                if (!named) named = FindByName(*root, "CevapEE");
+        if (ov::Text* label = named ? LabelOf(*named) : nullptr) label->text = text;
+        else ov::Log::Warning("load_question_answer.cpp: SoruGetir: the screen has no object CevapEE with a Label");
+    }
+
+    dogrucevap->text = child(QuestionChild::Cevap);
+    soruNo->text = std::to_string(ii) + "/" + std::to_string(toplamsoru);
+
+    const std::string image = child(QuestionChild::Image);
+    if (image.empty()) {
+        questionImage->gameObject().SetActive(false);
+    } else {
+        questionImage->gameObject().SetActive(true);
+        const auto name = ov::bank::PictureName(image);
+        if (!name)
+            ov::Log::Warning("load_question_answer.cpp: SoruGetir: " + bankFileName() + ", question " +
+                             std::to_string(soruindex) + ": image \"" + image + "\" " +
+                             ov::bank::PictureNameProblem(image));
+        questionImage->sprite = name ? ov::Resources::LoadPicture(*name) : nullptr;
+    }
+}
+
+void LoadQuestion::ABasildi() { elcevap = 1; CevapKontrol(); }
+void LoadQuestion::BBasildi() { elcevap = 2; CevapKontrol(); }
+void LoadQuestion::CBasildi() { elcevap = 3; CevapKontrol(); }
+void LoadQuestion::DBasildi() { elcevap = 4; CevapKontrol(); }
+void LoadQuestion::EBasildi() { elcevap = 5; CevapKontrol(); }
+
+void LoadQuestion::CevapKontrol() {
+    const auto correct = ov::bank::ReadInt(dogrucevap->text, "cevap", {bankFileName(), soruindex});
+    if (!correct) return;   // nothing to judge against: the press is ignored
+    if (*correct == elcevap) DogruCevap();
+    else YanlisCevap();
+}
+
+void LoadQuestion::DogruCevap() {
+    colourOption(elcevap, kRight);
+    ++dogruSayisi;
+    dSayisi->text = "D: " + std::to_string(dogruSayisi);
+    CevapKilitle();
+}
+
+void LoadQuestion::YanlisCevap() {
+    colourOption(elcevap, kWrong);
+    ++yanlisSayisi;
+    ySayisi->text = "Y: " + std::to_string(yanlisSayisi);
+    CevapKilitle();
+    YanlisCevapVerildi = true;   // read when the pause ends
+}
+
+void LoadQuestion::CevapKilitle() {
+    for (auto* button : options()) (*button)->enabled = false;
+    StartCoroutine(Bekle1());
+}
+
+ov::Routine LoadQuestion::Bekle1() {
+    loadPanel->SetActive(true);
+    co_await ov::WaitForSecondsRealtime{kPauseSeconds};
+    if (YanlisCevapVerildi) {
+        cozumButton->gameObject().SetActive(true);
+        devamButton->gameObject().SetActive(true);
+        devamPanel->SetActive(true);
+        YanlisCevapVerildi = false;
+        loadPanel->SetActive(false);
+    } else {
+        loadPanel->SetActive(false);
+        ButonRenkleriniResetle();
+        NextSoru();
+    }
+}
+
+// At the last question the options stay locked: only the finish control is left,
+// so no press after the last judgement is counted again.
+void LoadQuestion::NextSoru() {
+    const bool last = ii == toplamsoru;
+    if (!last)
+        for (auto* button : options()) (*button)->enabled = true;
+    ButonRenkleriniResetle();
+    if (last) {
+        dSayisi->text = "D: " + std::to_string(dogruSayisi);
+        ySayisi->text = "Y: " + std::to_string(yanlisSayisi);
+        return;
+    }
+    for (auto* button : options()) (*button)->gameObject().SetActive(false);
+    elcevap = 0;
+    ++ii;
+    ++iii;
+    SoruGetir(hangiunite);
+}
+
+void LoadQuestion::ButonRenkleriniResetle() {
+    for (int option = 1; option <= kOptionCount; ++option) colourOption(option, kNeutral);
+}
+
+void LoadQuestion::DevamEt() {
+    devamPanel->SetActive(false);
+    NextSoru();
+}
+
+void LoadQuestion::ResimBoyut() {
+    if (islem) {
+        questionImage->rect().size = kPictureSmall;
+        islem = false;
+    } else {
+        questionImage->rect().size = kPictureLarge;
+        islem = true;
+    }
+}

@@ -1,0 +1,90 @@
+// LoadQuestion's clock, the end of the test (summary, result picture, statistics
+// record) and the screen's exits to the unit screen.
+#include "platform/engine/class_library.h"
+#include "platform/engine/scene.h"
+#include "platform/engine/time.h"
+#include "practice/load_question.h"
+#include "stats/stats_store.h"
+
+namespace {
+const char* ResultPicture(float rate) {
+    if (rate <= 20) return "111";
+    if (rate <= 40) return "222";
+    if (rate <= 60) return "333";
+    if (rate <= 80) return "444";
+    return "555";
+}
+}  // namespace
+
+void LoadQuestion::Update() {
+    UpdateTimerUI();
+}
+
+// The minute and hour roll over before the clock is shown, so it never reads
+// ":60" for a frame.
+void LoadQuestion::UpdateTimerUI() {
+    saniye += ov::Time::deltaTime();
+    if (saniye >= 60) {
+        ++dakika;
+        saniye = 0;
+    }
+    if (dakika >= 60) {
+        dakika = 0;
+        ++saat;
+    }
+    timerText->text = "0" + std::to_string(saat) + ":" + ov::TwoDigits(dakika) + ":" + ov::TwoDigits(int(saniye));
+}
+
+// A test without questions (an empty topic, or a second finish after the counters
+// were cleared) has no rate and no record: the screen offers the way back instead.
+void LoadQuestion::TestBitti() {
+    if (toplamsoru <= 0) {
+        SoruYok();
+        return;
+    }
+    const int seconds = int(saniye);
+    const int total = saat * 3600 + dakika * 60 + seconds;
+    const int avg = total / toplamsoru;
+    const int avgMin = (avg / 60) % 60;
+    const int avgSec = avg % 60;
+
+    testBittiPanel->SetActive(true);
+    const float rate = float(dogruSayisi * 100) / float(toplamsoru);
+    imagePath = ResultPicture(rate);
+    smileyImage->sprite = ov::Resources::LoadPicture(imagePath);
+    const int rounded = ov::RoundHalfEven(rate);
+
+    const std::string totalTime = ov::TwoDigits(saat) + ":" + ov::TwoDigits(dakika) + ":" + ov::TwoDigits(seconds);
+    sonucText->text = "Toplam Soru: " + std::to_string(toplamsoru) + "\nDoğru Cevap: " + std::to_string(dogruSayisi) +
+                      "\nYanlış Cevap: " + std::to_string(yanlisSayisi) + "\n \nBaşarı Oranı % " +
+                      std::to_string(rounded) + "\n \nToplam Süre: " + totalTime + "\nSoru Başına: " +
+                      ov::TwoDigits(avgMin) + " dak " + ov::TwoDigits(avgSec) + " san";
+
+    ovelta::stats::AppendPractice({.questions = toplamsoru,
+                                   .correct = dogruSayisi,
+                                   .wrong = yanlisSayisi,
+                                   .rate = rounded,
+                                   .hours = saat,
+                                   .minutes = dakika,
+                                   .seconds = seconds,
+                                   .perQuestionMinutes = avgMin,
+                                   .perQuestionSeconds = avgSec});
+
+    toplamsoru = 0;
+    yanlisSayisi = 0;
+    dogruSayisi = 0;
+    soruindex = 0;
+    ii = 1;
+}
+
+void LoadQuestion::AnaSayfa() {
+    ov::SceneManager::LoadScene("UniteScene");
+}
+
+void LoadQuestion::SoruYok() {
+    soruYokPanel->SetActive(true);
+}
+
+void LoadQuestion::SoruYokButon() {
+    ov::SceneManager::LoadScene("UniteScene");
+}

@@ -1,0 +1,27 @@
+// LoadQuestion's answer reveal after a wrong answer: the reveal panel opens over
+// the continue panel, and closing it marks the correct option green. Which ad the
+// panel offers and what calls ReklamiKapat are bindings of the screen file.
+#include "bank/bank_read.h"
+#include "practice/load_question.h"
+
+void LoadQuestion::CozumGoster() {
+    ReklamGoster();
+}
+
+void LoadQuestion::ReklamGoster() {
+    cozumReklam->SetActive(true);
+    devamPanel->SetActive(false);
+}
+
+void LoadQuestion::ReklamiKapat() {
+    DogruCevabiGoster();
+    cozumReklam->SetActive(false);
+    devamButton->gameObject().SetActive(true);
+    cozumButton->gameObject().SetActive(false);
+}
+
+void LoadQuestion::DogruCevabiGoster() {
+    const auto correct = ov::bank::ReadInt(dogrucevap->text, "cevap", {bankFileName(), soruindex});
+    if (correct) colourOption(*correct, ov::Color{0, 1, 0, 1});
+    devamPanel->SetActive(true);
+}

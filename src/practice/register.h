@@ -1,0 +1,4 @@
+// Registers the practice test's components with reflection.
+#pragma once
+
+void RegisterPracticeComponents();

@@ -1,0 +1,128 @@
+// The statistics store: writing, reading and clearing the `istatistik` value.
+#include "stats/stats_store.h"
+
+#include "platform/engine/class_library.h"
+#include "platform/engine/log.h"
+#include "platform/engine/preferences.h"
+
+namespace ovelta::stats {
+namespace {
+
+const std::string& key() {
+    static const std::string k(kKey);
+    return k;
+}
+
+// Decimal text with "0" in front until it has `width` characters.
+std::string Padded(int value, std::size_t width) {
+    std::string text = std::to_string(value);
+    if (text.size() < width) text.insert(0, width - text.size(), '0');
+    return text;
+}
+
+std::string Join(const Record& fields) {
+    std::string out;
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        if (i) out += kFieldSeparator;
+        out += fields[i];
+    }
+    return out;
+}
+
+std::vector<std::string> Split(std::string_view text, char separator) {
+    std::vector<std::string> pieces;
+    std::size_t start = 0;
+    for (;;) {
+        std::size_t at = text.find(separator, start);
+        if (at == std::string_view::npos) {
+            pieces.emplace_back(text.substr(start));
+            return pieces;
+        }
+        pieces.emplace_back(text.substr(start, at - start));
+        start = at + 1;
+    }
+}
+
+void Append(const std::string& recordText) {
+    auto& prefs = ov::Prefs();
+    std::string value = prefs.HasKey(key()) ? prefs.GetString(key()) + kRecordSeparator + recordText : recordText;
+    prefs.SetString(key(), value);
+}
+
+}  // namespace
+
+std::string FormatPractice(const PracticeRecord& r) {
+    using ov::TwoDigits;
+    Record fields = {
+        TwoDigits(r.questions),
+        TwoDigits(r.correct),
+        TwoDigits(r.wrong),
+        Padded(r.rate, 3),
+        TwoDigits(r.hours) + ":" + TwoDigits(r.minutes) + ":" + TwoDigits(r.seconds),
+        TwoDigits(r.perQuestionMinutes) + ":" + TwoDigits(r.perQuestionSeconds),
+    };
+    return Join(fields) + "\n";
+}
+
+std::string FormatExam(const ExamRecord& r) {
+    Record fields = {std::to_string(r.questions), std::to_string(r.correct), std::to_string(r.wrong),
+                     std::to_string(r.rate), r.totalTime, r.perQuestion};
+    return Join(fields);
+}
+
+bool AppendPractice(const PracticeRecord& record) {
+    Append(FormatPractice(record));
+    return true;
+}
+
+bool AppendExam(const ExamRecord& record) {
+    for (const std::string* time : {&record.totalTime, &record.perQuestion}) {
+        if (time->find(kRecordSeparator) != std::string::npos || time->find(kFieldSeparator) != std::string::npos) {
+            ov::Log::Warning("stats_store.cpp: AppendExam: time text \"" + *time +
+                             "\" holds a record or field separator; no record written");
+            return false;
+        }
+    }
+    Append(FormatExam(record));
+    return true;
+}
+
+bool HasRecords() {
+    return ov::Prefs().HasKey(key());
+}
+
+std::vector<Record> ReadTable() {
+    std::vector<Record> rows;
+    if (!HasRecords()) return rows;
+    const std::string value = ov::Prefs().GetString(key());
+    int row = 0;
+    for (const std::string& piece : Split(value, kRecordSeparator)) {
+        ++row;
+        Record fields = Split(piece, kFieldSeparator);
+        if (fields.size() < kFieldCount) {
+            ov::Log::Warning("stats_store.cpp: ReadTable: record " + std::to_string(row) + " has " +
+                             std::to_string(fields.size()) + " fields instead of 6; the rest shown empty");
+        }
+        fields.resize(kFieldCount);
+        rows.push_back(std::move(fields));
+    }
+    return rows;
+}
+
+std::string ReadText() {
+    if (!HasRecords()) return "";
+    const std::string value = ov::Prefs().GetString(key());
+    std::string out;
+    out.reserve(value.size() + value.size() / 4);
+    for (char ch : value) {
+        if (ch == kFieldSeparator) out += "   ";
+        else out += ch;
+    }
+    return out;
+}
+
+void Clear() {
+    ov::Prefs().DeleteKey(key());
+}
+
+}  // namespace ovelta::stats

@@ -1,0 +1,70 @@
+// The statistics store: the records of finished practice tests and exams, kept as
+// one text value under the preference key `istatistik`. This module is the only
+// code that knows that value's format:
+//   records joined by "*" (none before the first or after the last), each record
+//   six fields joined by "|": question count, correct, wrong, success rate, total
+//   time, time per question. A practice record writes its counts with at least two
+//   digits, its rate with at least three, and ends with one newline; an exam
+//   record writes plain decimal and nothing after its last field.
+// Writers compute their numbers (rates, clocks) and hand them over; readers get
+// the fields as stored, never parsed.
+#pragma once
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace ovelta::stats {
+
+inline constexpr std::string_view kKey = "istatistik";
+inline constexpr char kRecordSeparator = '*';
+inline constexpr char kFieldSeparator = '|';
+inline constexpr int kFieldCount = 6;
+
+// What the practice test stores at its end.
+struct PracticeRecord {
+    int questions = 0;            // size of the test
+    int correct = 0;
+    int wrong = 0;
+    int rate = 0;                 // the rounded success rate, 0..100
+    int hours = 0, minutes = 0, seconds = 0;   // the clock, whole seconds
+    int perQuestionMinutes = 0, perQuestionSeconds = 0;
+};
+
+// What the exam stores at its finish; the two times are the texts it shows.
+struct ExamRecord {
+    int questions = 0;
+    int correct = 0;
+    int wrong = 0;
+    int rate = 0;                 // truncated percentage
+    std::string totalTime;        // "00:12:31"
+    std::string perQuestion;      // "00:00:37"
+};
+
+using Record = std::vector<std::string>;   // the fields of one record
+
+// The record text as it is appended (practice: with its trailing newline).
+std::string FormatPractice(const PracticeRecord& record);
+std::string FormatExam(const ExamRecord& record);
+
+// Append one record: "*" first when the key is present. A record whose text would
+// hold a separator (an exam time text with "*" or "|") is refused with a warning
+// and false, as it would split into other records or fields when read.
+bool AppendPractice(const PracticeRecord& record);
+bool AppendExam(const ExamRecord& record);
+
+// True when the key is present (at least one record was written since clearing).
+bool HasRecords();
+
+// The records in stored order, each split at every "|" with empty pieces kept.
+// Every record has exactly six fields: a damaged value's short record is padded
+// with empty fields (logged), pieces past the sixth are not fields. A newline that
+// ends a practice record stays in its sixth field. No rows when the key is absent.
+std::vector<Record> ReadTable();
+
+// The stored text with every "|" replaced by three spaces; "" when absent.
+std::string ReadText();
+
+// Deletes the key: every record goes; the next one written starts a new value.
+void Clear();
+
+}  // namespace ovelta::stats
