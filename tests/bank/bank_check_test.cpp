@@ -2,6 +2,7 @@
 // breaks one rule of the base bank and must be reported at its file and line,
 // with the right severity; the base bank itself passes clean.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <fstream>
 
@@ -28,7 +29,8 @@ std::string AllQuestionsFile(int count) {
 // The base bank with a generated hepsi.xml, the fixture's files laid over it and
 // `removed` taken out.
 fs::path MakeBank(const std::string& fixture, const std::string& removed = {}) {
-    const fs::path dir = fs::path(::testing::TempDir()) / ("ovelta_bank_" + fixture);
+    // One folder per process: CTest runs the cases of this file side by side.
+    const fs::path dir = fs::path(::testing::TempDir()) / ("ovelta_bank_" + fixture + "_" + std::to_string(getpid()));
     fs::remove_all(dir);
     fs::copy(kFixtures / "base", dir, fs::copy_options::recursive);
     std::ofstream(dir / "hepsi.xml") << AllQuestionsFile(kMinAllQuestions);

@@ -235,6 +235,7 @@ void Engine::QueueScroll(float x, float y, float delta) {
 }
 
 void Engine::applyInput() {
+    uiEvents_.clear();
     input.touches.clear();
     input.mouseDown = input.mouseUp = false;
     input.pointerDown = false;
@@ -245,17 +246,17 @@ void Engine::applyInput() {
             case PendingEvent::MouseDown:
                 input.mouseDown = input.mouseHeld = input.pointerDown = true;
                 input.mouse = {e.x, e.y};
-                uiPointer(PointerPhase::Down, e.x, e.y);
+                uiEvents_.push_back({PointerPhase::Down, e.x, e.y, 0});
                 break;
             case PendingEvent::MouseUp:
                 input.mouseUp = true;
                 input.mouseHeld = false;
                 input.mouse = {e.x, e.y};
-                uiPointer(PointerPhase::Up, e.x, e.y);
+                uiEvents_.push_back({PointerPhase::Up, e.x, e.y, 0});
                 break;
             case PendingEvent::MouseMove:
                 input.mouse = {e.x, e.y};
-                uiPointer(PointerPhase::Move, e.x, e.y);
+                uiEvents_.push_back({PointerPhase::Move, e.x, e.y, 0});
                 break;
             case PendingEvent::TouchEv: {
                 Touch t{e.finger, {e.x, e.y}, e.phase};
@@ -266,19 +267,19 @@ void Engine::applyInput() {
                 if (e.finger == 0) {
                     if (e.phase == TouchPhase::Began) {
                         input.pointerDown = true;
-                        uiPointer(PointerPhase::Down, e.x, e.y);
+                        uiEvents_.push_back({PointerPhase::Down, e.x, e.y, 0});
                     } else if (e.phase == TouchPhase::Moved) {
-                        uiPointer(PointerPhase::Move, e.x, e.y);
+                        uiEvents_.push_back({PointerPhase::Move, e.x, e.y, 0});
                     } else if (e.phase == TouchPhase::Ended) {
-                        uiPointer(PointerPhase::Up, e.x, e.y);
+                        uiEvents_.push_back({PointerPhase::Up, e.x, e.y, 0});
                     } else if (e.phase == TouchPhase::Canceled) {
-                        uiPointer(PointerPhase::Cancel, e.x, e.y);
+                        uiEvents_.push_back({PointerPhase::Cancel, e.x, e.y, 0});
                     }
                 }
                 break;
             }
             case PendingEvent::Scroll:
-                uiScroll(e.x, e.y, e.delta);
+                uiEvents_.push_back({PointerPhase::Move, e.x, e.y, e.delta});
                 break;
         }
     }
@@ -347,6 +348,15 @@ void Engine::uiPointer(PointerPhase phase, float x, float y) {
             break;
     }
     drawRequested_ = true;
+}
+
+void Engine::dispatchUiEvents() {
+    auto events = std::move(uiEvents_);
+    uiEvents_.clear();
+    for (auto& e : events) {
+        if (e.scroll != 0) uiScroll(e.x, e.y, e.scroll);
+        else uiPointer(e.phase, e.x, e.y);
+    }
 }
 
 void Engine::uiScroll(float x, float y, float delta) {
@@ -480,6 +490,7 @@ void Engine::RunFrame(double realDt) {
     HandOver::RunPending();                        // 1
     applyInput();                                  // 2
     runStarts();                                   // 3
+    dispatchUiEvents();                            // 3b
     runUpdates();                                  // 4
     Overlays::UpdateAll(realDt);
     runRoutines(false);                            // 5

@@ -3,9 +3,11 @@
 // One frame, in this order (RunFrame):
 //   1. hand-over queue     actions queued from other threads (ads callbacks)
 //   2. input               the host's queued pointer events become this frame's
-//                          touches/mouse state; the UI event system presses and
-//                          clicks buttons (overlays see the pointer first)
-//   3. Start               behaviours woken and enabled but not yet started
+//                          touches/mouse state
+//   3. Start               behaviours woken and enabled but not yet started; then
+//                          the UI event system presses and clicks buttons
+//                          (overlays see the pointer first), so a fresh screen's
+//                          components have started before a button reaches them
 //   4. Update              every enabled behaviour on an active object
 //   5. routines due        waiting routines whose wait is over
 //   6. layout + draw       when a renderer is attached and drawing is wanted
@@ -113,6 +115,12 @@ private:
         Routine routine;
     };
     void applyInput();
+    void dispatchUiEvents();
+    struct UiEvent {
+        PointerPhase phase;
+        float x, y, scroll;
+    };
+    std::vector<UiEvent> uiEvents_;
     void uiPointer(PointerPhase phase, float x, float y);
     void uiScroll(float x, float y, float delta);
     Button* hitButton(float x, float y, GameObject** topHit) const;

@@ -1,0 +1,130 @@
+// LoadExam: the exam screen. Setup picks the bank file named by the `Unite`
+// preference, selects the questions, shuffles every question's options once and
+// fills four parallel lists (load_exam_setup.cpp); navigation, answer marking,
+// the question image and the clock work on those lists (load_exam_navigation.cpp);
+// the finish dialog scores the exam once, writes its statistics record and turns
+// the screen into the review of the answers (load_exam_finish.cpp).
+//
+// Option texts carry two in-band markers while they travel through the lists:
+// "{C}" at the end of the correct option and "{|}" between the five options.
+// Answer numbers are screen positions after the shuffle, held as text "1".."5",
+// "0" for not answered.
+//
+// An exam that selects no question (an empty topic, a `Unite` without a unit
+// file, or 14 and above) shows `noQuestionsPanel` and every operation leaves
+// the empty lists alone.
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/engine/class_library.h"
+#include "platform/engine/component.h"
+#include "platform/engine/reflection.h"
+#include "platform/xml/document.h"
+
+class LoadExam : public ov::Behaviour {
+public:
+    static std::shared_ptr<LoadExam> instance;
+
+    // ---- settings: bank files and labels of the setup
+    std::vector<ov::TextAsset> xmlUniteFiles;   // entry u-1: unit u
+    ov::TextAsset xmlHepsiFile;
+    ov::Ref<ov::Text> toplamSoruText;
+    ov::Ref<ov::Text> testText;
+
+    // ---- settings: question display and marking
+    ov::Ref<ov::Text> soruNoText;
+    ov::Ref<ov::Text> questionText;
+    ov::Ref<ov::Button> cevapAA, cevapBB, cevapCC, cevapDD, cevapEE;
+    std::vector<ov::Ref<ov::Image>> selectionList;        // choice markers, entry n-1: answer n
+    std::vector<ov::Ref<ov::Image>> trueSelectionList;    // right-markers on the correct option
+    std::vector<ov::Ref<ov::Image>> falseSelectionList;   // wrong-markers on the correct option
+    ov::Ref<ov::Image> questionImage;
+    ov::Ref<ov::Image> questionImagePanel;
+    ov::Ref<ov::Button> closeImageButton;
+    ov::Ref<ov::Button> imageButton;                      // opens the picture; hidden without one
+    ov::Ref<ov::Text> timerText;
+
+    // ---- settings: finish and result
+    ov::Ref<ov::GameObject> finishExamDialog;
+    ov::Ref<ov::Text> finishExamDialogText;
+    ov::Ref<ov::GameObject> resultPanel;
+    ov::Ref<ov::Text> resultToplamSoru, resultDogru, resultYanlis, resultBos, resultOrani, resultToplamSure,
+        resultSure;
+    std::vector<ov::Sprite> resultImages;                 // best (0) to worst (4)
+    ov::Ref<ov::Image> smileyImage;
+    ov::Ref<ov::GameObject> clockPanel;
+    ov::Ref<ov::GameObject> examPanel;                    // question, options and navigation
+    ov::Ref<ov::GameObject> noQuestionsPanel;             // shown instead of them for an empty exam
+
+    // ---- state
+    std::string xmlData;
+    int uniteNo = 0;
+    int konuNo = 0;
+    int toplamSoru = 0;
+    int soruIndex = 0;
+    std::vector<int> RndTest;
+    std::vector<int> soruIndexList;
+    std::vector<std::string> allAnswers;
+    std::vector<std::string> answersList;
+    std::vector<std::string> givenAnswersList;
+    std::vector<std::string> mixAnswers;
+    bool islem = false;
+    float timer = 0;
+    float countTimer = 1;
+    bool controlMode = false;
+
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+
+    // Setup (load_exam_setup.cpp).
+    void prepareQuestions(const ov::xml::NodeList& myNodeList, int i);
+    // A new list with the elements of `list` in random order; `list` is left empty.
+    template <class T>
+    static std::vector<T> Randomize(std::vector<T>& list);
+
+    // Navigation and marking (load_exam_navigation.cpp).
+    void soruGetir(const std::string& xmlData, int soruIndex);
+    void nextQuestion();
+    void prevQuestion();
+    void giveAnswer(const std::string& answerNumber);
+    void resetControlSelection();
+    void controlSelection();
+    void showQuestionImage();
+    void ResimBoyut();
+
+    // Finish, result and review (load_exam_finish.cpp).
+    void showFinishExamDialog();
+    void finishExamDialogResult(int dialogAnswer);
+    void seeAnswers();
+    void watchAds();
+
+    static void Describe(ov::ClassBuilder<LoadExam>& c);
+
+private:
+    void soruFiltre(const std::string& xmlData);
+    void drawMixed(int available, int target);   // fills RndTest
+    // The steps every navigation shares after the new position is shown.
+    void afterQuestionChange();
+    void showChoiceMarker(const std::string& answerNumber);
+    void hideAll(const std::vector<ov::Ref<ov::Image>>& markers);
+    void setQuestionImageShown(bool shown);
+    bool hasQuestions() const { return toplamSoru > 0; }
+    std::string bankFileName() const;   // the chosen file, for log lines
+    std::string bankAsset_;             // asset path of the chosen file ("" when none)
+};
+
+template <class T>
+std::vector<T> LoadExam::Randomize(std::vector<T>& list) {
+    std::vector<T> result;
+    result.reserve(list.size());
+    ov::Random random;
+    while (!list.empty()) {
+        int k = random.Next(int(list.size()));
+        result.push_back(std::move(list[size_t(k)]));
+        list.erase(list.begin() + k);
+    }
+    return result;
+}

@@ -1,0 +1,105 @@
+// LoadExam finish: the confirmation dialog, the one scoring of the exam with its
+// statistics record, the result panel and the switch into review.
+#include <string>
+
+#include "exam/load_exam.h"
+#include "platform/engine/log.h"
+#include "stats/stats_store.h"
+
+namespace {
+const char* const kUnansweredTail = " Adet Soruyu Cevaplandırmadınız. Sınavı Bitirip, Sonucu Görmek İstiyor Musunuz?";
+const char* const kAllAnswered = "Bütün Soruları Cevaplandırdınız. Sınavı Bitirip, Sonucu Görmek İstiyor Musunuz?";
+
+// resultImages entry for a success rate: 0 is the best picture, 4 the worst.
+int resultPictureEntry(int rate) {
+    if (rate <= 20) return 4;
+    if (rate <= 40) return 3;
+    if (rate <= 60) return 2;
+    if (rate <= 80) return 1;
+    return 0;
+}
+}  // namespace
+
+void LoadExam::showFinishExamDialog() {
+    if (!hasQuestions()) return;
+    if (controlMode) {
+        resultPanel->SetActive(true);
+        return;
+    }
+    finishExamDialog->SetActive(true);
+    countTimer = 0;
+    int unanswered = 0;
+    for (const auto& g : givenAnswersList)
+        if (g == "0") ++unanswered;
+    finishExamDialogText->text = unanswered > 0 ? std::to_string(unanswered) + kUnansweredTail : kAllAnswered;
+}
+
+void LoadExam::finishExamDialogResult(int dialogAnswer) {
+    if (!hasQuestions()) return;
+    if (dialogAnswer == 2) {
+        if (controlMode) return;   // the exam is over; its clock stays stopped
+        countTimer = 1;
+        finishExamDialog->SetActive(false);
+        return;
+    }
+    if (dialogAnswer != 1) return;
+    if (controlMode) {
+        // Scored already: the result comes back, nothing is counted or written again.
+        finishExamDialog->SetActive(false);
+        resultPanel->SetActive(true);
+        return;
+    }
+
+    controlMode = true;
+    finishExamDialog->SetActive(false);
+    resultPanel->SetActive(true);
+    resultToplamSoru->text = std::to_string(toplamSoru);
+
+    int correct = 0, wrong = 0, unanswered = 0;
+    for (size_t p = 0; p < givenAnswersList.size(); ++p) {
+        const std::string& g = givenAnswersList[p];
+        if (g == "0")
+            ++unanswered;
+        else if (g == answersList[p])
+            ++correct;
+        else
+            ++wrong;
+    }
+    resultDogru->text = std::to_string(correct);
+    resultYanlis->text = std::to_string(wrong);
+    resultBos->text = std::to_string(unanswered);
+
+    const int rate = correct * 100 / toplamSoru;
+    resultOrani->text = "%" + std::to_string(rate);
+    resultToplamSure->text = ov::FormatHoursMinutesSeconds(timer);
+    resultSure->text = ov::FormatHoursMinutesSeconds(timer / float(toplamSoru));
+
+    const int entry = resultPictureEntry(rate);
+    if (entry < int(resultImages.size()))
+        smileyImage->sprite = resultImages[size_t(entry)];
+    else
+        ov::Log::Warning("load_exam_finish.cpp: finishExamDialogResult: resultImages has " +
+                         std::to_string(resultImages.size()) + " pictures, entry " + std::to_string(entry) +
+                         " is missing");
+
+    ovelta::stats::AppendExam({.questions = toplamSoru,
+                               .correct = correct,
+                               .wrong = wrong,
+                               .rate = rate,
+                               .totalTime = resultToplamSure->text,
+                               .perQuestion = resultSure->text});
+}
+
+void LoadExam::seeAnswers() {
+    if (!hasQuestions()) return;
+    resultPanel->SetActive(false);
+    clockPanel->SetActive(false);
+    for (const ov::Ref<ov::Button>* b : {&cevapAA, &cevapBB, &cevapCC, &cevapDD, &cevapEE}) (*b)->interactable = false;
+    soruIndex = 0;
+    soruGetir(xmlData, soruIndex);
+    afterQuestionChange();
+}
+
+void LoadExam::watchAds() {
+    seeAnswers();
+}

@@ -1,0 +1,27 @@
+// The driver's `shares` query.
+#include <filesystem>
+#include <ostream>
+
+#include "platform/engine/reflection.h"
+#include "platform/host/script_driver.h"
+#include "platform/share/share.h"
+
+namespace ov {
+
+void InstallShareDriverCommands() {
+    ScriptDriver::Extensions()["shares"] = [](const std::vector<std::string>& args, std::ostream& out) {
+        if (!args.empty()) throw DriverError("usage: shares");
+        for (const ShareRecord& r : ShareSheet::TakeShares()) {
+            std::string files;
+            for (const auto& f : r.files) {
+                if (!files.empty()) files += ",";
+                files += std::filesystem::path(f).filename().string();
+            }
+            out << "subject=" << EscapeForDriver(r.subject) << " text=" << EscapeForDriver(r.text)
+                << " file=" << EscapeForDriver(files) << '\n';
+        }
+        out << "end\n" << std::flush;
+    };
+}
+
+}  // namespace ov

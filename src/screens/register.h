@@ -1,0 +1,4 @@
+// Registers the screen and navigation components with reflection.
+#pragma once
+
+void RegisterScreensComponents();

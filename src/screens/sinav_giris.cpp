@@ -1,0 +1,42 @@
+// SinavGiris: writing the exam's choice and opening the exam screen.
+#include "screens/sinav_giris.h"
+
+#include <string>
+
+#include "ads/google_admob_controller.h"
+#include "platform/engine/log.h"
+#include "platform/engine/preferences.h"
+#include "screens/screen_ratio_selector.h"
+
+void SinavGiris::DenemeSinavi(int soruSayisi) {
+    int unite = 0;
+    switch (soruSayisi) {
+        case 10: unite = 11; break;
+        case 20: unite = 12; break;
+        case 30: unite = 13; break;
+        default:
+            ov::Log::Warning("SinavGiris.DenemeSinavi: no mixed exam of " + std::to_string(soruSayisi) +
+                             " questions (10, 20 or 30); nothing is started");
+            return;
+    }
+    ov::Prefs().SetInt("Unite", unite);
+    ov::Prefs().SetInt("Konu", 1);
+    openExamScreen();
+}
+
+void SinavGiris::KonuSinavi(int konuID) {
+    ov::Prefs().SetInt("Konu", konuID);
+    openExamScreen();
+}
+
+void SinavGiris::openExamScreen() {
+    if (GoogleAdMobController::instance) GoogleAdMobController::instance->DestroyBannerAd();
+    if (ScreenRatioSelector::instance)
+        ScreenRatioSelector::instance->loadScene();
+    else
+        ov::Log::Warning("SinavGiris: no ScreenRatioSelector has woken; the exam screen is not opened");
+}
+
+void SinavGiris::Describe(ov::ClassBuilder<SinavGiris>& c) {
+    c.op("DenemeSinavi", &SinavGiris::DenemeSinavi).op("KonuSinavi", &SinavGiris::KonuSinavi);
+}

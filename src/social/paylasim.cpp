@@ -1,0 +1,111 @@
+// Paylasim: rate prompt rule, store link, screenshot share in three modes.
+#include "social/paylasim.h"
+
+#include "platform/engine/application.h"
+#include "platform/engine/config.h"
+#include "platform/engine/log.h"
+#include "platform/engine/preferences.h"
+#include "platform/engine/scene.h"
+#include "platform/share/share.h"
+#include "social/screen_capture.h"
+
+namespace {
+constexpr const char* kCountKey = "anaMenuCount";
+constexpr const char* kScreenshot = "morrest.png";
+constexpr const char* kShareImageName = "Image.png";
+constexpr const char* kSubject = "ovelta";
+constexpr int kPromptAtCount = 3;
+constexpr double kLoadingSeconds = 3;
+}  // namespace
+
+void Paylasim::Describe(ov::ClassBuilder<Paylasim>& c) {
+    c.field("shareImage", &Paylasim::shareImage)
+        .field("rateUsDialog", &Paylasim::rateUsDialog)
+        .field("loadingPanel", &Paylasim::loadingPanel)
+        .field("countAnaMenuOpening", &Paylasim::countAnaMenuOpening)
+        .field("sceneName", &Paylasim::sceneName)
+        .op("RateMyApp", &Paylasim::RateMyApp)
+        .op("ShareButtonClick", &Paylasim::ShareButtonClick)
+        .op("rateUsDialogAnswer", &Paylasim::rateUsDialogAnswer);
+}
+
+std::string Paylasim::ShareText(int mode) {
+    const std::string link = ov::Config::Get("share.shortStoreLink");
+    switch (mode) {
+        case 1: return "İşte test sonucum! Bu uygulamayı sen de dene. Çok yararlı. " + link +
+                       ". Google Play Store'dan hemen indirebilirsin.";
+        case 2: return "Bu soru için yardım edermisin? Bu uygulamayı " + link +
+                       " Google Play Store'dan sende indirebilirsin.";
+        case 3: return "Bu uygulamayı dene. Çok yararlı. " + link + ". Google Play Store'dan hemen indirin :)";
+        default: return "";
+    }
+}
+
+void Paylasim::Start() {
+    ov::PreferencesStore& prefs = ov::Prefs();
+    if (prefs.HasKey(kCountKey)) {
+        countAnaMenuOpening = prefs.GetInt(kCountKey);
+    } else {
+        countAnaMenuOpening = 0;
+        prefs.SetInt(kCountKey, 0);
+    }
+    // The count as read decides; the current opening is added after.
+    if (countAnaMenuOpening == kPromptAtCount) rateUsDialog->SetActive(true);
+    if (!sceneName.empty() && ov::SceneManager::ActiveSceneName() == sceneName) {
+        ++countAnaMenuOpening;
+        prefs.SetInt(kCountKey, countAnaMenuOpening);
+    }
+}
+
+void Paylasim::rateUsDialogAnswer(int answer) {
+    if (answer == 2) {
+        rateUsDialog->SetActive(false);
+    } else if (answer == 1) {
+        rateUsDialog->SetActive(false);
+        RateMyApp();
+    }
+}
+
+void Paylasim::RateMyApp() {
+    ShowLoading(true);
+    ov::Application::OpenURL(ov::Config::Get("social.rateLink"));
+    StartCoroutine(BekleBiraz());
+}
+
+void Paylasim::ShareButtonClick(int mode) {
+    StartCoroutine(TakeSSAndShare(mode));
+}
+
+ov::Routine Paylasim::TakeSSAndShare(int a) {
+    ShowLoading(true);
+    co_await ov::WaitForEndOfFrame{};
+    // Written in every mode; a capture that fails leaves the file out of the share.
+    std::string screenshot = ovelta::social::CaptureScreenToCache(kScreenshot, "Paylasim");
+    if (a == 1 || a == 2) {
+        ov::NativeShare share;
+        if (!screenshot.empty()) share.AddFile(screenshot);
+        share.SetSubject(kSubject).SetText(ShareText(a)).Share();
+    } else if (a == 3) {
+        ov::NativeShare share;
+        ov::RgbImage picture;
+        if (!shareImage)
+            ov::Log::Warning("Paylasim: ShareButtonClick(3): no shareImage is set; the share goes without a picture");
+        else if (!ov::Codec() || !ov::Codec()->DecodePng(shareImage->file, picture))
+            ov::Log::Warning("Paylasim: ShareButtonClick(3): shareImage " + shareImage->file +
+                             " cannot be read; the share goes without a picture");
+        else
+            share.AddFile(picture, kShareImageName);
+        share.SetSubject(kSubject).SetText(ShareText(3)).Share();
+    }
+    StartCoroutine(BekleBiraz());
+}
+
+ov::Routine Paylasim::BekleBiraz() {
+    co_await ov::WaitForSecondsRealtime{kLoadingSeconds};
+    ShowLoading(false);
+}
+
+void Paylasim::ShowLoading(bool shown) {
+    if (ov::GameObject* panel = loadingPanel.get()) panel->SetActive(shown);
+    else ov::Log::Warning("Paylasim: no loadingPanel is set on this screen");
+}

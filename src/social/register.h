@@ -1,0 +1,4 @@
+// Registers the sharing and feedback components with reflection.
+#pragma once
+
+void RegisterSocialComponents();

@@ -1,0 +1,4 @@
+// Registers the statistics subsystem's components with reflection.
+#pragma once
+
+void RegisterStatsComponents();

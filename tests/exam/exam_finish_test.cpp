@@ -1,0 +1,115 @@
+// Finishing the exam on the real exam screen: the dialog, the one scoring with
+// its statistics record, the result panel and the review.
+#include "exam_test_support.h"
+
+using namespace exam_test;
+
+TEST_F(ExamScreen, FinishDialogCountsTheUnansweredQuestions) {
+    Open(3, 2);
+    host->Tap("/Canvas/ExamPanel/BottomBar/Finish");
+    EXPECT_TRUE(host->Shown("LoadExam.finishExamDialog"));
+    EXPECT_EQ(exam().countTimer, 0.0f);
+    EXPECT_EQ(host->Text("LoadExam.finishExamDialogText"),
+              "3 Adet Soruyu Cevaplandırmadınız. Sınavı Bitirip, Sonucu Görmek İstiyor Musunuz?");
+    host->Tap("/Canvas/FinishDialog/Card/No");
+    for (int p = 0; p < 3; ++p) Answer(p, true);
+    host->Tap("/Canvas/ExamPanel/BottomBar/Finish");
+    EXPECT_EQ(host->Text("LoadExam.finishExamDialogText"),
+              "Bütün Soruları Cevaplandırdınız. Sınavı Bitirip, Sonucu Görmek İstiyor Musunuz?");
+}
+
+TEST_F(ExamScreen, ThirteenOfTwentyScoresSixtyFivePercentWithItsTimesAndOneRecord) {
+    Open(12, 1);
+    ASSERT_EQ(exam().toplamSoru, 20);
+    for (int p = 0; p < 13; ++p) Answer(p, true);
+    for (int p = 13; p < 18; ++p) Answer(p, false);
+    exam().timer = 750;
+    Finish();
+    EXPECT_TRUE(host->Shown("LoadExam.resultPanel"));
+    EXPECT_FALSE(host->Shown("LoadExam.finishExamDialog"));
+    EXPECT_TRUE(exam().controlMode);
+    EXPECT_EQ(host->Text("LoadExam.resultToplamSoru"), "20");
+    EXPECT_EQ(host->Text("LoadExam.resultDogru"), "13");
+    EXPECT_EQ(host->Text("LoadExam.resultYanlis"), "5");
+    EXPECT_EQ(host->Text("LoadExam.resultBos"), "2");
+    EXPECT_EQ(host->Text("LoadExam.resultOrani"), "%65");
+    EXPECT_EQ(host->Text("LoadExam.resultToplamSure"), "00:12:30");
+    EXPECT_EQ(host->Text("LoadExam.resultSure"), "00:00:37");
+    EXPECT_EQ(host->SpriteOf("LoadExam.smileyImage"), "444") << "entry 1 of best to worst";
+    EXPECT_EQ(ov::Prefs().GetString("istatistik"), "20|13|5|65|00:12:30|00:00:37");
+    host->Wait(5);
+    EXPECT_EQ(exam().timer, 750.0f) << "the clock stays stopped";
+
+    // A second finish brings the result back and writes nothing.
+    host->Tap("/Canvas/ResultPanel/Card/SeeAnswers");
+    host->Tap("/Canvas/ExamPanel/BottomBar/Finish");
+    EXPECT_TRUE(host->Shown("LoadExam.resultPanel"));
+    EXPECT_FALSE(host->Shown("LoadExam.finishExamDialog"));
+    host->Call("LoadExam.finishExamDialogResult", "1");
+    EXPECT_EQ(ov::Prefs().GetString("istatistik"), "20|13|5|65|00:12:30|00:00:37");
+}
+
+TEST_F(ExamScreen, RateIsTruncatedAndPicksItsPicture) {
+    Open(3, 4);
+    ASSERT_EQ(exam().toplamSoru, 8);
+    for (int p = 0; p < 7; ++p) Answer(p, true);
+    Answer(7, false);
+    exam().timer = 75 * 60 + 30;
+    Finish();
+    EXPECT_EQ(host->Text("LoadExam.resultOrani"), "%87");
+    EXPECT_EQ(host->SpriteOf("LoadExam.smileyImage"), "555");
+    EXPECT_EQ(host->Text("LoadExam.resultToplamSure"), "01:15:30");
+
+    // Five questions: 20, 40, 60 and 80 fall into the lower band.
+    for (auto [right, picture] : {std::pair{0, "111"}, {1, "111"}, {2, "222"}, {3, "333"}, {4, "444"}, {5, "555"}}) {
+        Open(3, 6);
+        ASSERT_EQ(exam().toplamSoru, 5);
+        for (int p = 0; p < 5; ++p) Answer(p, p < right);
+        Finish();
+        EXPECT_EQ(host->SpriteOf("LoadExam.smileyImage"), picture) << right << " of 5";
+        EXPECT_EQ(host->Text("LoadExam.resultOrani"), "%" + std::to_string(right * 20));
+    }
+}
+
+TEST_F(ExamScreen, ReviewStartsAtQuestionOneWithItsMarkers) {
+    for (const char* button : {"SeeAnswers", "WatchAds"}) {
+        SCOPED_TRACE(button);
+        Open(3, 2);
+        Answer(0, true);    // index 1: answered right
+        Answer(1, false);   // index 3: empty cevap, answered
+        exam().soruIndex = 0;
+        host->Call("LoadExam.nextQuestion", std::nullopt);
+        host->Call("LoadExam.nextQuestion", std::nullopt);   // question 3 on screen, unanswered
+        Finish();
+        host->Tap(std::string("/Canvas/ResultPanel/Card/") + button);
+        LoadExam& e = exam();
+        EXPECT_FALSE(host->Shown("LoadExam.resultPanel"));
+        EXPECT_FALSE(host->Shown("LoadExam.clockPanel"));
+        EXPECT_EQ(e.soruIndex, 0);
+        EXPECT_EQ(host->Text("LoadExam.soruNoText"), "1");
+        for (const char* b : {"cevapAA", "cevapBB", "cevapCC", "cevapDD", "cevapEE"})
+            EXPECT_FALSE(host->Interactable(std::string("LoadExam.") + b));
+        int c = std::stoi(e.answersList[0]);
+        EXPECT_TRUE(host->Shown("LoadExam.selectionList[" + std::to_string(c - 1) + "]"));
+        EXPECT_TRUE(host->Shown("LoadExam.trueSelectionList[" + std::to_string(c - 1) + "]"));
+
+        // The empty-cevap question: its choice marker, no review marker.
+        host->Tap("/Canvas/ExamPanel/BottomBar/Next");
+        int g = std::stoi(e.givenAnswersList[1]);
+        EXPECT_TRUE(host->Shown("LoadExam.selectionList[" + std::to_string(g - 1) + "]"));
+        for (int i = 0; i < 5; ++i) {
+            EXPECT_FALSE(host->Shown("LoadExam.trueSelectionList[" + std::to_string(i) + "]"));
+            EXPECT_FALSE(host->Shown("LoadExam.falseSelectionList[" + std::to_string(i) + "]"));
+        }
+        // Unanswered: only the wrong-marker, on the correct option.
+        host->Tap("/Canvas/ExamPanel/BottomBar/Next");
+        int c3 = std::stoi(e.answersList[2]);
+        for (int i = 0; i < 5; ++i) {
+            EXPECT_FALSE(host->Shown("LoadExam.selectionList[" + std::to_string(i) + "]"));
+            EXPECT_EQ(host->Shown("LoadExam.falseSelectionList[" + std::to_string(i) + "]"), i == c3 - 1);
+        }
+        // Answers no longer change.
+        host->Call("LoadExam.giveAnswer", "1");
+        EXPECT_EQ(e.givenAnswersList[2], "0");
+    }
+}

@@ -1,0 +1,99 @@
+// The exam screen's panels in every variant: the question, the open picture,
+// the finish dialog, the result, the review and the no-questions message each
+// fit the display, with labels inside their rectangles and no buttons on top of
+// each other.
+#include <fstream>
+#include <sstream>
+
+#include "bank/bank_files.h"
+#include "bank/bank_read.h"
+#include "bank/question_text.h"
+#include "exam/fit_text.h"
+#include "exam_test_support.h"
+
+using namespace exam_test;
+
+namespace {
+struct Variant {
+    const char* screen;
+    int w, h;
+};
+const Variant kVariants[] = {{"1", 1080, 1920}, {"2", 1536, 2048}, {"3", 1080, 2160}, {"4", 1080, 2340}, {"5", 1080, 2520}};
+}  // namespace
+
+TEST_F(ExamScreen, EveryPanelFitsEveryVariant) {
+    for (const Variant& v : kVariants) {
+        const std::string at = std::string("screen ") + v.screen;
+        Open(3, 2, Bank(), 7, v.screen, v.w, v.h);
+        ov::GameObject& canvas = host->Resolve("/Canvas");
+        host->Tap("LoadExam.cevapCC");
+        ExpectLayoutFits(*host, canvas, at + ", question");
+
+        host->Tap("LoadExam.imageButton");
+        ExpectLayoutFits(*host, host->Resolve("/Canvas/QuestionImagePanel"), at + ", picture");
+        host->Tap("LoadExam.closeImageButton");
+
+        host->Tap("/Canvas/ExamPanel/BottomBar/Finish");
+        ExpectLayoutFits(*host, host->Resolve("LoadExam.finishExamDialog"), at + ", dialog");
+        host->Tap("/Canvas/FinishDialog/Card/Yes");
+        ExpectLayoutFits(*host, host->Resolve("LoadExam.resultPanel"), at + ", result");
+        host->Tap("/Canvas/ResultPanel/Card/SeeAnswers");
+        ExpectLayoutFits(*host, canvas, at + ", review");
+
+        Open(3, 9, Bank(), 7, v.screen, v.w, v.h);
+        ExpectLayoutFits(*host, host->Resolve("/Canvas"), at + ", no questions");
+    }
+}
+
+// Every question and option of the app's own bank fits its label on every
+// variant, a long question at a smaller font.
+TEST_F(ExamScreen, EveryQuestionOfTheBankFitsTheCardOnEveryVariant) {
+    namespace fs = std::filesystem;
+    const fs::path bankDir = fs::path(OVELTA_DEFAULT_ASSETS) / "bank";
+    std::vector<std::pair<std::string, std::vector<std::string>>> questions;   // text, options
+    for (const std::string& name : ov::bank::AllFileNames()) {
+        if (name == "uniteler.xml" || name == "konular.xml") continue;
+        std::ifstream in(bankDir / name);
+        std::stringstream text;
+        text << in.rdbuf();
+        ov::xml::Document doc = ov::bank::ParseBankText(text.str(), name);
+        ov::xml::NodeList list = ov::bank::IndexQuestions(doc);
+        for (size_t i = 0; i < list.Count(); ++i) {
+            ov::bank::ReadPlace place{name, int(i)};
+            ov::xml::Node q = list.At(i);
+            std::vector<std::string> options;
+            for (int o = 1; o <= 5; ++o)
+                options.push_back(ov::bank::ChildByName(q, ov::bank::OptionChild(o), place).TextContent());
+            questions.push_back({ov::bank::ConvertQuestionText(
+                                     ov::bank::ChildAtPosition(q, ov::bank::QuestionChild::Soru, place).InnerMarkup()),
+                                 options});
+        }
+    }
+    ASSERT_FALSE(questions.empty());
+    for (const Variant& v : kVariants) {
+        Open(11, 1, "", 7, v.screen, v.w, v.h);
+        std::string why;
+        auto fits = [&](ov::Text& label, const std::string& text) {
+            ov::RectF r = ov::Engine::Get().PixelRect(label.gameObject());
+            ov::TextStyle style = label.styleAt(ov::Engine::Get().CanvasScale(label.gameObject().scene()));
+            ov::Vec2 size = host->renderer()->MeasureText(text, style, r.w);
+            why = std::to_string(int(size.y)) + " px of text in " + std::to_string(int(r.h)) + " px";
+            return size.x <= r.w + 1 && size.y <= r.h + 1;
+        };
+        int tooLong = 0;
+        for (auto& [text, options] : questions) {
+            // The screen shrinks a long question's font as far as 32 units.
+            ov::Text& question = *exam().questionText;
+            question.text = text;
+            ovelta::exam::FitFontSize(question, 48, 32);
+            if (!fits(question, text) && ++tooLong <= 3)
+                ADD_FAILURE() << "screen " << v.screen << ": the question card does not hold (" << why << ") \"" << text
+                              << "\"";
+            for (auto& option : options)
+                if (!fits(*exam().cevapAA->gameObject().Find("Label")->GetComponent<ov::Text>(), option) &&
+                    ++tooLong <= 3)
+                    ADD_FAILURE() << "screen " << v.screen << ": an option button does not hold \"" << option << "\"";
+        }
+        EXPECT_EQ(tooLong, 0) << "screen " << v.screen;
+    }
+}

@@ -1,0 +1,148 @@
+// Exam navigation on the real exam screen: wrapping at the ends, choice markers
+// that follow the question, the clock, the question picture, the swipe label
+// and the question-change overlay.
+#include "exam_test_support.h"
+
+using namespace exam_test;
+
+namespace {
+// Which choice markers are shown, as "10000"-style flags for answers 1..5.
+std::string shownMarkers(ov::HeadlessHost& h, const std::string& list) {
+    std::string out;
+    for (int i = 0; i < 5; ++i) out += h.Shown("LoadExam." + list + "[" + std::to_string(i) + "]") ? '1' : '0';
+    return out;
+}
+}  // namespace
+
+TEST_F(ExamScreen, NextFromTheLastShowsTheFirstAndPreviousFromTheFirstTheLast) {
+    Open(3, 2);
+    host->Tap("/Canvas/ExamPanel/BottomBar/Prev");
+    EXPECT_EQ(exam().soruIndex, 2);
+    EXPECT_EQ(host->Text("LoadExam.soruNoText"), "3");
+    EXPECT_EQ(exam().questionText->text, "Soru 6\nikinci satır");
+    host->Tap("/Canvas/ExamPanel/BottomBar/Next");
+    EXPECT_EQ(host->Text("LoadExam.soruNoText"), "1");
+    host->Tap("/Canvas/ExamPanel/BottomBar/Next");
+    EXPECT_EQ(host->Text("LoadExam.soruNoText"), "2");
+}
+
+TEST_F(ExamScreen, AOneQuestionExamStaysOnItsQuestionAndReplaysTheAnimation) {
+    Open(3, 5);
+    ASSERT_EQ(exam().toplamSoru, 1);
+    for (const char* button : {"Next", "Prev"}) {
+        host->Wait(0.6);
+        EXPECT_FALSE(host->Shown("AnimationController.questionChange"));
+        host->Tap(std::string("/Canvas/ExamPanel/BottomBar/") + button);
+        EXPECT_EQ(host->Text("LoadExam.soruNoText"), "1");
+        EXPECT_EQ(exam().soruIndex, 0);
+        EXPECT_TRUE(host->Shown("AnimationController.questionChange")) << button;
+    }
+}
+
+TEST_F(ExamScreen, AChoiceMarkerStaysWithItsQuestionAndMovesWithANewAnswer) {
+    Open(3, 2);
+    EXPECT_EQ(shownMarkers(*host, "selectionList"), "00000");
+    host->Tap("LoadExam.cevapBB");
+    EXPECT_EQ(exam().givenAnswersList[0], "2");
+    EXPECT_EQ(shownMarkers(*host, "selectionList"), "01000");
+    host->Tap("/Canvas/ExamPanel/BottomBar/Next");
+    EXPECT_EQ(shownMarkers(*host, "selectionList"), "00000") << "question 2 is unanswered";
+    host->Tap("/Canvas/ExamPanel/BottomBar/Prev");
+    EXPECT_EQ(shownMarkers(*host, "selectionList"), "01000");
+    host->Tap("LoadExam.cevapDD");
+    EXPECT_EQ(shownMarkers(*host, "selectionList"), "00010");
+    host->Tap("LoadExam.cevapDD");
+    EXPECT_EQ(shownMarkers(*host, "selectionList"), "00010");
+    EXPECT_EQ(exam().givenAnswersList, (std::vector<std::string>{"4", "0", "0"}));
+    EXPECT_EQ(shownMarkers(*host, "trueSelectionList") + shownMarkers(*host, "falseSelectionList"), "0000000000")
+        << "nothing is judged during the exam";
+}
+
+TEST_F(ExamScreen, ClockShowsMinutesAndSecondsAndSkipsTheDialogTime) {
+    Open(3, 2);
+    host->Wait(59.85);
+    EXPECT_EQ(host->Text("LoadExam.timerText"), "00:59");
+    host->Wait(0.2);
+    EXPECT_EQ(host->Text("LoadExam.timerText"), "01:00");
+
+    // Exactly at the edges, with the clock held still.
+    exam().countTimer = 0;
+    for (auto [t, text] : {std::pair{59.9f, "00:59"}, {60.0f, "01:00"}, {3665.0f, "01:05"}, {3600.0f, "00:00"}}) {
+        exam().timer = t;
+        host->Frames(1);
+        EXPECT_EQ(host->Text("LoadExam.timerText"), text) << t;
+    }
+    exam().timer = 100;
+    exam().countTimer = 1;
+
+    host->Tap("/Canvas/ExamPanel/BottomBar/Finish");
+    const float atDialog = exam().timer;
+    host->Wait(30);
+    EXPECT_EQ(exam().timer, atDialog) << "the dialog stops the clock";
+    host->Tap("/Canvas/FinishDialog/Card/No");
+    EXPECT_FALSE(host->Shown("LoadExam.finishExamDialog"));
+    host->Wait(2);
+    EXPECT_NEAR(exam().timer, atDialog + 2, 0.05f) << "the clock runs on from where it stopped";
+}
+
+TEST_F(ExamScreen, TheQuestionPictureOpensClosesAndChangesSize) {
+    Open(3, 2);
+    // Question 1 (index 1) has a picture; question 2 has none.
+    ASSERT_TRUE(host->Shown("LoadExam.imageButton"));
+    EXPECT_FALSE(host->Shown("LoadExam.questionImage"));
+    host->Tap("LoadExam.imageButton");
+    EXPECT_TRUE(host->Shown("LoadExam.questionImage"));
+    EXPECT_TRUE(host->Shown("LoadExam.questionImagePanel"));
+    EXPECT_TRUE(host->Shown("LoadExam.closeImageButton"));
+    EXPECT_EQ(host->SpriteOf("LoadExam.questionImage"), "q/sekil");
+    host->Tap("/Canvas/QuestionImagePanel/Size");
+    EXPECT_EQ(host->SizeOf("LoadExam.questionImage"), "272 152");
+    host->Tap("/Canvas/QuestionImagePanel/Size");
+    EXPECT_EQ(host->SizeOf("LoadExam.questionImage"), "1080 700");
+    host->Tap("LoadExam.closeImageButton");
+    EXPECT_FALSE(host->Shown("LoadExam.questionImage"));
+
+    // The shared flag: after a size press the close button needs a second press.
+    host->Tap("LoadExam.imageButton");
+    host->Tap("/Canvas/QuestionImagePanel/Size");
+    host->Tap("LoadExam.closeImageButton");
+    EXPECT_TRUE(host->Shown("LoadExam.questionImage"));
+    host->Tap("LoadExam.closeImageButton");
+    EXPECT_FALSE(host->Shown("LoadExam.questionImage"));
+
+    host->Call("LoadExam.showQuestionImage", std::nullopt);
+    host->Call("LoadExam.nextQuestion", std::nullopt);
+    EXPECT_FALSE(host->Shown("LoadExam.questionImage")) << "navigation closes the picture";
+    EXPECT_FALSE(exam().islem);
+    EXPECT_FALSE(host->Shown("LoadExam.imageButton")) << "a question without a picture hides its button";
+}
+
+TEST_F(ExamScreen, SwipeLabelNamesTheLastSwipeDirection) {
+    Open(3, 2);
+    using ov::TouchPhase;
+    host->Touch(TouchPhase::Began, 300, 500);
+    host->Touch(TouchPhase::Moved, 700, 510);
+    host->Touch(TouchPhase::Ended, 700, 510);
+    EXPECT_EQ(host->Text("TouchControl.directionText"), "Prev Question");
+    host->Touch(TouchPhase::Began, 500, 500);
+    host->Touch(TouchPhase::Ended, 500, 500);
+    EXPECT_EQ(host->Text("TouchControl.directionText"), "Prev Question") << "a tap keeps the earlier direction";
+    host->Touch(TouchPhase::Began, 700, 500);
+    host->Touch(TouchPhase::Moved, 200, 500);
+    host->Touch(TouchPhase::Ended, 200, 500);
+    EXPECT_EQ(host->Text("TouchControl.directionText"), "Next Question");
+    EXPECT_EQ(exam().soruIndex, 0) << "a swipe does not navigate";
+}
+
+TEST_F(ExamScreen, TwoQuickQuestionChangesHideTheOverlayHalfASecondAfterTheFirst) {
+    Open(3, 2);
+    host->Call("LoadExam.nextQuestion", std::nullopt);
+    EXPECT_TRUE(host->Shown("AnimationController.questionChange"));
+    host->Wait(0.2);
+    host->Call("LoadExam.nextQuestion", std::nullopt);
+    host->Wait(0.25);
+    EXPECT_TRUE(host->Shown("AnimationController.questionChange"));
+    host->Wait(0.07);
+    EXPECT_FALSE(host->Shown("AnimationController.questionChange"));
+    EXPECT_EQ(exam().soruIndex, 2);
+}

@@ -1,0 +1,105 @@
+// The statistics screen on its real scene: the stored text, the way back and the
+// two clearing dialogs.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "app/app_setup.h"
+#include "platform/engine/log.h"
+#include "platform/engine/preferences.h"
+#include "platform/engine/scene.h"
+#include "platform/host/headless_host.h"
+#include "stats/istatistik.h"
+
+namespace {
+const std::string kExample = "10|07|03|070|00:04:12|00:25\n*20|13|5|65|00:12:31|00:00:37";
+const std::string kExampleText = "10   07   03   070   00:04:12   00:25\n*20   13   5   65   00:12:31   00:00:37";
+
+class StatisticsScreen : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { ovelta::InstallApp(); }
+    ov::HeadlessHost& Open(const std::string* stored) {
+        // The unit and topic lists of the screen tests serve the menu this screen leads to.
+        host = std::make_unique<ov::HeadlessHost>(ov::HostOptions{
+            .width = 1080, .height = 2340, .bankDir = std::string(OVELTA_TEST_DATA) + "/screens/fixtures/bank"});
+        if (stored) ov::Prefs().SetString("istatistik", *stored);
+        ov::Log::TakeRecorded();
+        host->Load("IstatistikScene");
+        ov::SceneManager::ClearRequestLog();
+        return *host;
+    }
+    Istatistik& screen() { return *std::static_pointer_cast<Istatistik>(host->LiveComponent("Istatistik")); }
+    std::string label() { return screen().istatistikText->text; }
+    bool labelOn() { return screen().istatistikText->enabled; }
+    std::unique_ptr<ov::HeadlessHost> host;
+};
+}  // namespace
+
+TEST_F(StatisticsScreen, ShowsTheStoredTextWithSpacesForTheFieldSeparators) {
+    Open(&kExample);
+    EXPECT_EQ(label(), kExampleText);
+    auto lines = ov::Log::TakeRecorded();
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.back().text, "işlem tamam");
+}
+
+TEST_F(StatisticsScreen, AnEmptyStoreShowsAnEmptyLabel) {
+    Open(nullptr);
+    EXPECT_EQ(label(), "");
+}
+
+TEST_F(StatisticsScreen, BackLeadsToTheSingleLayoutMenu) {
+    ov::HeadlessHost& h = Open(&kExample);
+    h.Tap("/Canvas/Geri");
+    EXPECT_EQ(ov::SceneManager::RequestLog(), std::vector<std::string>{"HazirlikScene"});
+    h.Frames(1);
+    EXPECT_EQ(h.Scene(), "HazirlikScene");
+}
+
+TEST_F(StatisticsScreen, ConfirmingTheFirstDialogClearsAndEmptiesTheLabelAtOnce) {
+    ov::HeadlessHost& h = Open(&kExample);
+    h.Tap("/Canvas/TumunuSil");
+    EXPECT_TRUE(h.Shown("Istatistik.dialogPanel"));
+    EXPECT_FALSE(labelOn());
+    h.Tap("Istatistik.dialogPanel/Card/Right");
+    EXPECT_FALSE(h.Shown("Istatistik.dialogPanel"));
+    EXPECT_TRUE(labelOn());
+    EXPECT_FALSE(ov::Prefs().HasKey("istatistik"));
+    EXPECT_EQ(label(), "");
+}
+
+TEST_F(StatisticsScreen, CancellingTheFirstDialogKeepsEverything) {
+    ov::HeadlessHost& h = Open(&kExample);
+    h.Tap("/Canvas/TumunuSil");
+    h.Tap("Istatistik.dialogPanel/Card/Left");
+    EXPECT_FALSE(h.Shown("Istatistik.dialogPanel"));
+    EXPECT_TRUE(labelOn());
+    EXPECT_EQ(ov::Prefs().GetString("istatistik"), kExample);
+    EXPECT_EQ(label(), kExampleText);
+}
+
+TEST_F(StatisticsScreen, TheSecondDialogClearsButLeavesTheOldTextOnScreen) {
+    ov::HeadlessHost& h = Open(&kExample);
+    h.Tap("/Canvas/Sifirla");
+    EXPECT_TRUE(h.Shown("Istatistik.statClearPanel"));
+    EXPECT_TRUE(labelOn());
+    h.Tap("Istatistik.statClearPanel/Card/Right");   // answer 1
+    EXPECT_FALSE(h.Shown("Istatistik.statClearPanel"));
+    EXPECT_FALSE(ov::Prefs().HasKey("istatistik"));
+    EXPECT_EQ(label(), kExampleText);
+    h.Load("IstatistikScene");
+    EXPECT_EQ(label(), "");
+}
+
+TEST_F(StatisticsScreen, TheSecondDialogsOtherAnswers) {
+    ov::HeadlessHost& h = Open(&kExample);
+    h.Call("Istatistik.StatClearDialog", std::nullopt);
+    for (const char* answer : {"0", "3", "-1"}) {
+        h.Call("Istatistik.StatClearAnswer", answer);
+        EXPECT_TRUE(h.Shown("Istatistik.statClearPanel")) << answer;
+        EXPECT_EQ(ov::Prefs().GetString("istatistik"), kExample) << answer;
+    }
+    h.Tap("Istatistik.statClearPanel/Card/Left");   // answer 2: keep
+    EXPECT_FALSE(h.Shown("Istatistik.statClearPanel"));
+    EXPECT_EQ(ov::Prefs().GetString("istatistik"), kExample);
+}
