@@ -3,7 +3,7 @@
 
 #include "platform/android/bridge_state.h"
 #include "platform/android/exceptions.h"
-#include "platform/android/program_spawn.h"
+#include "platform/engine/program_spawn.h"
 #include "platform/engine/log.h"
 
 namespace ov::android {
@@ -45,7 +45,7 @@ void Activity::startActivity(const Intent& intent) const {
     StartedActivity started{intent.getPackage(), intent.program(), 0};
     if (!started.program.empty()) {
         std::string reason;
-        started.pid = SpawnProgram(started.program, reason);
+        started.pid = ov::SpawnProgram(started.program, reason);
         if (started.pid <= 0) {
             throw ActivityNotFoundException(
                 "android/activity.cpp startActivity: no activity found for package \"" +

@@ -11,7 +11,7 @@
 #include "platform/android/activity.h"
 #include "platform/android/desktop_apps.h"
 #include "platform/android/exceptions.h"
-#include "platform/android/program_spawn.h"
+#include "platform/engine/program_spawn.h"
 #include "platform/android/testing.h"
 #include "platform/engine/log.h"
 
@@ -103,7 +103,7 @@ TEST_F(AndroidBridge, MappedProgramIsSpawnedWithItsArgvAndNoShell) {
     EXPECT_EQ(started[1].program, (std::vector<std::string>{"/usr/bin/touch", odd}));
     for (const auto& s : started) {
         ASSERT_GT(s.pid, 0);
-        EXPECT_EQ(WaitForProgramExit(s.pid, 10s), 0) << s.package;
+        EXPECT_EQ(ov::WaitForProgramExit(s.pid, 10s), 0) << s.package;
     }
     EXPECT_TRUE(fs::exists(odd));
     EXPECT_FALSE(fs::exists(dir_ / "injected"));
@@ -188,12 +188,12 @@ TEST_F(AndroidBridge, AppsFileEntriesAreCheckedOneByOne) {
 
 TEST_F(AndroidBridge, ProgramExitStatusIsKept) {
     std::string reason;
-    const pid_t failing = SpawnProgram({"/bin/false"}, reason);
+    const pid_t failing = ov::SpawnProgram({"/bin/false"}, reason);
     ASSERT_GT(failing, 0) << reason;
-    EXPECT_EQ(WaitForProgramExit(failing, 10s), 1);
+    EXPECT_EQ(ov::WaitForProgramExit(failing, 10s), 1);
     EXPECT_NE(Warnings().find("/bin/false (pid " + std::to_string(failing) + ") ended with status 1"),
               std::string::npos);
-    EXPECT_EQ(SpawnProgram({}, reason), 0);
+    EXPECT_EQ(ov::SpawnProgram({}, reason), 0);
     EXPECT_EQ(reason, "the program is empty");
 }
 

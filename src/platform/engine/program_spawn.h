@@ -1,5 +1,6 @@
-// Starts a desktop program that stands in for an Android app: posix_spawnp with
-// an argv array, never a shell; a background thread reaps it and keeps its exit
+// Starts a program from an argv array with posix_spawnp, never through a shell:
+// the link opener and the Android bridge's desktop programs both start theirs
+// here. A background thread reaps the child, logs a failing exit and keeps the
 // status for WaitForProgramExit.
 #pragma once
 #include <chrono>
@@ -8,7 +9,7 @@
 #include <sys/types.h>
 #include <vector>
 
-namespace ov::android {
+namespace ov {
 
 // The child's pid, or 0 with reason set when the program cannot be started
 // (missing, not executable, or an empty argv).
@@ -18,4 +19,4 @@ pid_t SpawnProgram(const std::vector<std::string>& argv, std::string& reason);
 // signal ended it), or nullopt when it has not ended within timeout.
 std::optional<int> WaitForProgramExit(pid_t pid, std::chrono::milliseconds timeout);
 
-}  // namespace ov::android
+}  // namespace ov

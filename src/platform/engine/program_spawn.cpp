@@ -1,8 +1,8 @@
-// posix_spawnp of a mapped program with standard input from /dev/null, a clean
+// posix_spawnp of a program with standard input from /dev/null, a clean
 // signal mask, default signal actions and its own process group (so a Ctrl-C
 // aimed at the app does not end the app it started). A detached thread waits for
 // the child so no zombie is left, and records how it ended.
-#include "platform/android/program_spawn.h"
+#include "platform/engine/program_spawn.h"
 
 #include <cerrno>
 #include <condition_variable>
@@ -20,7 +20,7 @@
 
 extern char** environ;
 
-namespace ov::android {
+namespace ov {
 
 namespace {
 
@@ -44,7 +44,7 @@ void Reap(pid_t pid, std::string program) {
     int code = -1;   // unknown: someone else reaped it (e.g. SIGCHLD ignored)
     if (r == pid) code = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
     if (code != 0) {
-        Log::Warning("android: " + program + " (pid " + std::to_string(pid) + ") ended with status " +
+        Log::Warning(program + " (pid " + std::to_string(pid) + ") ended with status " +
                      std::to_string(code));
     }
     auto& e = ExitRecord();
@@ -100,4 +100,4 @@ std::optional<int> WaitForProgramExit(pid_t pid, std::chrono::milliseconds timeo
     return e.status[pid];
 }
 
-}  // namespace ov::android
+}  // namespace ov
