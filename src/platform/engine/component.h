@@ -17,7 +17,7 @@ class ClassBuilder;
 class Component : public std::enable_shared_from_this<Component> {
 public:
     Component() = default;
-    Component(const Component& other) : enabled(other.enabled) {}
+    Component(const Component& other) : std::enable_shared_from_this<Component>(), enabled(other.enabled) {}
     Component& operator=(const Component&) = delete;
     virtual ~Component() = default;
 
