@@ -70,8 +70,11 @@ TEST_F(ExamScreen, CorrectAnswerNumberIsThePositionTheCorrectOptionLandsOn) {
         Open(3, 2, Bank(), seed);
         auto parts = split(exam().allAnswers[0], "{|}");
         ASSERT_EQ(parts.size(), 5u);
-        for (size_t p = 0; p < 5; ++p)
-            if (parts[p].ends_with("{C}")) EXPECT_EQ(exam().answersList[0], std::to_string(p + 1));
+        for (size_t p = 0; p < 5; ++p) {
+            if (parts[p].ends_with("{C}")) {
+                EXPECT_EQ(exam().answersList[0], std::to_string(p + 1));
+            }
+        }
         if (parts[4] != "1C{C}") continue;
         seen = true;
         EXPECT_EQ(exam().answersList[0], "5");
