@@ -2,6 +2,8 @@
 // and the controls for tests and the script driver.
 #include "platform/ads/network.h"
 
+#include <cstdlib>
+
 #include <algorithm>
 #include <chrono>
 #include <exception>
@@ -44,9 +46,16 @@ const char* StateText(AdState state) {
     return "unknown";
 }
 
+// Never destroyed: ad handles held by registered instances are released during
+// the process's exit, after function-local statics are gone. Its thread stops
+// at exit; a handle released later only drops its record.
 Network& Network::Instance() {
-    static Network network;
-    return network;
+    static Network* network = [] {
+        auto* n = new Network;
+        std::atexit([] { Instance().Shutdown(); });
+        return n;
+    }();
+    return *network;
 }
 
 Network::Network() : clock_(SteadySeconds), overlay_(std::make_unique<NetworkOverlay>(*this)) {}
