@@ -19,6 +19,7 @@
 #include "platform/engine/resources.h"
 #include "platform/engine/url_opener.h"
 #include "platform/render/render.h"
+#include "sdl_log_bridge.h"
 
 namespace fs = std::filesystem;
 
@@ -45,6 +46,7 @@ std::pair<int, int> displayForWindow(int w, int h) {
 }  // namespace
 
 int RunDesktop(const DesktopOptions& options) {
+    RouteSdlLogToEngineLog();
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {

@@ -16,6 +16,7 @@
 #include "platform/engine/resources.h"
 #include "platform/engine/time.h"
 #include "platform/render/render.h"
+#include "sdl_log_bridge.h"
 
 namespace fs = std::filesystem;
 
@@ -142,6 +143,7 @@ HeadlessHost::HeadlessHost(HostOptions options) : options_(std::move(options)) {
     InstallPrefs(std::make_unique<PreferencesStore>(dataDir_ + "/prefs.sqlite"));
     if (options_.seed) EngineRandom::Seed(*options_.seed);
     Engine::Get().SetDisplaySize(options_.width, options_.height);
+    RouteSdlLogToEngineLog();
     if (options_.draw) {
         render::InstallSdlCodec();
         renderer_ = render::CreateOffscreenRenderer(options_.width, options_.height);
