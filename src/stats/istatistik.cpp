@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <exception>
+#include <stdexcept>
+#include <string>
 
 #include "platform/engine/engine.h"
 #include "platform/engine/log.h"
@@ -13,13 +15,18 @@ void Istatistik::Start() {
     IstatistikOku();
 }
 
+// A label the screen does not provide is a failed reading, not a success shown on
+// an unseen stand-in.
 void Istatistik::IstatistikOku() {
     try {
-        istatistikText->text = "";
-        istatistikText->text = ovelta::stats::ReadText();
+        ov::Text* label = istatistikText.get();
+        if (!label) throw std::runtime_error("the screen assigns no istatistikText label");
+        label->text = "";
+        label->text = ovelta::stats::ReadText();
         fitLabelHeight();
         ov::Log::Info("işlem tamam");
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
+        ov::Log::Warning(std::string("istatistik.cpp: IstatistikOku: ") + e.what());
         ov::Log::Warning("işlem tamam değil");
     }
 }

@@ -122,6 +122,16 @@ TEST_F(TestScreen, EmptyTopicOffersTheWayBackAndItsFinishWritesNothing) {
     EXPECT_TRUE(host->Shown("LoadQuestion.soruYokPanel"));
 }
 
+TEST_F(TestScreen, DisplayConvertsTheQuestionTextAndFillsEveryOptionAndTheAnswerLabel) {
+    Open(1, 1);
+    EXPECT_EQ(lq().questionText->text,
+              "a tek sayı, b çift sayıdır.\nBuna göre aşağıdakilerden hangisi <b>daima</b> tek sayıdır?");
+    const char* const texts[5] = {"a + b", "a · b", "2a + b", "a + b + 1", "b + 3"};
+    for (int o = 0; o < 5; ++o)   // E through the screen object named CevapEE
+        EXPECT_EQ(host->Text(kOptions[o] + std::string("/Label")), texts[o]) << kOptions[o];
+    EXPECT_EQ(lq().dogrucevap->text, std::to_string(kTopic1Answers[0]));
+}
+
 TEST_F(TestScreen, RightAnswerIsGreenAtOnceAndTheNextQuestionFollowsAfterRealTimePause) {
     for (float scale : {1.0f, 0.0f}) {
         SCOPED_TRACE("time scale " + std::to_string(scale));

@@ -43,6 +43,17 @@ TEST_F(StatisticsScreen, ShowsTheStoredTextWithSpacesForTheFieldSeparators) {
     EXPECT_EQ(lines.back().text, "işlem tamam");
 }
 
+TEST_F(StatisticsScreen, AReadingThatCannotFillTheLabelIsLoggedAsNotDone) {
+    ov::HeadlessHost& h = Open(&kExample);
+    screen().istatistikText = nullptr;   // a screen whose label is missing
+    ov::Log::TakeRecorded();
+    h.Call("Istatistik.IstatistikOku", std::nullopt);
+    auto lines = ov::Log::TakeRecorded();
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.back().text, "işlem tamam değil");
+    for (const auto& line : lines) EXPECT_NE(line.text, "işlem tamam");
+}
+
 TEST_F(StatisticsScreen, AnEmptyStoreShowsAnEmptyLabel) {
     Open(nullptr);
     EXPECT_EQ(label(), "");
