@@ -26,6 +26,15 @@ public:
 
     GoogleAdMobController();
 
+private:
+    std::shared_ptr<ov::ads::AppOpenAd> appOpenAd;
+    std::shared_ptr<ov::ads::BannerView> bannerView;   // kept after destroy
+    std::shared_ptr<ov::ads::InterstitialAd> interstitialAd;
+    std::shared_ptr<ov::ads::RewardedAd> rewardedAd;
+    std::shared_ptr<ov::ads::RewardedInterstitialAd> rewardedInterstitialAd;
+    bool isShowingAppOpenAd = false;
+
+public:
     ov::BindableEvent OnAdLoadedEvent;          // banner, interstitial or rewarded ad loaded
     ov::BindableEvent OnAdFailedToLoadEvent;    // banner, interstitial or rewarded ad failed to load
     ov::BindableEvent OnAdOpeningEvent;         // banner, interstitial or rewarded ad opens
@@ -34,6 +43,12 @@ public:
     ov::BindableEvent OnAdClosedEvent;          // a banner or the rewarded ad closed
     ov::Ref<ov::Text> statusText;               // status lines; optional
 
+private:
+    bool testOpening = false;   // the shown interstitial leads into a test
+    std::string bannerID;
+    std::string interID;
+
+public:
     void Awake() override;
     void Start() override;
     void OnApplicationPause(bool paused) override;
@@ -68,14 +83,4 @@ private:
     void status(const std::string& line);
     void loadTestScene();   // through the ratio selector woken last
     std::weak_ptr<GoogleAdMobController> weakSelf() { return self<GoogleAdMobController>(); }
-
-    std::shared_ptr<ov::ads::AppOpenAd> appOpenAd;
-    std::shared_ptr<ov::ads::BannerView> bannerView;   // kept after destroy
-    std::shared_ptr<ov::ads::InterstitialAd> interstitialAd;
-    std::shared_ptr<ov::ads::RewardedAd> rewardedAd;
-    std::shared_ptr<ov::ads::RewardedInterstitialAd> rewardedInterstitialAd;
-    bool isShowingAppOpenAd = false;
-    bool testOpening = false;   // the shown interstitial leads into a test
-    std::string bannerID;
-    std::string interID;
 };

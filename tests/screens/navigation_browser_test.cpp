@@ -155,3 +155,25 @@ TEST_F(NavigationTest, TheSmallBrowserHandlers) {
     EXPECT_TRUE(h.Shown("LoadUniteler.unitelerPanel"));
     EXPECT_EQ(Requests(), std::vector<std::string>{"UniteScene"});
 }
+
+// The unit number is the first child's inner markup read as an integer: white
+// space around it and a leading sign are allowed; markup inside is no number.
+TEST_F(NavigationTest, TheFirstChildsMarkupIsTheUnitNumber) {
+    struct Case {
+        const char* entry;
+        bool counts;
+    };
+    const Case cases[] = {{"<konu><unite> 4 </unite><ad>x</ad></konu>", true},
+                          {"<konu><unite>\n\t4\n</unite><ad>x</ad></konu>", true},
+                          {"<konu><unite>+4</unite><ad>x</ad></konu>", true},
+                          {"<konu><sayi>4</sayi><ad>x</ad></konu>", true},   // any first element
+                          {"<konu><unite>-4</unite><ad>x</ad></konu>", false},
+                          {"<konu><unite><b>4</b></unite><ad>x</ad></konu>", false},
+                          {"<konu><ad>x</ad><unite>4</unite></konu>", false}};
+    for (const Case& c : cases) {
+        ov::HeadlessHost& h = Menu();
+        Uniteler().xmlRawFileKonular.text = topicList({c.entry});
+        h.Call("LoadUniteler.LoadKonu", "4");
+        EXPECT_EQ(shown(h, 0), c.counts) << c.entry;
+    }
+}
