@@ -37,7 +37,7 @@ void LoadExam::Describe(ov::ClassBuilder<LoadExam>& c) {
         .field("clockPanel", &LoadExam::clockPanel)
         .field("examPanel", &LoadExam::examPanel)
         .field("noQuestionsPanel", &LoadExam::noQuestionsPanel)
-        .state("xmlData", [](const LoadExam& e) { return std::to_string(e.xmlData.size()) + " bytes"; })
+        .state("xmlData", &LoadExam::xmlData)
         .state("uniteNo", &LoadExam::uniteNo)
         .state("konuNo", &LoadExam::konuNo)
         .state("toplamSoru", &LoadExam::toplamSoru)

@@ -1,5 +1,7 @@
 // Exam setup on the real exam screen: which questions, in which order, and how
 // the shuffled options and their markers land in the four lists.
+#include <fstream>
+#include <iterator>
 #include <set>
 
 #include "exam_test_support.h"
@@ -81,6 +83,19 @@ TEST_F(ExamScreen, CorrectAnswerNumberIsThePositionTheCorrectOptionLandsOn) {
         EXPECT_EQ(host->Text("LoadExam.cevapEE/Label"), "1C") << "the marker is never shown";
     }
     EXPECT_TRUE(seen);
+}
+
+// The driver's `field` query reads the setup state as it is, the bank text
+// included (every display parses that text again).
+TEST_F(ExamScreen, TheDriverReadsTheSetupStateAsItIs) {
+    Open(3, 2);
+    std::ifstream in(Bank() + "/unite3.xml", std::ios::binary);
+    const std::string bankText((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_FALSE(bankText.empty());
+    for (auto [field, value] : {std::pair<std::string, std::string>{"xmlData", ov::EscapeForDriver(bankText)},
+                                {"uniteNo", "3"}, {"konuNo", "2"}, {"toplamSoru", "3"}, {"soruIndex", "0"},
+                                {"islem", "false"}, {"countTimer", "1"}, {"controlMode", "false"}})
+        EXPECT_EQ(host->Field("LoadExam." + field), value) << field;
 }
 
 TEST(Randomize, ReturnsAPermutationAndEmptiesItsInput) {

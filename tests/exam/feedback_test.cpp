@@ -8,6 +8,15 @@ using namespace exam_test;
 TEST_F(ExamScreen, EachSoundOperationPlaysItsOwnEffect) {
     Open(3, 2);
     EXPECT_EQ(host->Field("AudioManager.s_source"), "3");
+    // One source per clip on the manager's object, in clip order, at half volume, silent when made.
+    std::vector<std::string> clips;
+    for (auto& c : AudioManager::instance->gameObject().components())
+        if (auto* s = dynamic_cast<ov::AudioSource*>(c.get())) {
+            clips.push_back(s->clip ? s->clip->name : "none");
+            EXPECT_EQ(s->volume, 0.5f);
+            EXPECT_FALSE(s->playOnAwake);
+        }
+    EXPECT_EQ(clips, (std::vector<std::string>{"click", "swipe", "boo"}));
     EXPECT_EQ(host->Field("AudioManager.playing"), "false,false,false");
     host->Call("AudioManager.playButtonClick", std::nullopt);
     EXPECT_EQ(host->Field("AudioManager.playing"), "true,false,false");
