@@ -411,12 +411,16 @@ Color multiply(Color a, Color b) {
 }
 }  // namespace
 
+// The walk carries each parent's layout rectangle down, so every object's
+// rectangle is resolved once (the same arithmetic as LayoutRect, which resolves
+// the whole chain of ancestors per call).
 DrawList Engine::BuildDrawList() {
     layoutAll();
     DrawList list;
-    std::function<void(GameObject&, float)> walk = [&](GameObject& o, float s) {
+    std::function<void(GameObject&, float, const RectF&)> walk = [&](GameObject& o, float s, const RectF& parent) {
         if (!o.activeSelf() || o.isDestroyed()) return;
-        RectF r = PixelRect(o);
+        const RectF layout = o.rect.Resolve(parent);
+        const RectF r{layout.x * s, layout.y * s, layout.w * s, layout.h * s};
         Button* button = o.GetComponent<Button>();
         for (auto& c : o.components()) {
             if (!c->enabled) continue;
@@ -454,14 +458,17 @@ DrawList Engine::BuildDrawList() {
             d.rect = r;
             list.push_back(d);
         }
-        for (auto& ch : o.children()) walk(*ch, s);
+        for (auto& ch : o.children()) walk(*ch, s, layout);
         if (clips) {
             DrawCommand d;
             d.kind = DrawCommand::Kind::PopClip;
             list.push_back(d);
         }
     };
-    for (GameObject* root : roots()) walk(*root, CanvasScale(root->scene()));
+    for (GameObject* root : roots()) {
+        const float s = CanvasScale(root->scene());
+        walk(*root, s, RectF{0, 0, width_ / s, height_ / s});
+    }
     Overlays::AppendDrawAll(list, width_, height_);
     return list;
 }
@@ -472,10 +479,21 @@ bool Engine::WantsDraw() const {
 
 void Engine::Draw() {
     if (!renderer_) return;
-    DrawList list = BuildDrawList();
+    drawList(BuildDrawList());
+}
+
+void Engine::drawList(DrawList list) {
     renderer_->Draw(list, Color{0.957f, 0.965f, 0.984f, 1});
     renderer_->Present();
     drawRequested_ = false;
+    if (!drawEveryFrame_) {
+        lastDrawn_.reset();
+        return;
+    }
+    if (!lastDrawn_) lastDrawn_ = std::make_unique<LastDrawn>();
+    lastDrawn_->list = std::move(list);
+    lastDrawn_->width = width_;
+    lastDrawn_->height = height_;
 }
 
 // ---- the frame --------------------------------------------------------------------
@@ -497,8 +515,16 @@ void Engine::RunFrame(double realDt) {
     bool endOfFrameWaiters = std::any_of(routines_.begin(), routines_.end(), [](const RoutineEntry& r) {
         return !r.routine.done() && r.routine.handle().promise().kind == WaitKind::EndOfFrame;
     });
-    if (renderer_ && (drawEveryFrame_ || drawRequested_ || endOfFrameWaiters)) Draw();   // 6
-    else layoutAll();
+    if (renderer_ && (drawRequested_ || endOfFrameWaiters)) {                   // 6
+        Draw();
+    } else if (renderer_ && drawEveryFrame_) {
+        DrawList list = BuildDrawList();
+        const bool unchanged = lastDrawn_ && lastDrawn_->width == width_ && lastDrawn_->height == height_ &&
+                               lastDrawn_->list == list;
+        if (!unchanged) drawList(std::move(list));
+    } else {
+        layoutAll();
+    }
     runRoutines(true);                             // 7
     performPendingLoad();                          // 8
     for (auto& s : scenes_) s->RemoveDestroyed();

@@ -10,7 +10,16 @@
 //                          components have started before a button reaches them
 //   4. Update              every enabled behaviour on an active object
 //   5. routines due        waiting routines whose wait is over
-//   6. layout + draw       when a renderer is attached and drawing is wanted
+//   6. layout + draw       when a renderer is attached and drawing is wanted.
+//                          A request (RequestDraw, a new scene, pointer input,
+//                          a routine waiting for the end of the frame) always
+//                          draws. A host that wants every frame (the desktop)
+//                          gets a frame drawn only when its draw list differs
+//                          from the last one drawn: the window keeps showing
+//                          that picture, so an idle frame costs the layout and
+//                          the list, not the fill of 2 M pixels. The host asks
+//                          for a redraw when the window's content is lost
+//                          (exposed, resized).
 //   7. end-of-frame        routines waiting for the end of the frame
 //   8. scene load          a pending load replaces the scenes; destroyed objects go
 // Time advances at the start of the frame: real time by the host's dt, engine
@@ -37,11 +46,17 @@ public:
     void SetDisplaySize(int width, int height);
     int displayWidth() const { return width_; }
     int displayHeight() const { return height_; }
-    void SetRenderer(Renderer* renderer) { renderer_ = renderer; }
+    void SetRenderer(Renderer* renderer) {
+        renderer_ = renderer;
+        lastDrawn_.reset();
+    }
     Renderer* renderer() const { return renderer_; }
     // Headless hosts draw only when something needs the picture (a capture, a
     // screenshot); desktop hosts draw every frame.
-    void SetDrawEveryFrame(bool every) { drawEveryFrame_ = every; }
+    void SetDrawEveryFrame(bool every) {
+        drawEveryFrame_ = every;
+        lastDrawn_.reset();
+    }
 
     // Loads a scene by name right now (no frame runs); false with a log line when
     // the scene cannot be read.
@@ -131,11 +146,17 @@ private:
     void replaceScenes(std::unique_ptr<Scene> scene);
     void collectBehaviours(std::vector<std::shared_ptr<Behaviour>>& out) const;
     void layoutAll();
+    void drawList(DrawList list);   // draws it and, for every-frame hosts, keeps it
 
     int width_ = 1080, height_ = 1920;
     Renderer* renderer_ = nullptr;
     bool drawEveryFrame_ = false;
     bool drawRequested_ = false;
+    struct LastDrawn {
+        DrawList list;
+        int width = 0, height = 0;
+    };
+    std::unique_ptr<LastDrawn> lastDrawn_;   // every-frame hosts: what the target shows
     std::vector<std::unique_ptr<Scene>> scenes_;
     std::unique_ptr<Scene> survivors_;
     std::vector<PendingEvent> pending_;

@@ -23,6 +23,7 @@ struct Vec2 {
 struct RectF {
     float x = 0, y = 0, w = 0, h = 0;
     bool Contains(float px, float py) const { return px >= x && py >= y && px < x + w && py < y + h; }
+    bool operator==(const RectF&) const = default;
 };
 
 enum class HAlign { Left, Center, Right };
@@ -51,6 +52,7 @@ struct DrawCommand {
     bool preserveAspect = false;
     std::string text;         // Text
     TextStyle style;          // Text
+    bool operator==(const DrawCommand&) const = default;
 };
 
 using DrawList = std::vector<DrawCommand>;

@@ -132,6 +132,9 @@ int RunDesktop(const DesktopOptions& options) {
                     break;
                 }
                 case SDL_WINDOWEVENT:
+                    // The engine draws a frame only when its picture changed; a
+                    // window event may have lost what the window showed.
+                    engine.RequestDraw();
                     if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED && !options.size) {
                         auto d = displayForWindow(e.window.data1, e.window.data2);
                         renderer->Resize(d.first, d.second);

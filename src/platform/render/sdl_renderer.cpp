@@ -133,23 +133,61 @@ void SdlRenderer::Present() {
     if (window_ && renderer_) SDL_RenderPresent(renderer_);
 }
 
+// How far a label's glyphs may reach beyond its rectangle, at most: every code
+// point no wider than 1.5 em on one line, or each on a line of its own no taller
+// than 1.5 em, plus an em for overhangs. A label with a size tag may grow past
+// any such bound and is never skipped (-1).
+float SdlRenderer::TextReach(const DrawCommand& cmd) {
+    if (cmd.style.rich && cmd.text.find("<size") != std::string::npos) return -1;
+    std::size_t points = 0, breaks = 1;
+    for (unsigned char ch : cmd.text) {
+        if ((ch & 0xC0) != 0x80) ++points;
+        if (ch == '\n') ++breaks;
+    }
+    const float em = std::max(cmd.style.size, 1.f);
+    const float lines = static_cast<float>(cmd.style.wrap ? points + breaks : breaks);
+    const float wide = static_cast<float>(points) * 1.5f * em - cmd.rect.w;
+    const float tall = lines * 1.5f * em * std::max(cmd.style.lineSpacing, 1.f) - cmd.rect.h;
+    return std::max({wide, tall, 0.f}) + em;
+}
+
+// False when nothing of `rect` grown by `reach` on every side lies inside the
+// current clip (or the target); reach < 0 means "may be anywhere".
+bool SdlRenderer::MayShow(const RectF& rect, float reach) const {
+    if (reach < 0) return true;
+    const SDL_Rect& b = clips_.empty() ? target_ : clips_.back();
+    return rect.x - reach < b.x + b.w && rect.x + rect.w + reach > b.x && rect.y - reach < b.y + b.h &&
+           rect.y + rect.h + reach > b.y;
+}
+
+// Commands that can put no pixel inside the clip are skipped before any work (a
+// table of thousands of rows in a scroll view shows a screenful). Offscreen, a
+// list that starts with an opaque rectangle over the whole surface needs no clear:
+// that rectangle writes every pixel the clear would.
 void SdlRenderer::DrawCommands(const DrawList& list, Color clear) {
     clips_.clear();
     clipEmpty_ = false;
+    target_ = {0, 0, Width(), Height()};
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, To8(clear.r), To8(clear.g), To8(clear.b), 255);
-    SDL_RenderClear(renderer_);
+    bool covered = false;
+    if (surface_ && !list.empty() && list[0].kind == DrawCommand::Kind::Rect && To8(list[0].color.a) == 255 &&
+        std::lround(list[0].radius) <= 0) {
+        const SDL_Rect r = ToRect(list[0].rect);
+        covered = r.x <= 0 && r.y <= 0 && r.x + r.w >= target_.w && r.y + r.h >= target_.h;
+    }
+    if (!covered) SDL_RenderClear(renderer_);
     for (const DrawCommand& cmd : list) {
         switch (cmd.kind) {
             case DrawCommand::Kind::Rect:
-                if (!clipEmpty_) FillRect(cmd.rect, cmd.color, cmd.radius);
+                if (!clipEmpty_ && MayShow(cmd.rect, 1)) FillRect(cmd.rect, cmd.color, cmd.radius);
                 break;
             case DrawCommand::Kind::Picture:
-                if (!clipEmpty_) DrawPicture(cmd);
+                if (!clipEmpty_ && MayShow(cmd.rect, 1)) DrawPicture(cmd);
                 break;
             case DrawCommand::Kind::Text:
-                if (!clipEmpty_) DrawText(cmd);
+                if (!clipEmpty_ && MayShow(cmd.rect, TextReach(cmd))) DrawText(cmd);
                 break;
             case DrawCommand::Kind::PushClip: PushClip(cmd.rect); break;
             case DrawCommand::Kind::PopClip: PopClip(); break;

@@ -6,7 +6,9 @@
 // rounded corners, and the discs whose quarters round rectangle corners.
 // Offscreen, rectangles are filled straight into the surface's pixels: SDL's
 // software blending of fills and small blits costs several times more, and a
-// 60 % overlay over the whole screen is common.
+// 60 % overlay over the whole screen is common. Commands that cannot reach the
+// clip are skipped, and an opaque full-surface first rectangle replaces the
+// clear (DrawCommands): the pixels are the same, the work a screenful.
 #pragma once
 #include <SDL.h>
 
@@ -57,6 +59,8 @@ private:
     const std::vector<uint8_t>& CornerMask(int radius);
     void DrawPicture(const DrawCommand& cmd);
     void DrawText(const DrawCommand& cmd);
+    static float TextReach(const DrawCommand& cmd);
+    bool MayShow(const RectF& rect, float reach) const;
     void PushClip(const RectF& rect);
     void PopClip();
     void ApplyClip();
@@ -77,6 +81,7 @@ private:
     std::unordered_map<int, std::vector<uint8_t>> cornerMasks_;  // by radius
     std::vector<SDL_Rect> clips_;                // intersected clip rects, innermost last
     bool clipEmpty_ = false;
+    SDL_Rect target_{0, 0, 0, 0};                // the frame being drawn, in pixels
     bool warnedClipBalance_ = false;
     DrawList lastList_;                          // window: redrawn by ReadFrame
     Color lastClear_;

@@ -14,11 +14,16 @@ namespace ov::xml {
 struct DocumentState {
     pugi::xml_document doc;
     std::string text;                   // the parsed text, for source positions
-    std::vector<std::size_t> lineStarts;
+    mutable std::vector<std::size_t> lineStarts;   // built at the first PositionOf
 
     void SetText(std::string_view source);
+    void IndexLines() const;
     Position PositionOf(std::size_t offset) const;
 };
+
+// Routes pugixml's allocations through the reader's block cache (page_cache.cpp).
+// Called before the first pugixml object of the process is made.
+void InstallPageCache();
 
 // Offset of a node's first character in the parsed text; npos when unknown.
 std::size_t NodeOffset(pugi::xml_node node);
