@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <map>
 #include <mutex>
+#include <unordered_map>
 
 #include "log.h"
 #include "scene.h"
@@ -15,7 +16,9 @@ namespace ov {
 namespace {
 struct Registry {
     std::map<std::string, std::unique_ptr<ClassInfo>> byName;
-    std::map<std::type_index, ClassInfo*> byType;
+    // Hashed: every component copy and name query looks its class up here, and an
+    // ordered map of type_index compares mangled names with strcmp.
+    std::unordered_map<std::type_index, ClassInfo*> byType;
 };
 Registry& registry() {
     static Registry r;

@@ -124,6 +124,14 @@ ScriptDriver::ScriptDriver(HeadlessHost& host, std::ostream& out) : host_(host),
         {"enabled", [&h, line](auto& a, auto&) { need(a, 1, 1, "enabled TARGET"); line(boolText(h.Enabled(a[0]))); }},
         {"size", nullptr},
         {"position", [&h, line](auto& a, auto&) { need(a, 1, 1, "position TARGET"); line(h.PositionOf(a[0])); }},
+        // Where a target is on the display, in pixels "x y w h": what a click
+        // from outside (the desktop test's xdotool) aims at, halved for the window.
+        {"rect", [&h, line](auto& a, auto&) {
+             need(a, 1, 1, "rect TARGET");
+             const RectF r = Engine::Get().PixelRect(h.Resolve(a[0]));
+             line(ShortestNumber(r.x) + " " + ShortestNumber(r.y) + " " + ShortestNumber(r.w) + " " +
+                  ShortestNumber(r.h));
+         }},
         {"sprite", [&h, line](auto& a, auto&) { need(a, 1, 1, "sprite TARGET"); line(h.SpriteOf(a[0])); }},
         {"children", [&h, line](auto& a, auto&) { need(a, 1, 1, "children TARGET"); line(std::to_string(h.Children(a[0]))); }},
         {"field", [&h, line](auto& a, auto&) { need(a, 1, 1, "field Class.name"); line(h.Field(a[0])); }},

@@ -1,6 +1,7 @@
 // The script driver: reads commands line by line, runs them on a HeadlessHost and
 // prints query answers to an output stream, each flushed at once. The first
 // failing command prints "error: line N: REASON" and stops the run (exit 1).
+// "rect TARGET" answers a target's on-screen rectangle in display pixels.
 // Layers add their own commands (the ad network's "ads", the share sheet's
 // "shares") through AddCommand before the run.
 #pragma once

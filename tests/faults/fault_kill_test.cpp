@@ -1,0 +1,65 @@
+// A run killed with SIGKILL right after a test's finish keeps the record: the
+// finish writes it durably before the driver answers the next query, and the
+// next start reads it back. The store's own write burst under SIGKILL is covered
+// by tests/platform/engine/preferences_kill_test.cpp.
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+#include <algorithm>
+
+#include "app_process.h"
+
+namespace {
+
+using ovtest::AppProcess;
+
+struct Finish {
+    const char* name;
+    std::vector<std::string> steps;   // from the main menu to the finished test
+    const char* shownAfter;           // a query answered only once the finish ran
+};
+void PrintTo(const Finish& value, std::ostream* os) { *os << value.name; }
+
+
+class KillAfterFinish : public ::testing::TestWithParam<Finish> {};
+
+std::vector<std::string> Args(const std::string& data) {
+    return {OVELTA_BINARY, "--headless", "--script", "-", "--data-dir", data};
+}
+
+TEST_P(KillAfterFinish, TheRecordIsThereAtTheNextStart) {
+    const Finish& finish = GetParam();
+    ovtest::TempDir data;
+    {
+        AppProcess app(Args(data.path()));
+        for (const char* line : {"seed 3", "pref int firstTime 1", "pref int anaMenuCount 100", "ads fill off",
+                                 "pref int Unite 3", "pref int Konu 1"})
+            app.Send(line);
+        for (const std::string& line : finish.steps) app.Send(line);
+        ASSERT_EQ(app.Ask(std::string("shown ") + finish.shownAfter), "true");
+        app.Kill(SIGKILL);
+        const int status = app.Wait();
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+    }
+    AppProcess again(Args(data.path()));
+    // One record of six fields.
+    const std::string stored = again.Ask("pref get istatistik");
+    EXPECT_EQ(stored.rfind("str ", 0), 0u) << stored;
+    EXPECT_EQ(std::count(stored.begin(), stored.end(), '|'), 5) << stored;
+    EXPECT_EQ(stored.find('*'), std::string::npos) << stored;
+    again.Send("start");
+    EXPECT_EQ(again.Ask("scene"), "GirisScene");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Finishes, KillAfterFinish,
+    ::testing::Values(
+        Finish{"practice", {"load TestScene1", "wait 1", "tap /Canvas/BottomBar/FinishButton"},
+               "LoadQuestion.testBittiPanel"},
+        Finish{"exam", {"load 1", "call LoadExam.giveAnswer 1", "tap /Canvas/ExamPanel/BottomBar/Finish",
+                        "tap /Canvas/FinishDialog/Card/Yes"},
+               "LoadExam.resultPanel"}),
+    [](const ::testing::TestParamInfo<Finish>& info) { return std::string(info.param.name); });
+
+}  // namespace

@@ -1,0 +1,194 @@
+// Storage faults on the real binary: a damaged preferences file, a data folder
+// that cannot be used, and a full disk (a file size limit, RLIMIT_FSIZE). Each
+// must give a log line naming the file and the reason, a working app (the entry
+// screen, the preferences in memory, a finished test), and leave what was on
+// disk as it was.
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "app_process.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using ovtest::AppProcess;
+
+std::vector<std::string> Args(const std::string& data) {
+    return {OVELTA_BINARY, "--headless", "--script", "-", "--data-dir", data};
+}
+
+std::string ReadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+void WriteFile(const std::string& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+// The driver's "log" answer: every line up to "end".
+std::string Log(AppProcess& app) {
+    std::string all;
+    app.Send("log");
+    for (std::string line; (line = app.ReadLine()) != "end";) all += line + "\n";
+    return all;
+}
+
+// The app works: the entry screen, a preference set and read back, a practice
+// test finished (its record kept in memory at least).
+void ExpectWorkingApp(AppProcess& app) {
+    app.Send("start");
+    EXPECT_EQ(app.Ask("scene"), "GirisScene");
+    app.Send("pref int probe 41");
+    EXPECT_EQ(app.Ask("pref get probe"), "int 41");
+    for (const char* line : {"pref int Unite 3", "pref int Konu 1", "load TestScene1",
+                             "tap /Canvas/BottomBar/FinishButton"})
+        app.Send(line);
+    EXPECT_EQ(app.Ask("shown LoadQuestion.testBittiPanel"), "true");
+    EXPECT_EQ(app.Ask("pref get istatistik").rfind("str ", 0), 0u);
+}
+
+// A store holding one practice record, written by a normal run.
+std::string MakeStore(const std::string& data) {
+    AppProcess app(Args(data));
+    app.Send("pref str istatistik \"10|07|03|070|00:04:12|00:25\\n\"");
+    EXPECT_EQ(app.Ask("pref get istatistik"), "str 10|07|03|070|00:04:12|00:25\\n");
+    app.CloseInput();
+    EXPECT_EQ(app.Wait(), 0);
+    return ReadFile(data + "/prefs.sqlite");
+}
+
+TEST(DamagedPreferences, TheFileIsMovedAsideUntouchedAndAFreshStoreWorks) {
+    ovtest::TempDir data;
+    std::string damaged = "SQLite format 3";   // a header, then nothing a database holds
+    for (int i = 0; i < 4000; ++i) damaged += char('a' + i % 26);
+    WriteFile(data.path() + "/prefs.sqlite", damaged);
+    {
+        AppProcess app(Args(data.path()));
+        const std::string log = Log(app);
+        EXPECT_NE(log.find("is damaged"), std::string::npos) << log;
+        EXPECT_NE(log.find("moved it to " + data.path() + "/prefs.sqlite.damaged-"), std::string::npos) << log;
+        ExpectWorkingApp(app);
+        app.CloseInput();
+        EXPECT_EQ(app.Wait(), 0);
+    }
+    int copies = 0;
+    for (const auto& entry : fs::directory_iterator(data.path())) {
+        if (entry.path().filename().string().rfind("prefs.sqlite.damaged-", 0) != 0) continue;
+        ++copies;
+        EXPECT_EQ(ReadFile(entry.path().string()), damaged);
+    }
+    EXPECT_EQ(copies, 1);
+    EXPECT_NE(ReadFile(data.path() + "/ovelta.log").find("is damaged"), std::string::npos);
+    AppProcess again(Args(data.path()));
+    EXPECT_EQ(again.Ask("pref get probe"), "int 41");   // the fresh store is durable
+}
+
+struct UnusableFolder {
+    const char* name;
+    std::string (*make)(const std::string& root);   // the --data-dir to give; prepares it
+};
+void PrintTo(const UnusableFolder& value, std::ostream* os) { *os << value.name; }
+
+
+class UnusableDataFolder : public ::testing::TestWithParam<UnusableFolder> {};
+
+TEST_P(UnusableDataFolder, LogsWhyAndRunsOnMemoryLeavingTheFileAlone) {
+    ovtest::TempDir root;
+    const std::string dataDir = GetParam().make(root.path());
+    const std::string blocker = root.path() + "/file";
+    const std::string before = ReadFile(blocker);
+    AppProcess app(Args(dataDir));
+    const std::string log = Log(app);
+    EXPECT_NE(log.find("preferences: cannot use " + dataDir + "/prefs.sqlite"), std::string::npos) << log;
+    EXPECT_NE(log.find("kept in memory"), std::string::npos) << log;
+    ExpectWorkingApp(app);
+    app.CloseInput();
+    EXPECT_EQ(app.Wait(), 0);
+    EXPECT_EQ(ReadFile(blocker), before);
+}
+
+std::string MakeBlocker(const std::string& root) {
+    WriteFile(root + "/file", "not a folder\n");
+    return root + "/file";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Folders, UnusableDataFolder,
+    ::testing::Values(UnusableFolder{"ARegularFile", [](const std::string& root) { return MakeBlocker(root); }},
+                      UnusableFolder{"BelowARegularFile",
+                                     [](const std::string& root) { return MakeBlocker(root) + "/data"; }}),
+    [](const ::testing::TestParamInfo<UnusableFolder>& info) { return std::string(info.param.name); });
+
+// Permissions bind only a user other than root.
+TEST(UnreadableDataFolder, AFolderWithoutPermissionsRunsOnMemory) {
+    if (geteuid() == 0) GTEST_SKIP() << "root reads and writes any folder";
+    ovtest::TempDir root;
+    const std::string data = root.path() + "/data";
+    MakeStore(data);
+    const std::string before = ReadFile(data + "/prefs.sqlite");
+    ASSERT_EQ(chmod(data.c_str(), 0), 0);
+    {
+        AppProcess app(Args(data));
+        const std::string log = Log(app);
+        EXPECT_NE(log.find("preferences: cannot use " + data + "/prefs.sqlite"), std::string::npos) << log;
+        ExpectWorkingApp(app);
+        app.CloseInput();
+        EXPECT_EQ(app.Wait(), 0);
+    }
+    ASSERT_EQ(chmod(data.c_str(), 0700), 0);
+    EXPECT_EQ(ReadFile(data + "/prefs.sqlite"), before);
+}
+
+struct FullDisk {
+    const char* name;
+    rlim_t extra;                 // bytes the limit allows past the store's size
+    const char* expectedLog;
+};
+void PrintTo(const FullDisk& value, std::ostream* os) { *os << value.name; }
+
+
+class FullDiskTest : public ::testing::TestWithParam<FullDisk> {};
+
+// The limit is set from the store's size: with no room at all the store cannot
+// even open its write-ahead files; with a little room it opens, and a large
+// value then fails to save. Either way the stored record stays as it was.
+TEST_P(FullDiskTest, LogsTheFailedWriteKeepsWorkingAndKeepsTheStoredRecord) {
+    ovtest::TempDir data;
+    MakeStore(data.path());
+    const rlim_t size = rlim_t(fs::file_size(data.path() + "/prefs.sqlite"));
+    {
+        ovtest::ProcessOptions options;
+        options.fileSizeLimit = size + GetParam().extra;
+        AppProcess app(Args(data.path()), options);
+        app.Send("pref str big \"" + std::string(256 * 1024, 'x') + "\"");
+        const std::string log = Log(app);
+        EXPECT_NE(log.find(GetParam().expectedLog), std::string::npos) << log;
+        EXPECT_NE(log.find(data.path() + "/prefs.sqlite"), std::string::npos) << log;
+        EXPECT_EQ(app.Ask("pref get big").size(), 4 + 256 * 1024u);
+        ExpectWorkingApp(app);
+        app.CloseInput();
+        EXPECT_EQ(app.Wait(), 0);
+    }
+    AppProcess again(Args(data.path()));
+    EXPECT_EQ(again.Ask("pref get istatistik"), "str 10|07|03|070|00:04:12|00:25\\n");
+    EXPECT_EQ(again.Ask("pref get big"), "none");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Limits, FullDiskTest,
+    ::testing::Values(FullDisk{"NoRoomToOpen", 0, "preferences are kept in memory for this run only"},
+                      FullDisk{"NoRoomForALargeValue", 64 * 1024, "cannot save \"big\""}),
+    [](const ::testing::TestParamInfo<FullDisk>& info) { return std::string(info.param.name); });
+
+}  // namespace
