@@ -13,30 +13,18 @@ using namespace ov;
 
 DrawList TypicalScreen(int variant) {
     DrawList list;
-    auto rect = [&](RectF r, Color c, float radius) {
-        DrawCommand d;
-        d.rect = r;
-        d.color = c;
-        d.radius = radius;
-        list.push_back(d);
-    };
+    auto rect = [&](RectF r, Color c, float radius) { list.push_back(RectCommand(r, c, radius)); };
     auto text = [&](RectF r, std::string t, float size, bool bold, HAlign h) {
-        DrawCommand d;
-        d.kind = DrawCommand::Kind::Text;
-        d.rect = r;
-        d.text = std::move(t);
-        d.style.size = size;
-        d.style.bold = bold;
-        d.style.halign = h;
-        d.style.valign = VAlign::Middle;
-        list.push_back(d);
+        TextStyle style;
+        style.size = size;
+        style.bold = bold;
+        style.halign = h;
+        style.valign = VAlign::Middle;
+        list.push_back(TextCommand(r, std::move(t), style));
     };
     rect({0, 0, 1080, 200}, {0.118f, 0.227f, 0.541f, 1}, 0);
     text({48, 0, 984, 200}, "İstatistikler", 64, true, HAlign::Center);
-    DrawCommand clip;
-    clip.kind = DrawCommand::Kind::PushClip;
-    clip.rect = {0, 200, 1080, 1500};
-    list.push_back(clip);
+    list.push_back(PushClipCommand({0, 200, 1080, 1500}));
     // A statistics table: 18 rows of a panel, a stripe and two labels, plus cell rects.
     for (int row = 0; row < 18; ++row) {
         float y = 220.f + row * 80;
@@ -47,9 +35,7 @@ DrawList TypicalScreen(int variant) {
         text({300, y, 700, 72}, "<b>" + std::to_string(12 + row) + "</b> Doğru · <color=red>" + std::to_string(row % 5) +
                                     "</color> Yanlış · %" + std::to_string(60 + row), 28, false, HAlign::Right);
     }
-    DrawCommand pop;
-    pop.kind = DrawCommand::Kind::PopClip;
-    list.push_back(pop);
+    list.push_back(PopClipCommand());
     rect({0, 0, 1080, 1920}, {0, 0, 0, 0.6f}, 0);
     rect({96, 700, 888, 520}, {1, 1, 1, 1}, 24);
     text({144, 740, 792, 240}, "Emin misiniz? Tüm istatistikleriniz silinecek.", 42, false, HAlign::Center);

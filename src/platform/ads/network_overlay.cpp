@@ -22,29 +22,9 @@ constexpr Color kSecondary{0.420f, 0.447f, 0.502f, 1};    // #6B7280
 // Pixels per layout unit of the 1920-unit-high reference.
 float Scale(int height) { return std::max(0.1f, height / 1920.0f); }
 
-DrawCommand Box(RectF rect, Color color, float radius = 0) {
-    DrawCommand command;
-    command.kind = DrawCommand::Kind::Rect;
-    command.rect = rect;
-    command.color = color;
-    command.radius = radius;
-    return command;
-}
-
 DrawCommand Label(RectF rect, std::string text, float size, Color color, bool bold = false,
                   HAlign halign = HAlign::Center) {
-    DrawCommand command;
-    command.kind = DrawCommand::Kind::Text;
-    command.rect = rect;
-    command.text = std::move(text);
-    command.style.size = size;
-    command.style.color = color;
-    command.style.halign = halign;
-    command.style.valign = VAlign::Middle;
-    command.style.rich = false;
-    command.style.wrap = false;
-    command.style.bold = bold;
-    return command;
+    return TextCommand(rect, std::move(text), PlainStyle(size, color, bold, halign));
 }
 
 std::string Seconds(double seconds) {
@@ -94,18 +74,18 @@ void NetworkOverlay::AppendDraw(DrawList& list, int width, int height) {
 void NetworkOverlay::DrawBanner(DrawList& list, const NetworkView& view, int width, int height) const {
     RectF strip = BannerRect(width, height, view.bannerPosition, view.bannerSize);
     float inset = std::max(2.0f, strip.h * 0.08f);
-    list.push_back(Box(strip, kBannerStrip));
+    list.push_back(RectCommand(strip, kBannerStrip));
     RectF card{strip.x + inset, strip.y + inset, strip.w - 2 * inset, strip.h - 2 * inset};
-    list.push_back(Box(card, kCard, inset * 1.5f));
+    list.push_back(RectCommand(card, kCard, inset * 1.5f));
     list.push_back(Label(card, "Test Ad · Banner", std::max(8.0f, strip.h * 0.32f), kText, true));
 }
 
 void NetworkOverlay::DrawFullScreenAd(DrawList& list, const NetworkView& view, int width, int height) const {
     float s = Scale(height);
     float w = static_cast<float>(width), h = static_cast<float>(height);
-    list.push_back(Box(RectF{0, 0, w, h}, kBackdrop));
+    list.push_back(RectCommand(RectF{0, 0, w, h}, kBackdrop));
     RectF card{w * 0.06f, h * 0.2f, w * 0.88f, h * 0.6f};
-    list.push_back(Box(card, kCard, 24 * s));
+    list.push_back(RectCommand(card, kCard, 24 * s));
     list.push_back(Label(RectF{card.x, card.y + card.h * 0.12f, card.w, 110 * s}, "Test Ad", 96 * s, kPrimary, true));
     list.push_back(Label(RectF{card.x, card.y + card.h * 0.32f, card.w, 70 * s}, FormatTitle(view.format), 56 * s, kText, true));
     list.push_back(Label(RectF{card.x, card.y + card.h * 0.46f, card.w, 50 * s}, view.unitId, 30 * s, kSecondary));
@@ -124,9 +104,9 @@ void NetworkOverlay::DrawInspector(DrawList& list, const NetworkView& view, int 
     float s = Scale(height);
     float w = static_cast<float>(width), h = static_cast<float>(height);
     float margin = 48 * s;
-    list.push_back(Box(RectF{0, 0, w, h}, kPage));
+    list.push_back(RectCommand(RectF{0, 0, w, h}, kPage));
     float barHeight = CloseRect(width, height).h + 2 * CloseRect(width, height).y;
-    list.push_back(Box(RectF{0, 0, w, barHeight}, kPrimary));
+    list.push_back(RectCommand(RectF{0, 0, w, barHeight}, kPrimary));
     list.push_back(Label(RectF{margin, 0, w - 2 * margin, barHeight}, "Ad Inspector", 56 * s, kCard, true, HAlign::Left));
 
     float y = barHeight + margin / 2;
@@ -149,7 +129,7 @@ void NetworkOverlay::DrawInspector(DrawList& list, const NetworkView& view, int 
     for (const AdUnitInfo& unit : view.units) {
         if (y + rowHeight > h) break;
         RectF row{margin, y, w - 2 * margin, rowHeight - 16 * s};
-        list.push_back(Box(row, kCard, 24 * s));
+        list.push_back(RectCommand(row, kCard, 24 * s));
         std::string title = std::string(FormatTitle(unit.format)) + " · " + StateText(unit.state);
         if (!unit.detail.empty()) title += " (" + unit.detail + ")";
         list.push_back(Label(RectF{row.x + 24 * s, row.y + 12 * s, row.w - 48 * s, 56 * s}, title, 36 * s, kText, true, HAlign::Left));
@@ -160,7 +140,7 @@ void NetworkOverlay::DrawInspector(DrawList& list, const NetworkView& view, int 
 
 void NetworkOverlay::DrawCloseButton(DrawList& list, int width, int height) const {
     RectF close = CloseRect(width, height);
-    list.push_back(Box(close, kCard, close.w / 2));
+    list.push_back(RectCommand(close, kCard, close.w / 2));
     list.push_back(Label(close, "✕", close.h * 0.55f, kText, true));
 }
 

@@ -57,6 +57,57 @@ struct DrawCommand {
 
 using DrawList = std::vector<DrawCommand>;
 
+// Command builders for code that draws without a scene: the platform overlays,
+// render tests and benchmarks.
+inline DrawCommand RectCommand(RectF rect, Color color, float radius = 0) {
+    DrawCommand c;
+    c.kind = DrawCommand::Kind::Rect;
+    c.rect = rect;
+    c.color = color;
+    c.radius = radius;
+    return c;
+}
+inline DrawCommand PictureCommand(RectF rect, std::string file, Color tint = {}, float radius = 0,
+                                  bool preserveAspect = false) {
+    DrawCommand c = RectCommand(rect, tint, radius);
+    c.kind = DrawCommand::Kind::Picture;
+    c.picture = std::move(file);
+    c.preserveAspect = preserveAspect;
+    return c;
+}
+inline DrawCommand TextCommand(RectF rect, std::string text, TextStyle style) {
+    DrawCommand c;
+    c.kind = DrawCommand::Kind::Text;
+    c.rect = rect;
+    c.text = std::move(text);
+    c.style = style;
+    return c;
+}
+inline DrawCommand PushClipCommand(RectF rect) {
+    DrawCommand c;
+    c.kind = DrawCommand::Kind::PushClip;
+    c.rect = rect;
+    return c;
+}
+inline DrawCommand PopClipCommand() {
+    DrawCommand c;
+    c.kind = DrawCommand::Kind::PopClip;
+    return c;
+}
+// A label style without rich-text tags, centred vertically.
+inline TextStyle PlainStyle(float size, Color color, bool bold = false, HAlign halign = HAlign::Center,
+                            VAlign valign = VAlign::Middle, bool wrap = false) {
+    TextStyle s;
+    s.size = size;
+    s.color = color;
+    s.bold = bold;
+    s.halign = halign;
+    s.valign = valign;
+    s.rich = false;
+    s.wrap = wrap;
+    return s;
+}
+
 // A 24-bit RGB image, rows top to bottom, 3 bytes per pixel.
 struct RgbImage {
     int width = 0, height = 0;

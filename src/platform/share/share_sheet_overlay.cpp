@@ -32,38 +32,13 @@ constexpr Color kDivider{0.898f, 0.906f, 0.922f, 1};
 
 constexpr float kSheetHeight = 1128;   // layout units
 
-DrawCommand Box(RectF rect, Color color, float radius = 0) {
-    DrawCommand c;
-    c.kind = DrawCommand::Kind::Rect;
-    c.rect = rect;
-    c.color = color;
-    c.radius = radius;
-    return c;
-}
-
 DrawCommand Label(RectF rect, std::string text, float size, Color color, bool bold, HAlign h, VAlign v,
                   bool wrap) {
-    DrawCommand c;
-    c.kind = DrawCommand::Kind::Text;
-    c.rect = rect;
-    c.text = std::move(text);
-    c.style.size = size;
-    c.style.color = color;
-    c.style.bold = bold;
-    c.style.halign = h;
-    c.style.valign = v;
-    c.style.rich = false;
-    c.style.wrap = wrap;
-    return c;
+    return TextCommand(rect, std::move(text), PlainStyle(size, color, bold, h, v, wrap));
 }
 
 DrawCommand PictureIn(RectF rect, const std::string& file) {
-    DrawCommand c;
-    c.kind = DrawCommand::Kind::Picture;
-    c.rect = rect;
-    c.picture = file;
-    c.preserveAspect = true;
-    return c;
+    return PictureCommand(rect, file, Color{}, 0, true);
 }
 
 // The largest size from `size` down to `smallest` at which `text` fits `rect`
@@ -211,21 +186,21 @@ void ShareSheetOverlay::AppendDraw(DrawList& list, int width, int height) {
     if (!open_) return;
     Layout l = LayoutFor(width, height);
     float s = l.scale;
-    list.push_back(Box(RectF{0, 0, float(width), float(height)}, kDim));
+    list.push_back(RectCommand(RectF{0, 0, float(width), float(height)}, kDim));
     // The card runs past the bottom edge so only its top corners are rounded.
-    list.push_back(Box(RectF{l.sheet.x, l.sheet.y, l.sheet.w, l.sheet.h + 48 * s}, kCard, 24 * s));
+    list.push_back(RectCommand(RectF{l.sheet.x, l.sheet.y, l.sheet.w, l.sheet.h + 48 * s}, kCard, 24 * s));
     list.push_back(Label(l.title, "Paylaş", 56 * s, kText, true, HAlign::Left, VAlign::Middle, false));
 
     bool closeDown = pressed_ == Target::Close;
-    list.push_back(Box(l.closeButton, closeDown ? kPrimaryPressed : kPrimary, l.closeButton.w / 2));
+    list.push_back(RectCommand(l.closeButton, closeDown ? kPrimaryPressed : kPrimary, l.closeButton.w / 2));
     RectF icon{l.closeButton.x + 30 * s, l.closeButton.y + 30 * s, 60 * s, 60 * s};
     if (Resources::PictureExists("ui/close"))
         list.push_back(PictureIn(icon, Resources::LoadPicture("ui/close")->file));
     else
         list.push_back(Label(l.closeButton, "✕", 56 * s, kCard, true, HAlign::Center, VAlign::Middle, false));
-    list.push_back(Box(RectF{l.sheet.x, l.sheet.y + 168 * s, l.sheet.w, 2 * s}, kDivider));
+    list.push_back(RectCommand(RectF{l.sheet.x, l.sheet.y + 168 * s, l.sheet.w, 2 * s}, kDivider));
 
-    list.push_back(Box(l.thumbnail, kPage, 24 * s));
+    list.push_back(RectCommand(l.thumbnail, kPage, 24 * s));
     if (!picture_.empty()) {
         RectF inner{l.thumbnail.x + 12 * s, l.thumbnail.y + 12 * s, l.thumbnail.w - 24 * s, l.thumbnail.h - 24 * s};
         list.push_back(PictureIn(inner, picture_));
@@ -248,7 +223,7 @@ void ShareSheetOverlay::AppendDraw(DrawList& list, int width, int height) {
                      : primary ? (down ? kPrimaryPressed : kPrimary)
                                : (down ? kSecondaryPressed : kSecondaryFill);
         Color ink = !usable ? kSecondary : primary ? kCard : kPrimary;
-        list.push_back(Box(r, fill, 24 * s));
+        list.push_back(RectCommand(r, fill, 24 * s));
         list.push_back(Label(r, label, 40 * s, ink, true, HAlign::Center, VAlign::Middle, false));
     };
     button(l.copyButton, "Metni Kopyala", !record_.text.empty(), true, pressed_ == Target::Copy);

@@ -82,20 +82,12 @@ void Toast::AppendDraw(DrawList& list, int width, int height) {
     float s = ScaleOf(width, height);
     float a = Opacity();
     RectF pill = PillRect(width, height);
-    DrawCommand box;
-    box.kind = DrawCommand::Kind::Rect;
-    box.rect = pill;
-    box.color = kPill;
-    box.color.a *= a;
-    box.radius = std::min(pill.h / 2, 48 * s);
-    list.push_back(box);
-    DrawCommand label;
-    label.kind = DrawCommand::Kind::Text;
-    label.rect = RectF{pill.x + kPadX * s, pill.y, pill.w - 2 * kPadX * s, pill.h};
-    label.text = text_;
-    label.style = StyleAt(s);
-    label.style.color.a = a;
-    list.push_back(label);
+    Color fill = kPill;
+    fill.a *= a;
+    list.push_back(RectCommand(pill, fill, std::min(pill.h / 2, 48 * s)));
+    TextStyle style = StyleAt(s);
+    style.color.a = a;
+    list.push_back(TextCommand(RectF{pill.x + kPadX * s, pill.y, pill.w - 2 * kPadX * s, pill.h}, text_, style));
 }
 
 void AttachToast() {

@@ -56,46 +56,12 @@ inline std::string WriteSolidPng(const std::string& name, int w, int h, Rgb c) {
     return path;
 }
 
-inline DrawCommand RectCmd(RectF r, Color c, float radius = 0) {
-    DrawCommand d;
-    d.kind = DrawCommand::Kind::Rect;
-    d.rect = r;
-    d.color = c;
-    d.radius = radius;
-    return d;
-}
-
-inline DrawCommand TextCmd(RectF r, std::string text, TextStyle style) {
-    DrawCommand d;
-    d.kind = DrawCommand::Kind::Text;
-    d.rect = r;
-    d.text = std::move(text);
-    d.style = style;
-    return d;
-}
-
+inline DrawCommand RectCmd(RectF r, Color c, float radius = 0) { return RectCommand(r, c, radius); }
+inline DrawCommand TextCmd(RectF r, std::string text, TextStyle style) { return TextCommand(r, std::move(text), style); }
 inline DrawCommand PictureCmd(RectF r, std::string path, Color tint = {}, float radius = 0, bool keepAspect = false) {
-    DrawCommand d;
-    d.kind = DrawCommand::Kind::Picture;
-    d.rect = r;
-    d.picture = std::move(path);
-    d.color = tint;
-    d.radius = radius;
-    d.preserveAspect = keepAspect;
-    return d;
+    return PictureCommand(r, std::move(path), tint, radius, keepAspect);
 }
-
-inline DrawCommand ClipCmd(RectF r) {
-    DrawCommand d;
-    d.kind = DrawCommand::Kind::PushClip;
-    d.rect = r;
-    return d;
-}
-
-inline DrawCommand PopClipCmd() {
-    DrawCommand d;
-    d.kind = DrawCommand::Kind::PopClip;
-    return d;
-}
+inline DrawCommand ClipCmd(RectF r) { return PushClipCommand(r); }
+inline DrawCommand PopClipCmd() { return PopClipCommand(); }
 
 }  // namespace ov::render::test
