@@ -133,13 +133,12 @@ int64_t SpanMilliseconds(double seconds) {
 
 }  // namespace
 
+// The decimal text with a "0" in front when it is a single character ("-7" has
+// two and stays as it is).
 std::string TwoDigits(int64_t value) {
-    const bool negative = value < 0;
-    const uint64_t magnitude = negative ? uint64_t{0} - static_cast<uint64_t>(value)
-                                        : static_cast<uint64_t>(value);
-    std::string text = std::to_string(magnitude);
-    if (text.size() < 2) text.insert(0, 1, '0');
-    return negative ? "-" + text : text;
+    std::string text = std::to_string(value);
+    if (text.size() == 1) text.insert(0, 1, '0');
+    return text;
 }
 
 std::string FormatMinutesSeconds(double seconds) {

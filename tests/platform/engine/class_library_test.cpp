@@ -77,7 +77,7 @@ TEST(TwoDigits, PadsSingleDigitsOnly) {
     EXPECT_EQ(TwoDigits(0), "00");
     EXPECT_EQ(TwoDigits(12), "12");
     EXPECT_EQ(TwoDigits(123), "123");
-    EXPECT_EQ(TwoDigits(-7), "-07");
+    EXPECT_EQ(TwoDigits(-7), "-7");
 }
 
 TEST(EngineRandom, RangeIsHalfOpenAndSeedable) {
