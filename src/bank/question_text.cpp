@@ -26,10 +26,25 @@ std::string ConvertQuestionText(std::string_view innerMarkup) {
     return text;
 }
 
+namespace {
+// Byte length of `text` without its last `count` characters (UTF-8 code points);
+// npos when it has no more than `count`.
+std::size_t WithoutLastCharacters(std::string_view text, std::size_t count) {
+    std::size_t end = text.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        if (end == 0) return std::string_view::npos;
+        --end;
+        while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+    }
+    return end == 0 ? std::string_view::npos : end;
+}
+}  // namespace
+
 std::string PictureNameProblem(std::string_view image) {
     if (image.empty()) return {};
-    if (image.size() <= 4) return "too short: the last four characters (the extension) are removed";
-    const std::string_view name = image.substr(0, image.size() - 4);
+    const std::size_t length = WithoutLastCharacters(image, 4);
+    if (length == std::string_view::npos) return "too short: the last four characters (the extension) are removed";
+    const std::string_view name = image.substr(0, length);
     if (name.front() == '/' || name.find('\\') != std::string_view::npos ||
         name.find('\0') != std::string_view::npos || name.find(':') != std::string_view::npos) {
         return "not a relative picture path";
@@ -47,7 +62,7 @@ std::string PictureNameProblem(std::string_view image) {
 
 std::optional<std::string> PictureName(std::string_view image) {
     if (image.empty() || !PictureNameProblem(image).empty()) return std::nullopt;
-    return std::string(image.substr(0, image.size() - 4));
+    return std::string(image.substr(0, WithoutLastCharacters(image, 4)));
 }
 
 }  // namespace ov::bank

@@ -44,6 +44,7 @@ TEST(QuestionText, ConvertsBracketsThenLineBreaks) {
 TEST(QuestionText, PictureNameDropsTheExtensionAndRefusesPathsOutsideTheRoot) {
     EXPECT_EQ(PictureName("geo/ucgen_12.png"), "geo/ucgen_12");
     EXPECT_EQ(PictureName("444.jpg"), "444");
+    EXPECT_EQ(PictureName("geo/kare.şğü"), "geo/kare");   // characters, not bytes
     for (const char* bad : {"", ".png", "a", "../x.png", "/etc/x.png", "geo/../../x.png", "a\\b.png", "geo//x.png",
                             "C:x.png"}) {
         EXPECT_FALSE(PictureName(bad).has_value()) << bad;
