@@ -2,13 +2,12 @@
 #include "platform/android/desktop_apps.h"
 
 #include <filesystem>
-#include <fstream>
 #include <map>
-#include <sstream>
 
 #include <nlohmann/json.hpp>
 
 #include "platform/android/bridge_state.h"
+#include "platform/engine/json_file.h"
 #include "platform/engine/log.h"
 
 namespace ov::android {
@@ -48,23 +47,10 @@ bool LoadDesktopApps(const std::string& path) {
     Replace({});
     std::error_code ec;
     if (!std::filesystem::exists(path, ec)) return true;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        Log::Warning("android: " + path + ": cannot be read; no package maps to a desktop program");
-        return false;
-    }
-    std::stringstream buffer;
-    buffer << in.rdbuf();
     nlohmann::json doc;
-    try {
-        doc = nlohmann::json::parse(buffer.str());
-    } catch (const nlohmann::json::exception& e) {
-        Log::Warning("android: " + path + ": " + e.what() + "; no package maps to a desktop program");
-        return false;
-    }
-    if (!doc.is_object()) {
-        Log::Warning("android: " + path + ": at /: the top level must be an object of package names, found " +
-                     std::string(doc.type_name()));
+    std::string failure;
+    if (!ReadJsonObjectFile(path, doc, failure)) {
+        Log::Warning("android: " + path + ": " + failure + "; no package maps to a desktop program");
         return false;
     }
     std::map<std::string, std::vector<std::string>> table;

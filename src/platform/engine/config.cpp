@@ -3,14 +3,13 @@
 // keys are joined with '.'; a value that is not a string keeps its JSON text.
 // A malformed file is skipped whole (nothing of it is applied) and logged.
 #include "platform/engine/config.h"
+#include "platform/engine/json_file.h"
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <mutex>
 #include <set>
-#include <sstream>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -49,24 +48,8 @@ void Flatten(const nlohmann::json& node, const std::string& prefix,
 // Reads one file into 'out'; on failure returns the reason.
 bool ReadFile(const std::filesystem::path& file, std::map<std::string, std::string>& out,
               std::string& reason) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        reason = "cannot be read";
-        return false;
-    }
-    std::stringstream buffer;
-    buffer << in.rdbuf();
     nlohmann::json doc;
-    try {
-        doc = nlohmann::json::parse(buffer.str());
-    } catch (const nlohmann::json::exception& e) {
-        reason = e.what();
-        return false;
-    }
-    if (!doc.is_object()) {
-        reason = "at /: the top level must be an object, found " + std::string(doc.type_name());
-        return false;
-    }
+    if (!ReadJsonObjectFile(file.string(), doc, reason)) return false;
     Flatten(doc, "", out);
     return true;
 }
