@@ -58,21 +58,16 @@ wait "$PROBE_PID" || true
 p_adclose="491 48"
 
 # ---- the window ----------------------------------------------------------------------
-xvfb-run -a -s "-screen 0 1280x1100x24" bash -s "$app" "$work/data" "$out" \
+xvfb-run -a -s "-screen 0 1280x1100x24" bash -s "$app" "$work/data" "$out" "$(dirname "$0")/window.sh" \
   "$p_tutorial" "$p_units" "$p_unit" "$p_topic" "$p_adclose" "$p_answer1" "$p_answer2" \
   "$p_finish" "$p_home" "$p_back" "$p_stats" <<'WINDOW'
 set -euo pipefail
 app=$1 data=$2 out=$3
-shift 3
+source "$4"
+shift 4
 "$app" --data-dir "$data" --quit-after 120 &
 pid=$!
-wid=""
-for i in $(seq 1 100); do
-  wid=$(xdotool search --name "Ovelta" 2>/dev/null | head -n1 || true)
-  [ -n "$wid" ] && break
-  sleep 0.1
-done
-[ -n "$wid" ] || { echo "no window appeared"; kill $pid; exit 1; }
+wid=$(wait_for_window $pid)
 n=0
 shot() { n=$((n + 1)); sleep "${2:-0.4}"; import -window "$wid" "$out/$(printf %02d $n)_$1.png"; }
 click() { xdotool mousemove --window "$wid" $1 click 1; }

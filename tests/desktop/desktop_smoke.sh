@@ -11,21 +11,16 @@ mkdir -p "$out"
 
 xvfb-run -a -s "-screen 0 1280x1100x24" bash -c '
   set -e
+  source "$3"
   "$0" --data-dir "$1" --quit-after 5 --screenshot-at-exit "$2/desktop_exit.png" &
   pid=$!
-  wid=""
-  for i in $(seq 1 100); do
-    wid=$(xdotool search --name "Ovelta" 2>/dev/null | head -n1 || true)
-    [ -n "$wid" ] && break
-    sleep 0.1
-  done
-  [ -n "$wid" ] || { echo "no window appeared"; kill $pid; exit 1; }
+  wid=$(wait_for_window $pid)
   sleep 1
   xdotool mousemove --window "$wid" 270 600 click 1
   sleep 0.5
   import -window root "$2/desktop_after_click.png"
   wait $pid
-' "$app" "$data" "$out"
+' "$app" "$data" "$out" "$(dirname "$0")/window.sh"
 
 grep -q "closed on the screen HazirlikScene" "$data/ovelta.log" || {
   echo "the click did not reach the entry screen:"; cat "$data/ovelta.log"; exit 1; }
