@@ -1,32 +1,19 @@
 // An interstitial: loads, then covers the screen when shown until the user closes
-// it. One load gives one showing. Events arrive on the network thread; showing an
-// ad that has not loaded (or while another full-screen ad is up) raises
-// OnFailedToShow instead of opening.
+// it. One load gives one showing.
 #pragma once
 #include <memory>
 #include <string>
 
-#include "platform/ads/ad.h"
+#include "platform/ads/full_screen_ad.h"
 
 namespace ov::ads {
 
-class InterstitialAd : public Ad {
+class InterstitialAd : public FullScreenAd {
 public:
     static std::shared_ptr<InterstitialAd> Create(std::string adUnitId);
 
-    AdEvent<AdSender, const AdEventArgs&> OnLoaded;
-    AdEvent<AdSender, const AdFailedToLoadEventArgs&> OnFailedToLoad;
-    AdEvent<AdSender, const AdEventArgs&> OnOpening;
-    AdEvent<AdSender, const AdErrorEventArgs&> OnFailedToShow;
-    AdEvent<AdSender, const AdEventArgs&> OnClosed;
-
-    void LoadAd(const AdRequest& request);
-    bool IsLoaded() const;
-    void Show();
-    void Destroy();   // safe to repeat
-
 private:
-    explicit InterstitialAd(std::string adUnitId) : Ad(AdFormat::Interstitial, std::move(adUnitId)) {}
+    explicit InterstitialAd(std::string adUnitId) : FullScreenAd(AdFormat::Interstitial, std::move(adUnitId)) {}
 };
 
 }  // namespace ov::ads

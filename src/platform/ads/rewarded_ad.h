@@ -5,29 +5,21 @@
 #include <memory>
 #include <string>
 
-#include "platform/ads/ad.h"
+#include "platform/ads/full_screen_ad.h"
 
 namespace ov::ads {
 
-class RewardedAd : public Ad {
+class RewardedAd : public FullScreenAd {
 public:
     static std::shared_ptr<RewardedAd> Create(std::string adUnitId);
 
-    AdEvent<AdSender, const AdEventArgs&> OnLoaded;
-    AdEvent<AdSender, const AdFailedToLoadEventArgs&> OnFailedToLoad;
-    AdEvent<AdSender, const AdEventArgs&> OnOpening;
-    AdEvent<AdSender, const AdErrorEventArgs&> OnFailedToShow;
-    AdEvent<AdSender, const AdEventArgs&> OnClosed;
     AdEvent<AdSender, const Reward&> OnUserEarnedReward;
 
-    void LoadAd(const AdRequest& request);
-    bool IsLoaded() const;
-    void Show();
     Reward GetReward() const;   // what watching this ad earns
-    void Destroy();             // safe to repeat
 
 private:
-    explicit RewardedAd(std::string adUnitId) : Ad(AdFormat::Rewarded, std::move(adUnitId)) {}
+    explicit RewardedAd(std::string adUnitId) : FullScreenAd(AdFormat::Rewarded, std::move(adUnitId)) {}
+    void AddShowHooks(ShowHooks& hooks) override;
 };
 
 }  // namespace ov::ads
