@@ -79,19 +79,10 @@ void GoogleAdMobController::RequestBannerAd() {
     status("Requesting Banner Ad.");
     if (bannerView) bannerView->Destroy();
     bannerView = ads::BannerView::Create(bannerID, ads::AdSize::SmartBanner, ads::AdPosition::Bottom);
-    std::weak_ptr<GoogleAdMobController> self = weakSelf();
-    bannerView->OnLoaded = [self](ads::AdSender, const ads::AdEventArgs&) {
-        handOver(self, [](GoogleAdMobController& c) { c.OnAdLoadedEvent.Invoke(); });
-    };
-    bannerView->OnFailedToLoad = [self](ads::AdSender, const ads::AdFailedToLoadEventArgs&) {
-        handOver(self, [](GoogleAdMobController& c) { c.OnAdFailedToLoadEvent.Invoke(); });
-    };
-    bannerView->OnOpening = [self](ads::AdSender, const ads::AdEventArgs&) {
-        handOver(self, [](GoogleAdMobController& c) { c.OnAdOpeningEvent.Invoke(); });
-    };
-    bannerView->OnClosed = [self](ads::AdSender, const ads::AdEventArgs&) {
-        handOver(self, [](GoogleAdMobController& c) { c.OnAdClosedEvent.Invoke(); });
-    };
+    bannerView->OnLoaded = raiseOnMainLoop(&GoogleAdMobController::OnAdLoadedEvent);
+    bannerView->OnFailedToLoad = raiseOnMainLoop(&GoogleAdMobController::OnAdFailedToLoadEvent);
+    bannerView->OnOpening = raiseOnMainLoop(&GoogleAdMobController::OnAdOpeningEvent);
+    bannerView->OnClosed = raiseOnMainLoop(&GoogleAdMobController::OnAdClosedEvent);
     bannerView->LoadAd(CreateAdRequest());
 }
 
@@ -106,15 +97,9 @@ void GoogleAdMobController::RequestAndLoadInterstitialAd() {
     if (interstitialAd) interstitialAd->Destroy();
     interstitialAd = ads::InterstitialAd::Create(interID);
     std::weak_ptr<GoogleAdMobController> self = weakSelf();
-    interstitialAd->OnLoaded = [self](ads::AdSender, const ads::AdEventArgs&) {
-        handOver(self, [](GoogleAdMobController& c) { c.OnAdLoadedEvent.Invoke(); });
-    };
-    interstitialAd->OnFailedToLoad = [self](ads::AdSender, const ads::AdFailedToLoadEventArgs&) {
-        handOver(self, [](GoogleAdMobController& c) { c.OnAdFailedToLoadEvent.Invoke(); });
-    };
-    interstitialAd->OnOpening = [self](ads::AdSender, const ads::AdEventArgs&) {
-        handOver(self, [](GoogleAdMobController& c) { c.OnAdOpeningEvent.Invoke(); });
-    };
+    interstitialAd->OnLoaded = raiseOnMainLoop(&GoogleAdMobController::OnAdLoadedEvent);
+    interstitialAd->OnFailedToLoad = raiseOnMainLoop(&GoogleAdMobController::OnAdFailedToLoadEvent);
+    interstitialAd->OnOpening = raiseOnMainLoop(&GoogleAdMobController::OnAdOpeningEvent);
     interstitialAd->OnClosed = [self](ads::AdSender sender, const ads::AdEventArgs& args) {
         handOver(self, [sender, args](GoogleAdMobController& c) { c.HandleOnAdClosed(sender, args); });
     };
@@ -160,25 +145,12 @@ void GoogleAdMobController::DestroyInterstitialAd() {
 void GoogleAdMobController::RequestAndLoadRewardedAd() {
     status("Requesting Rewarded Ad.");
     rewardedAd = ads::RewardedAd::Create(configValue("ads.rewardedID"));
-    std::weak_ptr<GoogleAdMobController> self = weakSelf();
-    rewardedAd->OnLoaded = [self](ads::AdSender, const ads::AdEventArgs&) {
-        handOver(self, [](GoogleAdMobController& c) { c.OnAdLoadedEvent.Invoke(); });
-    };
-    rewardedAd->OnFailedToLoad = [self](ads::AdSender, const ads::AdFailedToLoadEventArgs&) {
-        handOver(self, [](GoogleAdMobController& c) { c.OnAdFailedToLoadEvent.Invoke(); });
-    };
-    rewardedAd->OnOpening = [self](ads::AdSender, const ads::AdEventArgs&) {
-        handOver(self, [](GoogleAdMobController& c) { c.OnAdOpeningEvent.Invoke(); });
-    };
-    rewardedAd->OnFailedToShow = [self](ads::AdSender, const ads::AdErrorEventArgs&) {
-        handOver(self, [](GoogleAdMobController& c) { c.OnAdFailedToShowEvent.Invoke(); });
-    };
-    rewardedAd->OnClosed = [self](ads::AdSender, const ads::AdEventArgs&) {
-        handOver(self, [](GoogleAdMobController& c) { c.OnAdClosedEvent.Invoke(); });
-    };
-    rewardedAd->OnUserEarnedReward = [self](ads::AdSender, const ads::Reward&) {
-        handOver(self, [](GoogleAdMobController& c) { c.OnUserEarnedRewardEvent.Invoke(); });
-    };
+    rewardedAd->OnLoaded = raiseOnMainLoop(&GoogleAdMobController::OnAdLoadedEvent);
+    rewardedAd->OnFailedToLoad = raiseOnMainLoop(&GoogleAdMobController::OnAdFailedToLoadEvent);
+    rewardedAd->OnOpening = raiseOnMainLoop(&GoogleAdMobController::OnAdOpeningEvent);
+    rewardedAd->OnFailedToShow = raiseOnMainLoop(&GoogleAdMobController::OnAdFailedToShowEvent);
+    rewardedAd->OnClosed = raiseOnMainLoop(&GoogleAdMobController::OnAdClosedEvent);
+    rewardedAd->OnUserEarnedReward = raiseOnMainLoop(&GoogleAdMobController::OnUserEarnedRewardEvent);
     rewardedAd->LoadAd(CreateAdRequest());
 }
 

@@ -83,4 +83,10 @@ private:
     void status(const std::string& line);
     void loadTestScene();   // through the ratio selector woken last
     std::weak_ptr<GoogleAdMobController> weakSelf() { return self<GoogleAdMobController>(); }
+    // An SDK event handler (any arguments) that raises one bindable event on the main loop.
+    auto raiseOnMainLoop(ov::BindableEvent GoogleAdMobController::*event) {
+        return [self = weakSelf(), event](auto&&...) {
+            handOver(self, [event](GoogleAdMobController& c) { (c.*event).Invoke(); });
+        };
+    }
 };
