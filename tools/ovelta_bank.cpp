@@ -1,16 +1,33 @@
 // ovelta-bank: checks a question bank folder and prints every fault as
-// "FILE:LINE: error: reason" or "FILE:LINE: warning: reason". Exit status 1 when
-// an error is found (or, with --strict, any warning), 0 otherwise.
+// "FILE:LINE: error: reason" or "FILE:LINE: warning: reason", in Turkish when the
+// locale is Turkish (LANG=tr_TR.UTF-8), English otherwise. Exit status 1 when an
+// error is found (or, with --strict, any warning), 0 otherwise. `messages` lists
+// every message the check can give, in both languages.
 #include <CLI/CLI.hpp>
 
 #include <iostream>
 
 #include "bank/bank_check.h"
+#include "platform/engine/picture_file.h"
+
+namespace {
+
+std::string Limits() {
+    return "Limits: a bank file of at most " + std::to_string(ov::bank::kMaxBankFileBytes >> 20) +
+           " MiB (larger files are refused unread); a question text of at most " +
+           std::to_string(ov::bank::kMaxQuestionTextChars) + " characters, an option of at most " +
+           std::to_string(ov::bank::kMaxOptionChars) + "; pictures PNG of at most " +
+           std::to_string(ov::kMaxPictureSide) + " x " + std::to_string(ov::kMaxPictureSide) + " pixels and " +
+           std::to_string(ov::kMaxPictureFileBytes >> 20) + " MiB, inside the picture folders (no link out).";
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     CLI::App app{"Ovelta question bank tool"};
     app.require_subcommand(1);
     CLI::App* check = app.add_subcommand("check", "check every rule of the bank format over a bank folder");
+    check->footer(Limits());
     std::string dir;
     std::vector<std::string> pictures;
     int topicButtons = ov::bank::kDefaultTopicButtons;
@@ -24,10 +41,19 @@ int main(int argc, char** argv) {
                       "picture root searched after DIR/pictures (repeatable; default: the app's assets/pictures)");
     check->add_flag("--strict", strict, "treat warnings as errors");
     check->add_flag("-q,--quiet", quiet, "print only the summary line");
+    CLI::App* messages = app.add_subcommand("messages", "list every message of the check in English and Turkish");
     CLI11_PARSE(app, argc, argv);
+
+    if (messages->parsed()) {
+        for (const ov::bank::MessageEntry& entry : ov::bank::AllMessages()) {
+            std::cout << entry.name << "\n  en: " << entry.english << "\n  tr: " << entry.turkish << "\n";
+        }
+        return 0;
+    }
 
     ov::bank::CheckOptions options;
     options.topicButtons = topicButtons;
+    options.language = ov::bank::LanguageFromEnvironment();
     if (pictures.empty()) pictures.push_back(std::string(OVELTA_DEFAULT_ASSETS) + "/pictures");
     options.pictureRoots.assign(pictures.begin(), pictures.end());
 
@@ -35,6 +61,8 @@ int main(int argc, char** argv) {
     if (!quiet) {
         for (const ov::bank::Finding& finding : report.findings) std::cout << ov::bank::FormatFinding(finding) << '\n';
     }
-    std::cout << dir << ": " << report.Errors() << " error(s), " << report.Warnings() << " warning(s)\n";
+    std::cout << ov::bank::Say(options.language, ov::bank::Message::Summary,
+                               {dir, std::to_string(report.Errors()), std::to_string(report.Warnings())})
+              << '\n';
     return report.HasErrors() || (strict && report.Warnings() > 0) ? 1 : 0;
 }

@@ -36,11 +36,14 @@ void InstallApp() {
 bool CheckBankAtStart(const std::string& bankDir) {
     ov::bank::CheckOptions options;
     options.pictureRoots.push_back(ov::Resources::AssetRoot() + "/pictures");
+    options.language = ov::bank::LanguageFromEnvironment();
     ov::bank::CheckReport report = ov::bank::CheckBank(bankDir, options);
     for (const auto& finding : report.findings) std::cerr << ov::bank::FormatFinding(finding) << "\n";
     if (report.HasErrors()) {
-        std::cerr << "ovelta: the question bank in " << bankDir << " has " << report.Errors()
-                  << " error(s); the app does not start on it\n";
+        std::cerr << "ovelta: "
+                  << ov::bank::Say(options.language, ov::bank::Message::RefusedAtStart,
+                                   {bankDir, std::to_string(report.Errors())})
+                  << "\n";
         return false;
     }
     return true;

@@ -4,23 +4,43 @@
 #include "bank/bank_check.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <fstream>
 #include <map>
-#include <sstream>
 
 #include "bank/check_internal.h"
+#include "platform/engine/picture_file.h"
 
 namespace ov::bank {
 namespace {
 
-std::optional<std::string> ReadFile(const std::filesystem::path& path) {
+// A bank file's text; nullopt when absent or refused (too large, unreadable),
+// with the refusal's finding added to `refused`.
+std::optional<std::string> ReadFile(const std::filesystem::path& path, const std::string& label, Language language,
+                                    std::vector<Finding>& refused) {
     std::error_code ec;
     if (!std::filesystem::is_regular_file(path, ec)) return std::nullopt;
+    const std::uintmax_t size = std::filesystem::file_size(path, ec);
+    const auto refuse = [&](std::string reason) {
+        refused.push_back({Severity::Error, label, 1, std::move(reason)});
+        return std::nullopt;
+    };
+    if (ec) return refuse(Say(language, Message::FileUnreadable, {ec.message()}));
+    if (size > kMaxBankFileBytes) {
+        const auto mib = [](std::uintmax_t bytes) {
+            char text[32];
+            std::snprintf(text, sizeof text, "%.1f", static_cast<double>(bytes) / (1 << 20));
+            return std::string(text);
+        };
+        return refuse(Say(language, Message::FileTooLarge, {mib(size), std::to_string(kMaxBankFileBytes >> 20)}));
+    }
     std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
+    if (!in) return refuse(Say(language, Message::FileUnreadable, {"open failed"}));
+    // Read at most the limit and one byte: a file that grew since its size was taken stays bounded.
+    std::string text(static_cast<std::size_t>(size), '\0');
+    in.read(text.data(), static_cast<std::streamsize>(size));
+    text.resize(static_cast<std::size_t>(in.gcount()));
+    return text;
 }
 
 std::string Label(std::string_view folder, const std::string& name) {
@@ -35,34 +55,60 @@ void CheckUnitAgainstTopics(int unit, const check::QuestionFileInfo& questions, 
     for (const check::TopicInfo& topic : topics.topics) topicCount += topic.unit == unit;
     std::map<int, int> answeredPerTopic;
     int ofUnit = 0;
+    const std::string unitText = std::to_string(unit);
     for (const check::QuestionInfo& q : questions.questions) {
         if (!q.unit || !q.topic) continue;
-        const std::string where = "question " + std::to_string(q.index) + ": ";
+        const std::string where = sink.Say(Message::QuestionPrefix, {check::Counted(q.index)});
         if (*q.unit != unit) {
-            sink.Warning(file, q.line,
-                         where + "a question of unit " + std::to_string(*q.unit) + "; the readers of unit " +
-                             std::to_string(unit) + " never select it");
+            sink.Warning(file, q.line, where + sink.Say(Message::OtherUnit, {std::to_string(*q.unit), unitText}));
             continue;
         }
         ++ofUnit;
         if (q.answered) ++answeredPerTopic[*q.topic];
-        if (topics.readable && (*q.topic < 1 || *q.topic > topicCount)) {
+        if (topics.readable && topicCount > 0 && (*q.topic < 1 || *q.topic > topicCount)) {
             sink.Warning(file, q.line,
-                         where + "topic " + std::to_string(*q.topic) + " of unit " + std::to_string(unit) +
-                             " has no topic button; the topic list gives the unit " + std::to_string(topicCount) +
-                             " topics");
+                         where + sink.Say(Message::TopicWithoutButton,
+                                          {std::to_string(*q.topic), unitText, std::to_string(topicCount)}));
         }
     }
-    if (ofUnit == 0) {
-        sink.Warning(file, questions.rootLine, "holds no question of unit " + std::to_string(unit));
+    if (topics.readable && topicCount == 0) {
+        // The unit screen hides the button of a unit without topics.
+        sink.Warning(topicFile, 1, sink.Say(Message::UnitWithoutTopics, {unitText}));
+    } else if (ofUnit == 0) {
+        sink.Warning(file, questions.rootLine, sink.Say(Message::UnitWithoutQuestions, {unitText}));
     }
     for (const check::TopicInfo& topic : topics.topics) {
         if (topic.unit != unit || answeredPerTopic.count(topic.place)) continue;
         sink.Warning(topicFile, topic.line,
-                     "topic " + std::to_string(topic.index) + " (topic " + std::to_string(topic.place) + " of unit " +
-                         std::to_string(unit) + ") has no question with an answer in " + FileName(BankFile::Unit, unit) +
-                         "; its practice test would be empty");
+                     sink.Say(Message::TopicWithoutQuestions,
+                              {sink.Say(Message::TopicPrefix, {check::Counted(topic.index)}), std::to_string(topic.place),
+                               unitText, FileName(BankFile::Unit, unit)}));
     }
+}
+
+// The loader's lookup of a picture name below the roots, and its PNG check.
+PictureVerdict FindPicture(const std::vector<std::filesystem::path>& roots, std::string_view name) {
+    PictureVerdict verdict;
+    const PictureFile found = FindPictureFile(roots, name);
+    switch (found.status) {
+        case PictureFile::Status::Missing: verdict.status = PictureVerdict::Status::Missing; return verdict;
+        case PictureFile::Status::Outside:
+            verdict.status = PictureVerdict::Status::Outside;
+            verdict.detail = found.realPath;
+            return verdict;
+        case PictureFile::Status::Found: break;
+    }
+    const PngCheck png = CheckPngFile(found.file);
+    verdict.detail = png.detail;
+    verdict.width = png.width;
+    verdict.height = png.height;
+    switch (png.fault) {
+        case PngCheck::Fault::None: verdict.status = PictureVerdict::Status::Found; break;
+        case PngCheck::Fault::NotPng: verdict.status = PictureVerdict::Status::NotPng; break;
+        case PngCheck::Fault::Broken: verdict.status = PictureVerdict::Status::Broken; break;
+        case PngCheck::Fault::TooLarge: verdict.status = PictureVerdict::Status::TooLarge; break;
+    }
+    return verdict;
 }
 
 }  // namespace
@@ -80,12 +126,17 @@ std::string FormatFinding(const Finding& finding) {
 }
 
 CheckReport CheckBankTexts(const BankTexts& texts, std::string_view folder, const CheckOptions& options,
-                           const PictureLookup& pictureExists) {
+                           const PictureLookup& findPicture) {
     CheckReport report;
-    check::Sink sink(report.findings);
+    check::Sink sink(report.findings, options.language);
     const std::string topicFile = Label(folder, FileName(BankFile::TopicList));
     const std::string unitListFile = Label(folder, FileName(BankFile::UnitList));
-    const auto missing = [&](const std::string& file) { sink.Error(file, 1, "file is missing"); };
+    const auto missing = [&](const std::string& file) {
+        for (const Finding& refused : texts.refused) {
+            if (refused.file == file) return report.findings.push_back(refused);
+        }
+        sink.Error(file, 1, sink.Say(Message::FileMissing));
+    };
 
     check::TopicListInfo topics;
     if (texts.topicList) {
@@ -105,12 +156,12 @@ CheckReport CheckBankTexts(const BankTexts& texts, std::string_view folder, cons
             missing(file);
             continue;
         }
-        const check::QuestionFileInfo info = check::CheckQuestionFile(*text, file, false, pictureExists, sink);
+        const check::QuestionFileInfo info = check::CheckQuestionFile(*text, file, false, findPicture, sink);
         if (info.readable) CheckUnitAgainstTopics(unit, info, file, topics, topicFile, sink);
     }
     const std::string allFile = Label(folder, FileName(BankFile::AllQuestions));
     if (texts.allQuestions) {
-        check::CheckQuestionFile(*texts.allQuestions, allFile, true, pictureExists, sink);
+        check::CheckQuestionFile(*texts.allQuestions, allFile, true, findPicture, sink);
     } else {
         missing(allFile);
     }
@@ -129,33 +180,22 @@ CheckReport CheckBank(const std::filesystem::path& dir, const CheckOptions& opti
     std::error_code ec;
     if (!std::filesystem::is_directory(dir, ec)) {
         CheckReport report;
-        report.findings.push_back({Severity::Error, dir.string(), 1, "bank folder not found"});
+        report.findings.push_back({Severity::Error, dir.string(), 1, Say(options.language, Message::FolderMissing)});
         return report;
     }
     BankTexts texts;
-    for (int unit = 1; unit <= kUnitCount; ++unit) texts.units[unit - 1] = ReadFile(FilePath(dir, BankFile::Unit, unit));
-    texts.allQuestions = ReadFile(FilePath(dir, BankFile::AllQuestions));
-    texts.unitList = ReadFile(FilePath(dir, BankFile::UnitList));
-    texts.topicList = ReadFile(FilePath(dir, BankFile::TopicList));
+    const auto read = [&](BankFile kind, int unit = 0) {
+        return ReadFile(FilePath(dir, kind, unit), Label(dir.string(), FileName(kind, unit)), options.language,
+                        texts.refused);
+    };
+    for (int unit = 1; unit <= kUnitCount; ++unit) texts.units[unit - 1] = read(BankFile::Unit, unit);
+    texts.allQuestions = read(BankFile::AllQuestions);
+    texts.unitList = read(BankFile::UnitList);
+    texts.topicList = read(BankFile::TopicList);
 
     std::vector<std::filesystem::path> roots{dir / kPicturesFolder};
     roots.insert(roots.end(), options.pictureRoots.begin(), options.pictureRoots.end());
-    const PictureLookup exists = [roots](std::string_view image) {
-        const std::filesystem::path written(image);
-        std::filesystem::path stem = written;
-        stem.replace_extension();
-        for (const std::filesystem::path& root : roots) {
-            std::error_code ignored;
-            if (std::filesystem::is_regular_file(root / written, ignored)) return true;
-            for (const char* ext : {".png", ".jpg", ".jpeg", ".bmp"}) {
-                std::filesystem::path candidate = root / stem;
-                candidate += ext;
-                if (std::filesystem::is_regular_file(candidate, ignored)) return true;
-            }
-        }
-        return false;
-    };
-    return CheckBankTexts(texts, dir.string(), options, exists);
+    return CheckBankTexts(texts, dir.string(), options, [roots](std::string_view name) { return FindPicture(roots, name); });
 }
 
 }  // namespace ov::bank

@@ -1,12 +1,15 @@
 // The bank check: every rule the readers rely on, over a whole bank folder.
-// Errors are what would break a reader (a missing file, root or child, a child out
-// of place, a non-integer, a malformed cevap, CDATA, an option marker of the exam,
-// an all-questions file under 1000 questions or with an empty cevap, more topics
-// than topic buttons). Warnings are what the readers tolerate but a person would
-// not want (questions of another unit in a unit file, which are never selected; a
-// question whose topic has no button; a topic without questions; escaped
-// characters or tags in an option; a missing picture). The app refuses a bank
-// with errors and runs one with warnings only.
+// Errors are what would break a reader or the app (a missing, oversized or broken
+// file, root or child, a child out of place, a non-integer, a malformed cevap,
+// CDATA, an option marker of the exam, an empty cevap in hepsi.xml, more topics
+// than topic buttons, a text longer than any screen shows, a picture that leads
+// out of the picture folders or that the loader refuses). Warnings are what the
+// readers tolerate but shows wrong or never (questions of another unit in a unit
+// file; a topic without button or questions; escapes, comments, tags or unknown
+// [..] marks in a text; an empty option between filled ones; an empty cevap in a
+// unit file; a missing picture; fewer than 1000 questions in hepsi.xml). The app
+// refuses a bank with errors and runs one with warnings only. Messages come in
+// the language of CheckOptions (check_messages.h).
 #pragma once
 #include <array>
 #include <filesystem>
@@ -17,6 +20,7 @@
 #include <vector>
 
 #include "bank/bank_files.h"
+#include "bank/check_messages.h"
 
 namespace ov::bank {
 
@@ -33,6 +37,7 @@ struct CheckOptions {
     int topicButtons = kDefaultTopicButtons;
     // Picture roots searched after the bank's own pictures/ folder (the app's root).
     std::vector<std::filesystem::path> pictureRoots;
+    Language language = Language::English;
 };
 
 struct CheckReport {
@@ -50,16 +55,27 @@ std::string FormatFinding(const Finding& finding);
 CheckReport CheckBank(const std::filesystem::path& dir, const CheckOptions& options = {});
 
 // The same check over texts in memory (absent file = nullopt). `folder` prefixes
-// the file names in findings; `pictureExists` answers for an image's file name as
-// written in the bank (e.g. "geo/ucgen_12.png").
+// the file names in findings; `findPicture` answers for a picture resource name as
+// the loader looks it up (the image text without its extension, "geo/ucgen_12").
 struct BankTexts {
     std::array<std::optional<std::string>, kUnitCount> units;
     std::optional<std::string> allQuestions;
     std::optional<std::string> unitList;
     std::optional<std::string> topicList;
+    // Files present but not read (too large, unreadable), by file name, with the
+    // finding that says why; their absent text is not reported as missing.
+    std::vector<Finding> refused;
 };
-using PictureLookup = std::function<bool(std::string_view image)>;
+struct PictureVerdict {
+    enum class Status { Found, Missing, Outside, NotPng, Broken, TooLarge };
+    Status status = Status::Found;
+    std::string lookedFor;   // the file name the loader wants, "geo/ucgen_12.png"
+    std::string detail;      // where a link leads (Outside), why (NotPng, Broken)
+    int width = 0;           // TooLarge
+    int height = 0;
+};
+using PictureLookup = std::function<PictureVerdict(std::string_view name)>;
 CheckReport CheckBankTexts(const BankTexts& texts, std::string_view folder, const CheckOptions& options,
-                           const PictureLookup& pictureExists);
+                           const PictureLookup& findPicture);
 
 }  // namespace ov::bank

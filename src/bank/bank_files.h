@@ -3,6 +3,7 @@
 // pictures/ (looked up before the app's own picture root). Also the path
 // expressions the readers count and fetch entries with, and the element names.
 #pragma once
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -11,9 +12,18 @@
 namespace ov::bank {
 
 inline constexpr int kUnitCount = 10;
-// The mixed practice test draws indices 0..999 without looking at the file's size.
+// A full bank's all-questions file holds at least this many; the mixed tests
+// draw from the file's own count when it holds fewer.
 inline constexpr int kMinAllQuestions = 1000;
 inline constexpr int kDefaultTopicButtons = 8;
+// The largest bank file read: 40 times the shipped bank's largest file (under
+// 1 MiB for 1260 questions), about 50 000 questions; a larger file is refused
+// before it is read, so a check or a start never holds more than this in text.
+inline constexpr std::uintmax_t kMaxBankFileBytes = std::uintmax_t{32} << 20;
+// Longest question text and option, in characters: more than any screen of the
+// app shows at its smallest font size (the check measures each text too).
+inline constexpr std::size_t kMaxQuestionTextChars = 2000;
+inline constexpr std::size_t kMaxOptionChars = 500;
 
 enum class BankFile { Unit, AllQuestions, UnitList, TopicList };
 

@@ -13,7 +13,12 @@ namespace ov::bank::check {
 
 class Sink {
 public:
-    explicit Sink(std::vector<Finding>& out) : out_(out) {}
+    Sink(std::vector<Finding>& out, Language language) : out_(out), language_(language) {}
+    Language language() const { return language_; }
+    // The message in the check's language.
+    std::string Say(Message message, std::initializer_list<std::string_view> args = {}) const {
+        return bank::Say(language_, message, args);
+    }
     void Error(const std::string& file, int line, std::string reason) { Add(Severity::Error, file, line, std::move(reason)); }
     void Warning(const std::string& file, int line, std::string reason) { Add(Severity::Warning, file, line, std::move(reason)); }
 
@@ -22,12 +27,15 @@ private:
         out_.push_back({severity, file, line < 1 ? 1 : line, std::move(reason)});
     }
     std::vector<Finding>& out_;
+    Language language_;
 };
 
 int LineOf(const xml::Node& node);                 // 1 when unknown
 std::string Trimmed(std::string_view text);
 std::string Quote(std::string_view text);
-std::string DescribeKind(const xml::Node& node);   // "a comment", "the text \"x\"", ...
+std::string DescribeKind(const xml::Node& node, const Sink& sink);   // "a comment", "the text \"x\"", ...
+// Counting as people do: entry index 0 is question 1.
+std::string Counted(int index);
 
 // Valid UTF-8, well-formed XML, the named root, no second element of the root's
 // name and no entry element outside the root. nullopt (with the errors reported)
@@ -50,7 +58,7 @@ struct QuestionFileInfo {
 };
 
 QuestionFileInfo CheckQuestionFile(std::string_view text, const std::string& file, bool allQuestions,
-                                   const PictureLookup& pictureExists, Sink& sink);
+                                   const PictureLookup& findPicture, Sink& sink);
 
 struct TopicInfo {
     int index = 0;

@@ -11,7 +11,7 @@ namespace {
 void CheckName(const xml::Node& entry, const std::string& what, const std::string& file, Sink& sink) {
     const xml::Node name = entry.Child(kNameElement);
     if (name.IsNull() || name.TextContent().empty()) {
-        sink.Warning(file, LineOf(entry), what + " has no <ad> name; its button gets no label from the list");
+        sink.Warning(file, LineOf(entry), sink.Say(Message::NoName, {what}));
     }
 }
 
@@ -21,11 +21,10 @@ void CheckNumber(const xml::Node& entry, int place, const std::string& what, con
     if (number.IsNull()) return;
     const std::optional<int32_t> value = TryParseInt(number.TextContent());
     if (!value) {
-        sink.Warning(file, LineOf(number), what + ": <no> is not an integer: " + Quote(number.TextContent()));
+        sink.Warning(file, LineOf(number), sink.Say(Message::NumberNotInteger, {what, Quote(number.TextContent())}));
     } else if (*value != place) {
         sink.Warning(file, LineOf(number),
-                     what + ": <no> is " + std::to_string(*value) + " but its place in list order makes it " +
-                         std::to_string(place));
+                     sink.Say(Message::NumberOutOfOrder, {what, std::to_string(*value), std::to_string(place)}));
     }
 }
 
@@ -40,32 +39,31 @@ TopicListInfo CheckTopicList(std::string_view text, const std::string& file, int
     std::map<int, int> perUnit;
     for (std::size_t i = 0; i < topics.Count(); ++i) {
         const xml::Node topic = topics.At(i);
-        const std::string what = "topic " + std::to_string(i);
+        const std::string what = sink.Say(Message::TopicPrefix, {Counted(static_cast<int>(i))});
         const xml::Node first = topic.FirstChild();
         if (first.IsNull()) {
-            sink.Error(file, LineOf(topic), what + " has no child; its first child must hold the unit number");
+            sink.Error(file, LineOf(topic), sink.Say(Message::TopicWithoutChild, {what}));
             continue;
         }
         if (first.Kind() != xml::NodeKind::Element) {
-            sink.Error(file, LineOf(first),
-                       what + ": the first child is " + DescribeKind(first) +
-                           ", not an element; its inner markup is empty, so it gives no unit number");
+            sink.Error(file, LineOf(first), sink.Say(Message::TopicFirstNotElement, {what, DescribeKind(first, sink)}));
             continue;
         }
         const std::string markup = first.InnerMarkup();
         const std::optional<int32_t> unit = TryParseInt(markup);
         if (!unit) {
-            sink.Error(file, LineOf(first), what + ": the unit number <" + first.Name() + "> is not an integer: " + Quote(markup));
+            sink.Error(file, LineOf(first), sink.Say(Message::TopicUnitNotInteger, {what, first.Name(), Quote(markup)}));
             continue;
         }
         if (*unit < 1 || *unit > kUnitCount) {
-            sink.Warning(file, LineOf(first), what + " belongs to unit " + std::to_string(*unit) + ", which has no unit button");
+            sink.Warning(file, LineOf(first),
+                         sink.Say(Message::TopicUnitNoButton, {what, std::to_string(*unit), std::to_string(kUnitCount)}));
         }
         const int place = ++perUnit[*unit];
         if (place == topicButtons + 1) {
             sink.Error(file, LineOf(topic),
-                       what + " is topic " + std::to_string(place) + " of unit " + std::to_string(*unit) +
-                           "; the browser has only " + std::to_string(topicButtons) + " topic buttons");
+                       sink.Say(Message::TooManyTopics, {what, std::to_string(place), std::to_string(*unit),
+                                                         std::to_string(topicButtons)}));
         }
         CheckNumber(topic, place, what, file, sink);
         CheckName(topic, what, file, sink);
@@ -80,9 +78,9 @@ void CheckUnitList(std::string_view text, const std::string& file, Sink& sink) {
     const xml::NodeList units = doc->Select(kUnitIndexPath);
     for (std::size_t i = 0; i < units.Count(); ++i) {
         const xml::Node unit = units.At(i);
-        const std::string what = "unit entry " + std::to_string(i);
+        const std::string what = sink.Say(Message::UnitEntryPrefix, {Counted(static_cast<int>(i))});
         if (unit.FirstChild().IsNull()) {
-            sink.Error(file, LineOf(unit), what + " has no child node; the browser reads its first child");
+            sink.Error(file, LineOf(unit), sink.Say(Message::UnitEntryEmpty, {what}));
             continue;
         }
         CheckNumber(unit, static_cast<int>(i) + 1, what, file, sink);
@@ -90,8 +88,7 @@ void CheckUnitList(std::string_view text, const std::string& file, Sink& sink) {
     }
     if (units.Count() != static_cast<std::size_t>(kUnitCount)) {
         sink.Warning(file, LineOf(doc->DocumentElement()),
-                     "lists " + std::to_string(units.Count()) + " units; the browser has " + std::to_string(kUnitCount) +
-                         " unit buttons");
+                     sink.Say(Message::UnitListCount, {std::to_string(units.Count()), std::to_string(kUnitCount)}));
     }
 }
 

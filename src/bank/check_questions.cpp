@@ -1,6 +1,7 @@
 // The bank check of one question file: opening steps shared by all files, the ten
 // children of every question, the value rules, options and pictures.
 #include <array>
+#include <cctype>
 #include <set>
 
 #include "bank/bank_files.h"
@@ -8,6 +9,7 @@
 #include "bank/check_internal.h"
 #include "bank/question_text.h"
 #include "platform/engine/class_library.h"
+#include "platform/engine/picture_file.h"
 
 namespace ov::bank::check {
 namespace {
@@ -73,13 +75,42 @@ std::string FirstElementMarkup(const xml::Node& node) {
 
 const char kOptionLetters[] = "ABCDE";
 
+std::string Letter(int option) { return std::string(1, kOptionLetters[option - 1]); }
+
+bool HasChildOfKind(const xml::Node& node, xml::NodeKind kind) {
+    for (xml::Node c = node.FirstChild(); c; c = c.NextSibling()) {
+        if (c.Kind() == kind) return true;
+    }
+    return false;
+}
+
+std::size_t CodePoints(std::string_view text) {
+    std::size_t count = 0;
+    for (char c : text) count += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    return count;
+}
+
+// An integer the readers take, one out of their range, or not an integer at all.
+enum class IntegerForm { Valid, OutOfRange, NotInteger };
+IntegerForm FormOfInteger(std::string_view markup) {
+    if (TryParseInt(markup)) return IntegerForm::Valid;
+    const std::string trimmed = Trimmed(markup);
+    std::string_view digits = trimmed;
+    if (!digits.empty() && (digits.front() == '+' || digits.front() == '-')) digits.remove_prefix(1);
+    if (digits.empty()) return IntegerForm::NotInteger;
+    for (char c : digits) {
+        if (c < '0' || c > '9') return IntegerForm::NotInteger;
+    }
+    return IntegerForm::OutOfRange;
+}
+
 struct QuestionCheck {
     const std::string& file;
     bool allQuestions;
-    const PictureLookup& pictureExists;
+    const PictureLookup& findPicture;
     Sink& sink;
 
-    std::string Where(int index) const { return "question " + std::to_string(index) + ": "; }
+    std::string Where(int index) const { return sink.Say(Message::QuestionPrefix, {Counted(index)}); }
 
     // The ten child elements in order, nothing but white space before or between them.
     bool CheckStructure(const xml::Node& q, int index) {
@@ -91,34 +122,32 @@ struct QuestionCheck {
                 continue;
             }
             if (elements.size() >= kQuestionChildCount) {
-                sink.Warning(file, LineOf(c), Where(index) + DescribeKind(c) + " after <image>; readers ignore it");
+                sink.Warning(file, LineOf(c), Where(index) + sink.Say(Message::StrayAfterImage, {DescribeKind(c, sink)}));
                 continue;
             }
             const std::string next(ChildName(static_cast<QuestionChild>(elements.size() + 1)));
-            sink.Error(file, LineOf(c),
-                       Where(index) + DescribeKind(c) + " stands before <" + next +
-                           ">; it shifts every positional read of the practice test");
+            sink.Error(file, LineOf(c), Where(index) + sink.Say(Message::StrayBeforeChild, {DescribeKind(c, sink), next}));
             ok = false;
         }
         for (std::size_t k = 0; k < elements.size() && k < kQuestionChildCount; ++k) {
             const std::string_view expected = ChildName(static_cast<QuestionChild>(k + 1));
             if (elements[k].Name() != expected) {
                 sink.Error(file, LineOf(elements[k]),
-                           Where(index) + "child element " + std::to_string(k + 1) + " is <" + elements[k].Name() +
-                               ">, expected <" + std::string(expected) + ">");
+                           Where(index) + sink.Say(Message::ChildMisplaced,
+                                                   {std::to_string(k + 1), elements[k].Name(), expected}));
                 return false;
             }
         }
         if (elements.size() < kQuestionChildCount) {
             sink.Error(file, LineOf(q),
-                       Where(index) + "missing <" +
-                           std::string(ChildName(static_cast<QuestionChild>(elements.size() + 1))) + "> (has " +
-                           std::to_string(elements.size()) + " of the ten child elements)");
+                       Where(index) + sink.Say(Message::ChildMissing,
+                                               {ChildName(static_cast<QuestionChild>(elements.size() + 1)),
+                                                std::to_string(elements.size())}));
             return false;
         }
         if (elements.size() > kQuestionChildCount) {
             sink.Error(file, LineOf(elements[kQuestionChildCount]),
-                       Where(index) + "extra element <" + elements[kQuestionChildCount].Name() + "> after <image>");
+                       Where(index) + sink.Say(Message::ChildExtra, {elements[kQuestionChildCount].Name()}));
             return false;
         }
         return ok;
@@ -128,12 +157,16 @@ struct QuestionCheck {
         const xml::Node node = q.Child(ChildName(child));
         if (node.IsNull()) return std::nullopt;
         const std::string markup = node.InnerMarkup();
-        const std::optional<int32_t> value = TryParseInt(markup);
-        if (!value) {
-            sink.Error(file, LineOf(node),
-                       Where(index) + "<" + std::string(ChildName(child)) + "> is not an integer: " + Quote(markup));
+        switch (FormOfInteger(markup)) {
+            case IntegerForm::Valid: return TryParseInt(markup);
+            case IntegerForm::OutOfRange:
+                sink.Error(file, LineOf(node), Where(index) + sink.Say(Message::OutOfRange, {ChildName(child), Quote(markup)}));
+                break;
+            case IntegerForm::NotInteger:
+                sink.Error(file, LineOf(node), Where(index) + sink.Say(Message::NotInteger, {ChildName(child), Quote(markup)}));
+                break;
         }
-        return value;
+        return std::nullopt;
     }
 
     // Returns the answer 1..5, 0 for an empty cevap, -1 for a bad or missing one.
@@ -143,13 +176,14 @@ struct QuestionCheck {
         const std::string markup = node.InnerMarkup();
         if (markup.empty()) {
             if (allQuestions) {
-                sink.Error(file, LineOf(node),
-                           Where(index) + "empty <cevap>; every question of the all-questions file needs its answer");
+                sink.Error(file, LineOf(node), Where(index) + sink.Say(Message::CevapEmptyAll));
+            } else {
+                sink.Warning(file, LineOf(node), Where(index) + sink.Say(Message::CevapEmptyUnit));
             }
             return 0;
         }
         if (markup.size() != 1 || markup[0] < '1' || markup[0] > '5') {
-            sink.Error(file, LineOf(node), Where(index) + "<cevap> must be exactly 1, 2, 3, 4 or 5, not " + Quote(markup));
+            sink.Error(file, LineOf(node), Where(index) + sink.Say(Message::CevapMalformed, {Quote(markup)}));
             return -1;
         }
         return markup[0] - '0';
@@ -157,53 +191,115 @@ struct QuestionCheck {
 
     void CheckOptions(const xml::Node& q, int index, int answer) {
         std::array<std::string, 5> texts;
+        std::array<xml::Node, 5> nodes;
         for (int option = 1; option <= 5; ++option) {
             const xml::Node node = q.Child(ChildName(OptionChild(option)));
+            nodes[option - 1] = node;
             if (node.IsNull()) continue;
-            const std::string name = "option " + std::string(1, kOptionLetters[option - 1]);
+            const std::string letter = Letter(option);
             const std::string text = node.TextContent();
             texts[option - 1] = text;
             for (const char* marker : {"{C}", "{|}"}) {
                 if (text.find(marker) != std::string::npos) {
-                    sink.Error(file, LineOf(node), Where(index) + name + " holds the exam's marker " + marker);
+                    sink.Error(file, LineOf(node), Where(index) + sink.Say(Message::OptionMarker, {letter, marker}));
                 }
+            }
+            if (const std::size_t length = CodePoints(text); length > kMaxOptionChars) {
+                sink.Error(file, LineOf(node),
+                           Where(index) + sink.Say(Message::OptionTooLong, {letter, std::to_string(length),
+                                                                            std::to_string(kMaxOptionChars)}));
             }
             if (HasElementChild(node)) {
                 sink.Warning(file, LineOf(node),
-                             Where(index) + name + " holds the element " + FirstElementMarkup(node) +
-                                 "; options are plain text");
+                             Where(index) + sink.Say(Message::OptionElement, {letter, FirstElementMarkup(node)}));
+            } else if (HasChildOfKind(node, xml::NodeKind::Comment) ||
+                       HasChildOfKind(node, xml::NodeKind::ProcessingInstruction)) {
+                sink.Warning(file, LineOf(node), Where(index) + sink.Say(Message::OptionComment, {letter}));
             } else if (text.find_first_of("&<>") != std::string::npos) {
-                sink.Warning(file, LineOf(node),
-                             Where(index) + name +
-                                 " holds '&', '<' or '>'; the practice test would show its escaped form");
+                sink.Warning(file, LineOf(node), Where(index) + sink.Say(Message::OptionEscaped, {letter}));
             }
         }
         std::set<std::string> seen;
         for (int option = 1; option <= 5; ++option) {
             const std::string& text = texts[option - 1];
             if (!text.empty() && !seen.insert(text).second) {
-                sink.Warning(file, LineOf(q.Child(ChildName(OptionChild(option)))),
-                             Where(index) + "option " + std::string(1, kOptionLetters[option - 1]) +
-                                 " repeats an earlier option: " + Quote(text));
+                sink.Warning(file, LineOf(nodes[option - 1]),
+                             Where(index) + sink.Say(Message::OptionRepeats, {Letter(option), Quote(text)}));
             }
         }
-        if (answer >= 1 && texts[answer - 1].empty() && !q.Child(ChildName(OptionChild(answer))).IsNull()) {
-            sink.Warning(file, LineOf(q.Child(ChildName(QuestionChild::Cevap))),
-                         Where(index) + "<cevap> names option " + std::string(1, kOptionLetters[answer - 1]) +
-                             ", which is empty; no button can be right");
+        int lastFilled = 0;
+        for (int option = 1; option <= 5; ++option) {
+            if (!texts[option - 1].empty()) lastFilled = option;
         }
+        for (int option = 1; option < lastFilled; ++option) {
+            if (texts[option - 1].empty() && !nodes[option - 1].IsNull()) {
+                sink.Warning(file, LineOf(nodes[option - 1]), Where(index) + sink.Say(Message::OptionGap, {Letter(option)}));
+            }
+        }
+        if (answer >= 1 && texts[answer - 1].empty() && !nodes[answer - 1].IsNull()) {
+            sink.Warning(file, LineOf(q.Child(ChildName(QuestionChild::Cevap))),
+                         Where(index) + sink.Say(Message::AnswerNamesEmptyOption, {Letter(answer)}));
+        }
+    }
+
+    // The [..] marks of a question text: [br], [b] and [/b], bold closed in order.
+    void CheckMarks(std::string_view markup, int line, int index) {
+        int bold = 0;
+        std::set<std::string> reported;
+        for (std::size_t at = markup.find('['); at != std::string_view::npos; at = markup.find('[', at + 1)) {
+            // A mark is "[" + optional "/" + a letter .. "]" without space; "[ 3" is a literal "<".
+            std::size_t name = at + 1;
+            if (name < markup.size() && markup[name] == '/') ++name;
+            if (name >= markup.size() || !std::isalpha(static_cast<unsigned char>(markup[name]))) continue;
+            const std::size_t close = markup.find_first_of("[] \t\r\n", name);
+            if (close == std::string_view::npos || markup[close] != ']') continue;
+            const std::string body(markup.substr(at + 1, close - at - 1));
+            if (body == "br") continue;
+            if (body == "b") {
+                ++bold;
+            } else if (body == "/b") {
+                if (bold == 0) {
+                    sink.Warning(file, line, Where(index) + sink.Say(Message::StrayBoldEnd));
+                } else {
+                    --bold;
+                }
+            } else if (reported.insert(body).second) {
+                sink.Warning(file, line, Where(index) + sink.Say(Message::UnknownMarkup, {body}));
+            }
+        }
+        if (bold > 0) sink.Warning(file, line, Where(index) + sink.Say(Message::UnclosedBold));
     }
 
     void CheckText(const xml::Node& q, int index) {
         // The question text is read by position; with a sound structure it is <soru>.
         const xml::Node soru = q.Child(ChildName(QuestionChild::Soru));
         if (soru.IsNull()) return;
-        if (soru.InnerMarkup().empty()) sink.Warning(file, LineOf(soru), Where(index) + "empty question text");
-        if (HasElementChild(soru)) {
-            sink.Warning(file, LineOf(soru),
-                         Where(index) + "the question text holds the element " + FirstElementMarkup(soru) +
-                             "; it is shown as a tag (write [br] for a line break, [b]..[/b] for bold)");
+        const int line = LineOf(soru);
+        const std::string markup = soru.InnerMarkup();
+        if (markup.empty()) sink.Warning(file, line, Where(index) + sink.Say(Message::TextEmpty));
+        if (const std::size_t length = CodePoints(soru.TextContent()); length > kMaxQuestionTextChars) {
+            sink.Error(file, line,
+                       Where(index) + sink.Say(Message::TextTooLong,
+                                               {std::to_string(length), std::to_string(kMaxQuestionTextChars)}));
+            return;
         }
+        if (HasElementChild(soru)) {
+            sink.Warning(file, line, Where(index) + sink.Say(Message::TextElement, {FirstElementMarkup(soru)}));
+        }
+        if (HasChildOfKind(soru, xml::NodeKind::Comment) || HasChildOfKind(soru, xml::NodeKind::ProcessingInstruction)) {
+            sink.Warning(file, line, Where(index) + sink.Say(Message::TextComment));
+        }
+        // Text escapes come back from the inner markup as written: &amp;, &lt;, &gt;.
+        for (xml::Node c = soru.FirstChild(); c; c = c.NextSibling()) {
+            if (c.Kind() != xml::NodeKind::Text) continue;
+            const std::string text = c.TextContent();
+            const std::size_t special = text.find_first_of("&<>");
+            if (special == std::string::npos) continue;
+            const char* escape = text[special] == '&' ? "&amp;" : text[special] == '<' ? "&lt;" : "&gt;";
+            sink.Warning(file, LineOf(c), Where(index) + sink.Say(Message::TextEscaped, {escape}));
+            break;
+        }
+        CheckMarks(markup, line, index);
     }
 
     void CheckPicture(const xml::Node& q, int index) {
@@ -211,17 +307,46 @@ struct QuestionCheck {
         if (node.IsNull()) return;
         const std::string image = node.InnerMarkup();
         if (image.empty()) return;
-        if (const std::string problem = PictureNameProblem(image); !problem.empty()) {
-            sink.Error(file, LineOf(node), Where(index) + "picture name " + Quote(image) + " is refused: " + problem);
+        const int line = LineOf(node);
+        const auto refused = [&](Message why) {
+            sink.Error(file, line, Where(index) + sink.Say(Message::PictureNameRefused, {Quote(image), sink.Say(why)}));
+        };
+        switch (CheckPictureName(image)) {
+            case PictureNameFault::None: break;
+            case PictureNameFault::TooShort: return refused(Message::PictureNameShort);
+            case PictureNameFault::NotRelative: return refused(Message::PictureNameNotRelative);
+            case PictureNameFault::BadPart: return refused(Message::PictureNameBadPart);
+        }
+        const std::string name = *PictureName(image);
+        if (!IsSafePictureName(name)) return refused(Message::PictureNameNotRelative);
+        const std::string wanted = name + ".png";
+        if (!image.ends_with(".png")) {
+            sink.Warning(file, line, Where(index) + sink.Say(Message::PictureNotPngName, {Quote(image), Quote(wanted)}));
             return;
         }
-        if (image[image.size() - 4] != '.') {
-            sink.Warning(file, LineOf(node),
-                         Where(index) + "picture name " + Quote(image) +
-                             " does not end in a dot and a three-letter extension; the reader cuts four characters");
-        }
-        if (pictureExists && !pictureExists(image)) {
-            sink.Warning(file, LineOf(node), Where(index) + "picture " + Quote(image) + " not found");
+        if (!findPicture) return;
+        const PictureVerdict verdict = findPicture(name);
+        const std::string quoted = Quote(image);
+        switch (verdict.status) {
+            case PictureVerdict::Status::Found: break;
+            case PictureVerdict::Status::Missing:
+                sink.Warning(file, line, Where(index) + sink.Say(Message::PictureMissing, {quoted, Quote(wanted)}));
+                break;
+            case PictureVerdict::Status::Outside:
+                sink.Error(file, line, Where(index) + sink.Say(Message::PictureOutside, {quoted, verdict.detail}));
+                break;
+            case PictureVerdict::Status::NotPng:
+                sink.Error(file, line, Where(index) + sink.Say(Message::PictureNotPng, {quoted, verdict.detail}));
+                break;
+            case PictureVerdict::Status::Broken:
+                sink.Error(file, line, Where(index) + sink.Say(Message::PictureBroken, {quoted, verdict.detail}));
+                break;
+            case PictureVerdict::Status::TooLarge:
+                sink.Error(file, line,
+                           Where(index) + sink.Say(Message::PictureTooLarge,
+                                                   {quoted, std::to_string(verdict.width), std::to_string(verdict.height),
+                                                    std::to_string(kMaxPictureSide), std::to_string(kMaxPictureSide)}));
+                break;
         }
     }
 
@@ -230,10 +355,7 @@ struct QuestionCheck {
         info.index = index;
         info.line = LineOf(q);
         ForEachDescendant(q, [&](const xml::Node& node) {
-            if (node.Kind() == xml::NodeKind::Cdata) {
-                sink.Error(file, LineOf(node),
-                           Where(index) + "CDATA section; the inner markup would bring its markers back with the text");
-            }
+            if (node.Kind() == xml::NodeKind::Cdata) sink.Error(file, LineOf(node), Where(index) + sink.Say(Message::Cdata));
         });
         CheckStructure(q, index);
         info.unit = CheckInteger(q, QuestionChild::Unite, index);
@@ -282,41 +404,47 @@ std::string Quote(std::string_view text) {
     return out + "\"";
 }
 
-std::string DescribeKind(const xml::Node& node) {
+std::string DescribeKind(const xml::Node& node, const Sink& sink) {
     switch (node.Kind()) {
-        case xml::NodeKind::Text: return "the text " + Quote(Trimmed(node.TextContent()));
-        case xml::NodeKind::Cdata: return "a CDATA section";
-        case xml::NodeKind::Comment: return "a comment";
-        case xml::NodeKind::ProcessingInstruction: return "a processing instruction";
-        case xml::NodeKind::Element: return "the element <" + node.Name() + ">";
-        default: return "a node";
+        case xml::NodeKind::Text: return sink.Say(Message::KindText, {Quote(Trimmed(node.TextContent()))});
+        case xml::NodeKind::Cdata: return sink.Say(Message::KindCdata);
+        case xml::NodeKind::Comment: return sink.Say(Message::KindComment);
+        case xml::NodeKind::ProcessingInstruction: return sink.Say(Message::KindPi);
+        case xml::NodeKind::Element: return sink.Say(Message::KindElement, {node.Name()});
+        default: return sink.Say(Message::KindNode);
     }
 }
+
+std::string Counted(int index) { return std::to_string(index + 1); }
 
 std::optional<xml::Document> OpenFile(std::string_view text, const std::string& file, std::string_view root,
                                       std::string_view entry, Sink& sink) {
     if (const std::size_t bad = FindBadUtf8(text); bad != std::string_view::npos) {
-        sink.Error(file, LineAtOffset(text, bad), "not valid UTF-8; the bank's files are UTF-8 text");
+        sink.Error(file, LineAtOffset(text, bad), sink.Say(Message::NotUtf8));
         return std::nullopt;
     }
     xml::Document doc;
     const xml::ParseResult parsed = doc.Parse(text);
     if (!parsed) {
-        sink.Error(file, parsed.position.line,
-                   "not well-formed XML: " + parsed.message + " (column " + std::to_string(parsed.position.column) + ")");
+        const std::string column = std::to_string(parsed.position.column);
+        switch (parsed.fault) {
+            case xml::ParseFault::Nul: sink.Error(file, parsed.position.line, sink.Say(Message::NulCharacter, {column})); break;
+            case xml::ParseFault::BadCharacterReference:
+                sink.Error(file, parsed.position.line, sink.Say(Message::BadCharacterReference, {parsed.message, column}));
+                break;
+            default: sink.Error(file, parsed.position.line, sink.Say(Message::NotXml, {parsed.message, column})); break;
+        }
         return std::nullopt;
     }
     const xml::Node top = doc.DocumentElement();
     if (top.Name() != root) {
-        sink.Error(file, LineOf(top),
-                   "root element is <" + top.Name() + ">, expected <" + std::string(root) + ">");
+        sink.Error(file, LineOf(top), sink.Say(Message::RootWrong, {top.Name(), root}));
         return std::nullopt;
     }
     bool ok = true;
     const xml::NodeList roots = doc.Select("//" + std::string(root));
     for (std::size_t i = 1; i < roots.Count(); ++i) {
-        sink.Error(file, LineOf(roots.At(i)),
-                   "a second <" + std::string(root) + "> element; the index path would also select its entries");
+        sink.Error(file, LineOf(roots.At(i)), sink.Say(Message::SecondRoot, {root}));
         ok = false;
     }
     const xml::NodeList entries = doc.Select("//" + std::string(entry));
@@ -324,9 +452,7 @@ std::optional<xml::Document> OpenFile(std::string_view text, const std::string& 
         const xml::Node node = entries.At(i);
         if (node.Parent() == top) continue;
         // A konu's first child is named "unite" in the topic list; only the entry kind of this file counts.
-        sink.Error(file, LineOf(node),
-                   "<" + std::string(entry) + "> outside the children of <" + std::string(root) +
-                       ">; the count path and the index path would disagree");
+        sink.Error(file, LineOf(node), sink.Say(Message::EntryOutsideRoot, {entry, root}));
         ok = false;
     }
     if (!ok) return std::nullopt;
@@ -334,21 +460,19 @@ std::optional<xml::Document> OpenFile(std::string_view text, const std::string& 
 }
 
 QuestionFileInfo CheckQuestionFile(std::string_view text, const std::string& file, bool allQuestions,
-                                   const PictureLookup& pictureExists, Sink& sink) {
+                                   const PictureLookup& findPicture, Sink& sink) {
     QuestionFileInfo info;
     std::optional<xml::Document> doc = OpenFile(text, file, kQuestionsRoot, kQuestionElement, sink);
     if (!doc) return info;
     info.readable = true;
     info.rootLine = LineOf(doc->DocumentElement());
-    QuestionCheck check{file, allQuestions, pictureExists, sink};
+    QuestionCheck check{file, allQuestions, findPicture, sink};
     const xml::NodeList questions = doc->Select(kQuestionIndexPath);
     for (std::size_t i = 0; i < questions.Count(); ++i) {
         info.questions.push_back(check.Check(questions.At(i), static_cast<int>(i)));
     }
     if (allQuestions && questions.Count() < static_cast<std::size_t>(kMinAllQuestions)) {
-        sink.Error(file, info.rootLine,
-                   "holds " + std::to_string(questions.Count()) + " questions; the mixed practice test draws indices " +
-                       "0 to 999, so it needs at least " + std::to_string(kMinAllQuestions));
+        sink.Warning(file, info.rootLine, sink.Say(Message::AllQuestionsFew, {std::to_string(questions.Count())}));
     }
     return info;
 }

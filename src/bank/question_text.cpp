@@ -40,22 +40,34 @@ std::size_t WithoutLastCharacters(std::string_view text, std::size_t count) {
 }
 }  // namespace
 
-std::string PictureNameProblem(std::string_view image) {
-    if (image.empty()) return {};
+PictureNameFault CheckPictureName(std::string_view image) {
+    if (image.empty()) return PictureNameFault::None;
     const std::size_t length = WithoutLastCharacters(image, 4);
-    if (length == std::string_view::npos) return "too short: the last four characters (the extension) are removed";
+    if (length == std::string_view::npos) return PictureNameFault::TooShort;
     const std::string_view name = image.substr(0, length);
     if (name.front() == '/' || name.find('\\') != std::string_view::npos ||
         name.find('\0') != std::string_view::npos || name.find(':') != std::string_view::npos) {
-        return "not a relative picture path";
+        return PictureNameFault::NotRelative;
     }
     std::size_t start = 0;
     while (start <= name.size()) {
         std::size_t end = name.find('/', start);
         if (end == std::string_view::npos) end = name.size();
         const std::string_view part = name.substr(start, end - start);
-        if (part == ".." || part == "." || part.empty()) return "it has an empty, \".\" or \"..\" part";
+        if (part == ".." || part == "." || part.empty()) return PictureNameFault::BadPart;
         start = end + 1;
+    }
+    // The loader refuses ".." anywhere in a name.
+    if (name.find("..") != std::string_view::npos) return PictureNameFault::BadPart;
+    return PictureNameFault::None;
+}
+
+std::string PictureNameProblem(std::string_view image) {
+    switch (CheckPictureName(image)) {
+        case PictureNameFault::None: return {};
+        case PictureNameFault::TooShort: return "too short: the last four characters (the extension) are removed";
+        case PictureNameFault::NotRelative: return "not a relative picture path";
+        case PictureNameFault::BadPart: return "it has an empty, \".\" or \"..\" part";
     }
     return {};
 }

@@ -20,5 +20,7 @@ std::string ConvertQuestionText(std::string_view innerMarkup);
 std::optional<std::string> PictureName(std::string_view image);
 // Why PictureName refuses a non-empty image text ("" when it accepts it).
 std::string PictureNameProblem(std::string_view image);
+enum class PictureNameFault { None, TooShort, NotRelative, BadPart };
+PictureNameFault CheckPictureName(std::string_view image);
 
 }  // namespace ov::bank

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <functional>
 
 #include "bank/bank_check.h"
 
@@ -88,40 +89,57 @@ constexpr Severity W = Severity::Warning;
 INSTANTIATE_TEST_SUITE_P(
     Rules, BrokenFixture,
     ::testing::Values(
-        Case{"root_wrong", "unite1.xml", 2, E, "root element is <sorular>", 1},
-        Case{"second_root", "unite1.xml", 15, E, "a second <questions>", 2},
-        Case{"question_outside_root", "unite1.xml", 16, E, "outside the children of <questions>", 1},
-        Case{"comment_between_children", "unite1.xml", 18, E, "a comment stands before <soru>", 1},
+        Case{"root_wrong", "unite1.xml", 2, E, "the outermost element is <sorular>; this file must wrap everything in <questions>", 1},
+        Case{"second_root", "unite1.xml", 15, E, "a second <questions> element", 2},
+        Case{"question_outside_root", "unite1.xml", 16, E, "<question> is not directly inside <questions>", 1},
+        Case{"comment_between_children", "unite1.xml", 18, E, "question 2: a comment <!-- .. --> stands before <soru>", 1},
         Case{"text_between_children", "unite1.xml", 19, E, "the text \"yazı\" stands before <cevapA>", 1},
-        Case{"child_missing", "unite1.xml", 15, E, "missing <image>", 1},
-        Case{"child_misplaced", "unite1.xml", 19, E, "child element 4 is <cevapB>, expected <cevapA>", 1},
-        Case{"child_extra", "unite1.xml", 26, E, "extra element <not>", 1},
-        Case{"not_an_integer", "unite1.xml", 17, E, "<konu> is not an integer: \"2a\"", 1},
-        Case{"cevap_malformed", "unite1.xml", 24, E, "must be exactly 1, 2, 3, 4 or 5", 1},
-        Case{"cdata", "unite1.xml", 18, E, "CDATA section", 1},
-        Case{"option_ampersand", "unite1.xml", 20, W, "option B holds '&'", 0},
-        Case{"option_marker", "unite1.xml", 20, E, "option B holds the exam's marker {C}", 1},
-        Case{"answer_names_empty_option", "unite1.xml", 24, W, "names option E, which is empty", 0},
+        Case{"child_missing", "unite1.xml", 15, E, "<image> is missing (the question has 9 of its ten elements)", 1},
+        Case{"child_misplaced", "unite1.xml", 19, E, "element 4 is <cevapB>, but <cevapA> belongs here", 1},
+        Case{"child_extra", "unite1.xml", 26, E, "an extra element <not> after <image>", 1},
+        Case{"not_an_integer", "unite1.xml", 17, E, "<konu> must be a whole number, not \"2a\"", 1},
+        Case{"cevap_malformed", "unite1.xml", 24, E, "<cevap> must be 1, 2, 3, 4 or 5", 1},
+        Case{"cdata", "unite1.xml", 18, E, "a CDATA section", 1},
+        Case{"option_ampersand", "unite1.xml", 20, W, "option B holds &amp;, &lt; or &gt;", 0},
+        Case{"option_marker", "unite1.xml", 20, E, "option B holds {C}", 1},
+        Case{"answer_names_empty_option", "unite1.xml", 24, W, "<cevap> names option E, which is empty", 0},
         Case{"options_repeat", "unite1.xml", 21, W, "option C repeats an earlier option", 0},
-        Case{"picture_missing", "unite1.xml", 25, W, "picture \"geo/yok.png\" not found", 0},
-        Case{"picture_outside_root", "unite1.xml", 25, E, "is refused: it has an empty, \".\" or \"..\" part", 1},
-        Case{"question_text_element", "unite1.xml", 18, W, "holds the element <br>", 0},
-        Case{"not_utf8", "unite1.xml", 18, E, "not valid UTF-8", 1},
-        Case{"not_xml", "unite1.xml", 18, E, "not well-formed XML", 1},
-        Case{"all_questions_too_few", "hepsi.xml", 2, E, "holds 2 questions", 1},
-        Case{"all_questions_empty_answer", "hepsi.xml", 24, E, "empty <cevap>", 2},
-        Case{"unit_file_other_unit", "unite2.xml", 15, W, "a question of unit 3", 0},
+        Case{"picture_missing", "unite1.xml", 25, W, "picture \"geo/yok.png\" not found: the app looks for \"geo/yok.png\"", 0},
+        Case{"picture_outside_root", "unite1.xml", 25, E, "cannot be used: it has an empty, \".\" or \"..\" part", 1},
+        Case{"question_text_element", "unite1.xml", 18, W, "the question text holds the tag <br>", 0},
+        Case{"not_utf8", "unite1.xml", 18, E, "not UTF-8 text", 1},
+        Case{"not_xml", "unite1.xml", 18, E, "the XML is broken here (Start-end tags mismatch, column 26)", 1},
+        Case{"all_questions_too_few", "hepsi.xml", 2, W, "holds 2 questions; the mixed tests draw from the 2 questions it holds", 0},
+        Case{"all_questions_empty_answer", "hepsi.xml", 24, E, "question 2: empty <cevap>; every question of hepsi.xml needs its answer", 1},
+        Case{"unit_file_other_unit", "unite2.xml", 15, W, "question 2: a question of unit 3 in the file of unit 2", 0},
         Case{"unit_file_without_its_unit", "unite4.xml", 2, W, "holds no question of unit 4", 0},
-        Case{"topic_without_button", "unite1.xml", 15, W, "topic 3 of unit 1 has no topic button", 0},
+        Case{"topic_without_button", "unite1.xml", 15, W, "question 2: topic 3 of unit 1 has no topic button", 0},
         Case{"topic_without_questions", "konular.xml", 103, W, "has no question with an answer in unite1.xml", 0},
-        Case{"topic_first_child_text", "konular.xml", 8, E, "not an element", 1},
-        Case{"topic_without_child", "konular.xml", 8, E, "topic 1 has no child", 1},
-        Case{"topic_unit_not_integer", "konular.xml", 9, E, "is not an integer: \"bir\"", 1},
-        Case{"topic_number_out_of_order", "konular.xml", 11, W, "<no> is 5 but its place in list order makes it 2", 0},
-        Case{"too_many_topics", "konular.xml", 43, E, "topic 9 of unit 1; the browser has only 8 topic buttons", 1},
-        Case{"unit_entry_without_child", "uniteler.xml", 3, E, "unit entry 0 has no child node", 1},
+        Case{"topic_first_child_text", "konular.xml", 8, E, "topic 2 starts with the text \"1\"", 1},
+        Case{"topic_without_child", "konular.xml", 8, E, "topic 2 is empty", 1},
+        Case{"topic_unit_not_integer", "konular.xml", 9, E, "the unit number <unite> must be a whole number, not \"bir\"", 1},
+        Case{"topic_number_out_of_order", "konular.xml", 11, W, "topic 2: <no> is 5, but its place in the list makes it 2", 0},
+        Case{"too_many_topics", "konular.xml", 43, E, "topic 9 is topic 9 of unit 1; the topic screen has only 8 buttons", 1},
+        Case{"unit_entry_without_child", "uniteler.xml", 3, E, "unit 1 is empty", 1},
         Case{"unit_list_short", "uniteler.xml", 2, W, "lists 9 units", 0},
-        Case{"file_missing", "unite7.xml", 1, E, "file is missing", 1, "unite7.xml"}),
+        Case{"file_missing", "unite7.xml", 1, E, "file is missing", 1, "unite7.xml"},
+        // Mistakes that showed raw on screen.
+        Case{"text_entity", "unite1.xml", 18, W, "question 2: the question text holds &lt;, which the app shows as it is written; for < write [", 0},
+        Case{"text_comment", "unite1.xml", 18, W, "question 2: the question text holds a comment", 0},
+        Case{"option_comment", "unite1.xml", 20, W, "question 2: option B holds a comment", 0},
+        Case{"unknown_markup", "unite1.xml", 18, W, "[i] is not bank markup (only [br], [b] and [/b] are)", 0},
+        Case{"bold_unclosed", "unite1.xml", 18, W, "[b] is not closed; write [/b]", 0},
+        Case{"picture_jpg", "unite1.xml", 25, W, "\"geo/kare.jpg\" does not end in .png; the app shows PNG pictures only and looks for \"geo/kare.png\"", 0},
+        Case{"option_gap", "unite1.xml", 21, W, "option C is empty but a later option is filled", 0},
+        Case{"unit_empty_answer", "unite1.xml", 24, W, "question 2: empty <cevap>; this question never comes in a practice test", 0},
+        // Hostile texts.
+        Case{"integer_out_of_range", "unite1.xml", 17, E, "<konu> is out of range: \"2147483648\"", 1},
+        Case{"reference_nul", "unite1.xml", 18, E, "the character reference &#0; (column 14)", 1},
+        Case{"reference_control", "unite1.xml", 18, E, "the character reference &#27;", 1},
+        Case{"reference_surrogate", "unite1.xml", 18, E, "the character reference &#xD800;", 1},
+        Case{"nul_first", "unite1.xml", 1, E, "a NUL character (byte 0), column 1", 1},
+        Case{"text_too_long", "unite1.xml", 18, E, "the question text has 2001 characters; no screen shows more than 2000", 1},
+        Case{"option_too_long", "unite1.xml", 22, E, "option D has 501 characters; no screen shows more than 500", 1}),
     [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.fixture); });
 
 TEST(BankCheck, TopicButtonsAreAnOption) {
@@ -134,21 +152,100 @@ TEST(BankCheck, TopicButtonsAreAnOption) {
 
 TEST(BankCheck, PicturesAreLookedUpInTheBankFirstThenInTheGivenRoots) {
     const fs::path dir = MakeBank("picture_missing");
-    const fs::path root = fs::path(::testing::TempDir()) / "ovelta_bank_pictures";
+    const fs::path root = fs::path(::testing::TempDir()) / ("ovelta_bank_pictures_" + std::to_string(getpid()));
     fs::create_directories(root / "geo");
-    std::ofstream(root / "geo" / "yok.png") << "png";
+    fs::copy_file(kFixtures / "base" / "pictures" / "geo" / "kare.png", root / "geo" / "yok.png",
+                  fs::copy_options::overwrite_existing);
     CheckOptions options;
     options.pictureRoots = {root};
-    EXPECT_TRUE(CheckBank(dir, options).findings.empty());
+    EXPECT_TRUE(CheckBank(dir, options).findings.empty()) << Dump(CheckBank(dir, options));
     fs::remove_all(dir / "pictures");
     EXPECT_EQ(CheckBank(dir, options).Warnings(), 1);   // geo/kare.png of unit 10 is gone
+}
+
+// A PNG header chunk with a good checksum claiming width x height, and nothing after it.
+std::string PngHeaderOnly(uint32_t width, uint32_t height) {
+    const auto be = [](uint32_t v) {
+        return std::string{char(v >> 24), char(v >> 16), char(v >> 8), char(v)};
+    };
+    const std::string ihdr = "IHDR" + be(width) + be(height) + std::string("\x08\x06\x00\x00\x00", 5);
+    uint32_t crc = 0xFFFFFFFFu;
+    for (unsigned char c : ihdr) {
+        crc ^= c;
+        for (int k = 0; k < 8; ++k) crc = (crc & 1) ? 0xEDB88320u ^ (crc >> 1) : crc >> 1;
+    }
+    return std::string("\x89PNG\r\n\x1a\n", 8) + be(13) + ihdr + be(~crc);
+}
+
+// The picture of unit 10's question (geo/kare.png) replaced by `make`.
+CheckReport CheckWithPicture(const std::function<void(const fs::path&)>& make) {
+    const fs::path dir = MakeBank("base");
+    const fs::path picture = dir / "pictures" / "geo" / "kare.png";
+    fs::remove(picture);
+    make(picture);
+    return CheckBank(dir);
+}
+
+TEST(BankCheck, PicturesTheLoaderRefusesAreErrors) {
+    struct PictureCase {
+        const char* name;
+        std::function<void(const fs::path&)> make;
+        const char* reason;
+    };
+    const std::vector<PictureCase> cases = {
+        {"bomb", [](const fs::path& p) { std::ofstream(p, std::ios::binary) << PngHeaderOnly(60000, 60000); },
+         "picture \"geo/kare.png\" is 60000 × 60000 pixels; at most 4096 × 4096 are shown"},
+        {"wide", [](const fs::path& p) { std::ofstream(p, std::ios::binary) << PngHeaderOnly(4097, 1); },
+         "is 4097 × 1 pixels"},
+        {"not_png", [](const fs::path& p) { std::ofstream(p, std::ios::binary) << "GIF89a"; },
+         "picture \"geo/kare.png\" is not a PNG file (it does not start with the PNG signature)"},
+        {"truncated", [](const fs::path& p) { std::ofstream(p, std::ios::binary) << PngHeaderOnly(10, 10); },
+         "cannot be read as PNG (the file ends before IEND)"},
+        {"link_out", [](const fs::path& p) { fs::create_symlink("/etc/passwd", p); },
+         "picture \"geo/kare.png\" leads outside the pictures folder (to /etc/passwd)"},
+        {"folder_link_out",
+         [](const fs::path& p) {
+             const fs::path outside = p.parent_path().parent_path().parent_path() / "outside";
+             fs::create_directories(outside);
+             fs::copy_file(kFixtures / "base" / "pictures" / "geo" / "kare.png", outside / "kare.png",
+                           fs::copy_options::overwrite_existing);
+             fs::remove_all(p.parent_path());
+             fs::create_directory_symlink(outside, p.parent_path());
+         },
+         "leads outside the pictures folder"},
+    };
+    for (const PictureCase& c : cases) {
+        const CheckReport report = CheckWithPicture(c.make);
+        EXPECT_EQ(report.Errors(), 1) << c.name << "\n" << Dump(report);
+        bool found = false;
+        for (const Finding& f : report.findings) {
+            found = found || (f.severity == Severity::Error && f.line == 25 && f.reason.find(c.reason) != std::string::npos);
+        }
+        EXPECT_TRUE(found) << c.name << "\n" << Dump(report);
+    }
+}
+
+TEST(BankCheck, AFileOverTheSizeLimitIsRefusedUnread) {
+    const fs::path dir = MakeBank("base");
+    {
+        std::ofstream big(dir / "unite2.xml", std::ios::binary);
+        big << "<questions>";
+        big.seekp(static_cast<std::streamoff>(kMaxBankFileBytes));
+        big << "</questions>";
+    }
+    const CheckReport report = CheckBank(dir);
+    ASSERT_EQ(report.Errors(), 1) << Dump(report);
+    EXPECT_EQ(FormatFinding(report.findings[0]),
+              (dir / "unite2.xml").string() + ":1: error: file is 32.0 MiB; a bank file may be at most 32 MiB"
+              " (the app's own bank is under 1 MiB), so it is not read — split the questions or remove what is not a"
+              " question");
 }
 
 TEST(BankCheck, FindingsComeInFileOrderThenLineOrderWithTheirFormat) {
     const CheckReport report = CheckBank(MakeBank("unit_file_other_unit"));
     ASSERT_EQ(report.findings.size(), 1u);
     const std::string line = FormatFinding(report.findings[0]);
-    EXPECT_NE(line.find("unite2.xml:15: warning: question 1: a question of unit 3"), std::string::npos) << line;
+    EXPECT_NE(line.find("unite2.xml:15: warning: question 2: a question of unit 3"), std::string::npos) << line;
 
     BankTexts texts;
     texts.topicList = "<konular><konu/></konular>";
@@ -158,10 +255,56 @@ TEST(BankCheck, FindingsComeInFileOrderThenLineOrderWithTheirFormat) {
     EXPECT_EQ(many.findings.back().file, (fs::path("b") / "konular.xml").string());
 }
 
+TEST(BankCheck, MessagesFollowTheLocaleInTurkishOrEnglish) {
+    EXPECT_EQ(LanguageFromLocale("", "", "tr_TR.UTF-8"), Language::Turkish);
+    EXPECT_EQ(LanguageFromLocale("", "tr_TR.UTF-8", "en_US.UTF-8"), Language::Turkish);
+    EXPECT_EQ(LanguageFromLocale("C", "tr_TR.UTF-8", "tr_TR.UTF-8"), Language::English);
+    EXPECT_EQ(LanguageFromLocale("", "", ""), Language::English);
+
+    struct Pinned {
+        const char* fixture;
+        const char* english;
+        const char* turkish;
+    };
+    const Pinned pinned[] = {
+        {"child_misplaced",
+         "question 2: element 4 is <cevapB>, but <cevapA> belongs here; the order is unite, konu, soru, cevapA .. "
+         "cevapE, cevap, image",
+         "2. soru: 4. öğe <cevapB>, oysa burada <cevapA> olmalı; sıra: unite, konu, soru, cevapA .. cevapE, cevap, "
+         "image"},
+        {"unit_empty_answer",
+         "question 2: empty <cevap>; this question never comes in a practice test and can never be answered right in "
+         "an exam — write its answer, 1 to 5",
+         "2. soru: boş <cevap>; bu soru alıştırma testinde hiç çıkmaz, sınavda da hiçbir zaman doğru cevaplanamaz — "
+         "cevabını 1'den 5'e yazın"},
+        {"all_questions_too_few",
+         "holds 2 questions; the mixed tests draw from the 2 questions it holds (a full bank holds 1000 or more)",
+         "2 soru içeriyor; karışık testler içindeki 2 sorudan çekilir (tam bir banka 1000 ya da daha fazla soru "
+         "içerir)"},
+        {"text_entity",
+         "question 2: the question text holds &lt;, which the app shows as it is written; for < write [ and for > "
+         "write ] with a space after it (x [ 3 shows x < 3); & cannot be shown — write \"ve\"",
+         "2. soru: soru metninde &lt; var, uygulama onu yazıldığı gibi gösterir; < için [ , > için ] yazın ve ardından "
+         "boşluk bırakın (x [ 3, x < 3 olarak görünür); & gösterilemez — \"ve\" yazın"},
+    };
+    for (const Pinned& p : pinned) {
+        const fs::path dir = MakeBank(p.fixture);
+        for (const Language language : {Language::English, Language::Turkish}) {
+            CheckOptions options;
+            options.language = language;
+            const CheckReport report = CheckBank(dir, options);
+            const std::string expected = language == Language::English ? p.english : p.turkish;
+            bool found = false;
+            for (const Finding& f : report.findings) found = found || f.reason == expected;
+            EXPECT_TRUE(found) << p.fixture << "\nexpected: " << expected << "\n" << Dump(report);
+        }
+    }
+}
+
 TEST(BankCheck, AMissingFolderIsOneError) {
     const CheckReport report = CheckBank("/nonexistent/ovelta/bank");
     ASSERT_EQ(report.findings.size(), 1u);
-    EXPECT_EQ(report.findings[0].reason, "bank folder not found");
+    EXPECT_EQ(report.findings[0].reason.rfind("bank folder not found", 0), 0u) << report.findings[0].reason;
 }
 
 }  // namespace

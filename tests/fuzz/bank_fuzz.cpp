@@ -69,7 +69,11 @@ void Check(std::uint8_t which, std::string_view text) {
     ov::bank::CheckOptions options;
     options.topicButtons = 1 + which % 8;
     const ov::bank::CheckReport report = ov::bank::CheckBankTexts(
-        texts, "fuzz", options, [](std::string_view image) { return image.size() % 2 == 0; });
+        texts, "fuzz", options, [](std::string_view name) {
+            ov::bank::PictureVerdict verdict;
+            verdict.status = static_cast<ov::bank::PictureVerdict::Status>(name.size() % 6);
+            return verdict;
+        });
     for (const ov::bank::Finding& finding : report.findings) ov::bank::FormatFinding(finding);
 }
 

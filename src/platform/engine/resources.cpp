@@ -5,10 +5,12 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <set>
 #include <sstream>
 
 #include "audio.h"
 #include "log.h"
+#include "picture_file.h"
 
 namespace fs = std::filesystem;
 
@@ -20,6 +22,7 @@ struct State {
     std::string bank;   // empty: <assets>/bank
     std::map<std::string, Sprite> pictures;
     std::map<std::string, AudioClipRef> clips;
+    std::set<std::string> refused;   // pictures warned about once
 };
 State& state() {
     static State s;
@@ -29,15 +32,24 @@ std::string bankDir() {
     auto& s = state();
     return s.bank.empty() ? s.assets + "/bank" : s.bank;
 }
+// The picture's file, or "" when absent or refused. A refused picture (a link out
+// of the roots, not a PNG, broken, or over the size limit) logs one warning per name.
 std::string findPicture(const std::string& name) {
-    // Names are paths below the picture roots: nothing that climbs out of them.
-    if (name.empty() || name.find("..") != std::string::npos || name[0] == '/' ||
-        name.find_first_of("\\:") != std::string::npos)
-        return "";
-    for (const std::string& root : {bankDir() + "/pictures", state().assets + "/pictures"}) {
-        std::string p = root + "/" + name + ".png";
-        std::error_code ec;
-        if (fs::is_regular_file(p, ec)) return p;
+    const PictureFile found = FindPictureFile({bankDir() + "/pictures", state().assets + "/pictures"}, name);
+    if (found.status == PictureFile::Status::Missing) return "";
+    std::string refusal;
+    if (found.status == PictureFile::Status::Outside) {
+        refusal = "leads outside the picture folders (to " + found.realPath + ")";
+    } else {
+        const PngCheck png = CheckPngFile(found.file);
+        if (png.fault == PngCheck::Fault::None) return found.file.string();
+        refusal = png.fault == PngCheck::Fault::TooLarge
+                      ? "is " + std::to_string(png.width) + " x " + std::to_string(png.height) + " pixels, over the limit of " +
+                            std::to_string(kMaxPictureSide) + " x " + std::to_string(kMaxPictureSide)
+                      : "is not a PNG picture the app can read: " + png.detail;
+    }
+    if (state().refused.insert(name).second) {
+        Log::Warning("picture '" + name + "' (" + found.file.string() + ") " + refusal + "; it is not shown");
     }
     return "";
 }
@@ -94,6 +106,7 @@ Sprite Resources::LoadPicture(const std::string& name) {
     if (auto it = cache.find(name); it != cache.end()) return it->second;
     std::string file = findPicture(name);
     if (file.empty()) {
+        if (state().refused.count(name)) return nullptr;
         Log::Warning("picture '" + name + "' not found among the picture resources");
         return nullptr;
     }
@@ -138,6 +151,7 @@ AudioClipRef Resources::LoadClip(const std::string& name) {
 void Resources::ClearCache() {
     state().pictures.clear();
     state().clips.clear();
+    state().refused.clear();
 }
 
 }  // namespace ov

@@ -28,12 +28,24 @@ namespace {
 
 bool IsHex(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
 
-// Length of a valid reference starting at text[at] == '&', or 0.
-std::size_t ReferenceLength(std::string_view text, std::size_t at) {
+// XML 1.0's characters: tab, line feed, carriage return, U+0020..U+D7FF,
+// U+E000..U+FFFD, U+10000..U+10FFFF.
+bool IsXmlChar(unsigned long c) {
+    return c == 0x9 || c == 0xA || c == 0xD || (c >= 0x20 && c <= 0xD7FF) || (c >= 0xE000 && c <= 0xFFFD) ||
+           (c >= 0x10000 && c <= 0x10FFFF);
+}
+
+struct Reference {
+    std::size_t length = 0;   // 0: no reference at all
+    bool allowed = true;      // a numeric one naming a character XML allows
+};
+
+// The reference starting at text[at] == '&'.
+Reference ReadReference(std::string_view text, std::size_t at) {
     static constexpr std::string_view kNamed[] = {"&amp;", "&lt;", "&gt;", "&quot;", "&apos;"};
     const std::string_view rest = text.substr(at);
     for (std::string_view named : kNamed) {
-        if (rest.substr(0, named.size()) == named) return named.size();
+        if (rest.substr(0, named.size()) == named) return {named.size(), true};
     }
     std::size_t i = 1;
     if (i < rest.size() && rest[i] == '#') {
@@ -41,18 +53,31 @@ std::size_t ReferenceLength(std::string_view text, std::size_t at) {
         const bool hex = i < rest.size() && rest[i] == 'x';
         if (hex) ++i;
         const std::size_t digits = i;
-        while (i < rest.size() && (hex ? IsHex(rest[i]) : (rest[i] >= '0' && rest[i] <= '9'))) ++i;
-        if (i > digits && i < rest.size() && rest[i] == ';') return i + 1;
+        unsigned long value = 0;
+        while (i < rest.size() && (hex ? IsHex(rest[i]) : (rest[i] >= '0' && rest[i] <= '9'))) {
+            const char c = rest[i];
+            const unsigned long digit = c <= '9' ? c - '0' : (c | 0x20) - 'a' + 10;
+            if (value <= 0x10FFFF) value = value * (hex ? 16 : 10) + digit;   // saturates past the last character
+            ++i;
+        }
+        if (i > digits && i < rest.size() && rest[i] == ';') return {i + 1, IsXmlChar(value)};
     }
-    return 0;
+    return {};
 }
 
-// pugixml keeps a bare '&' or an unknown entity as literal text; XML rejects both,
-// and so do the readers this one stands in for. Comments, CDATA, PIs and the
-// doctype are skipped: '&' is literal there. Only '<' and '&' decide anything, so
-// the scan jumps between them with memchr: a text without '&' costs one memchr,
-// and a bank file of 1260 questions is checked in tens of microseconds.
-std::size_t FindBadReference(std::string_view text) {
+struct BadReference {
+    std::size_t offset = std::string_view::npos;
+    bool numeric = false;   // a well-formed reference to a character XML forbids
+};
+
+// pugixml keeps a bare '&' or an unknown entity as literal text and decodes any
+// numeric reference (&#0; cuts the text, &#xD800; yields invalid UTF-8); XML
+// rejects all of these, and so do the readers this one stands in for. Comments,
+// CDATA, PIs and the doctype are skipped: '&' is literal there. Only '<' and '&'
+// decide anything, so the scan jumps between them with memchr: a text without
+// '&' costs one memchr, and a bank file of 1260 questions is checked in tens of
+// microseconds.
+BadReference FindBadReference(std::string_view text) {
     const char* const base = text.data();
     const std::size_t n = text.size();
     const auto find = [&](char c, std::size_t from) {
@@ -70,9 +95,10 @@ std::size_t FindBadReference(std::string_view text) {
         const std::size_t lt = find('<', i);
         if (lt == std::string_view::npos || lt > amp) {
             // The next '&' stands in text or markup that is not skipped.
-            const std::size_t length = ReferenceLength(text, amp);
-            if (length == 0) return amp;
-            i = amp + length;
+            const Reference reference = ReadReference(text, amp);
+            if (reference.length == 0) return {amp, false};
+            if (!reference.allowed) return {amp, true};
+            i = amp + reference.length;
         } else {
             i = lt;
             const std::string_view rest = text.substr(i);
@@ -99,7 +125,7 @@ std::size_t FindBadReference(std::string_view text) {
         }
         if (amp < i) amp = find('&', i);
     }
-    return std::string_view::npos;
+    return {};
 }
 
 bool IsBlank(const char* text) {
@@ -117,13 +143,13 @@ ParseResult CheckTopLevel(const DocumentState& state) {
         const bool element = child.type() == pugi::node_element;
         const bool text = child.type() == pugi::node_pcdata || child.type() == pugi::node_cdata;
         if (element && ++elements == 2) {
-            return {false, "more than one root element", state.PositionOf(NodeOffset(child))};
+            return {false, "more than one root element", ParseFault::Syntax, state.PositionOf(NodeOffset(child))};
         }
         if (text && !IsBlank(child.value())) {
-            return {false, "text outside the root element", state.PositionOf(NodeOffset(child))};
+            return {false, "text outside the root element", ParseFault::Syntax, state.PositionOf(NodeOffset(child))};
         }
     }
-    if (elements == 0) return {false, "no root element", state.PositionOf(state.text.size())};
+    if (elements == 0) return {false, "no root element", ParseFault::Syntax, state.PositionOf(state.text.size())};
     return {};
 }
 
@@ -134,8 +160,10 @@ void DocumentState::SetText(std::string_view source) {
     lineStarts.clear();
 }
 
-// The line table is built at the first position asked for: most parses never
-// need one, and walking a large file for it costs as much as a fast parse.
+// The line table and the code-point table are built at the first position asked
+// for: most parses never need one, and walking a large file for them costs as
+// much as a fast parse. After that a position costs a binary search and a walk of
+// at most one block.
 void DocumentState::IndexLines() const {
     if (!lineStarts.empty()) return;
     lineStarts.push_back(0);
@@ -148,6 +176,22 @@ void DocumentState::IndexLines() const {
         at = static_cast<const char*>(hit) + 1;
         lineStarts.push_back(static_cast<std::size_t>(at - base));
     }
+    codePointsBefore.assign(text.size() / kBlock + 1, 0);
+    std::size_t count = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (i % kBlock == 0) codePointsBefore[i / kBlock] = count;
+        // Count code points: skip UTF-8 continuation bytes.
+        count += (static_cast<unsigned char>(text[i]) & 0xC0) != 0x80;
+    }
+    if (text.size() % kBlock == 0) codePointsBefore[text.size() / kBlock] = count;
+}
+
+std::size_t DocumentState::CodePointsBefore(std::size_t offset) const {
+    std::size_t count = codePointsBefore[offset / kBlock];
+    for (std::size_t i = offset / kBlock * kBlock; i < offset; ++i) {
+        count += (static_cast<unsigned char>(text[i]) & 0xC0) != 0x80;
+    }
+    return count;
 }
 
 Position DocumentState::PositionOf(std::size_t offset) const {
@@ -156,12 +200,8 @@ Position DocumentState::PositionOf(std::size_t offset) const {
     const auto it = std::upper_bound(lineStarts.begin(), lineStarts.end(), offset);
     const std::size_t line = static_cast<std::size_t>(it - lineStarts.begin());
     const std::size_t start = lineStarts[line - 1];
-    int column = 1;
-    for (std::size_t i = start; i < offset; ++i) {
-        // Count code points: skip UTF-8 continuation bytes.
-        if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) ++column;
-    }
-    return {static_cast<int>(line), column};
+    const std::size_t column = CodePointsBefore(offset) - CodePointsBefore(start) + 1;
+    return {static_cast<int>(line), static_cast<int>(column)};
 }
 
 namespace {
@@ -179,13 +219,27 @@ Document& Document::operator=(Document&&) noexcept = default;
 ParseResult Document::Parse(std::string_view text) {
     state_->doc.reset();
     state_->SetText(text);
+    ParseResult result;
+    // pugixml ends the text at a NUL and then reports a fault far from it.
+    if (const void* nul = std::memchr(text.data(), '\0', text.size())) {
+        const std::size_t at = static_cast<std::size_t>(static_cast<const char*>(nul) - text.data());
+        result = {false, "a NUL character", ParseFault::Nul, state_->PositionOf(at)};
+        return result;
+    }
     const pugi::xml_parse_result parsed =
         state_->doc.load_buffer(text.data(), text.size(), kParseOptions, pugi::encoding_utf8);
-    ParseResult result;
     if (!parsed) {
-        result = {false, parsed.description(), state_->PositionOf(static_cast<std::size_t>(parsed.offset))};
-    } else if (const std::size_t bad = FindBadReference(text); bad != std::string_view::npos) {
-        result = {false, "'&' that starts no character reference (write &amp;)", state_->PositionOf(bad)};
+        result = {false, parsed.description(), ParseFault::Syntax,
+                  state_->PositionOf(static_cast<std::size_t>(parsed.offset))};
+    } else if (const BadReference bad = FindBadReference(text); bad.offset != std::string_view::npos) {
+        if (bad.numeric) {
+            const std::size_t end = text.find(';', bad.offset);
+            result = {false, std::string(text.substr(bad.offset, end - bad.offset + 1)), ParseFault::BadCharacterReference,
+                      state_->PositionOf(bad.offset)};
+        } else {
+            result = {false, "'&' that starts no character reference (write &amp;)", ParseFault::Syntax,
+                      state_->PositionOf(bad.offset)};
+        }
     } else {
         result = CheckTopLevel(*state_);
     }

@@ -26,6 +26,8 @@ struct Position {
     int line = 0;
     int column = 0;   // in characters (UTF-8 code points) from the line start
 };
+// Positions cost O(log n) each: a line table and a table of code-point counts per
+// block of the text are built once, at the first position asked for.
 
 class NodeList;
 
@@ -77,9 +79,14 @@ private:
     std::string error_;
 };
 
+// What kind of fault stopped a parse: the syntax, a NUL byte in the text, or a
+// character reference to a character XML 1.0 does not allow (message = the reference).
+enum class ParseFault { None, Syntax, Nul, BadCharacterReference };
+
 struct ParseResult {
     bool ok = true;
     std::string message;   // "" when ok
+    ParseFault fault = ParseFault::None;
     Position position;     // of the fault
     explicit operator bool() const { return ok; }
 };

@@ -15,10 +15,14 @@ struct DocumentState {
     pugi::xml_document doc;
     std::string text;                   // the parsed text, for source positions
     mutable std::vector<std::size_t> lineStarts;   // built at the first PositionOf
+    // Code points before each block of kBlock bytes, built with lineStarts.
+    static constexpr std::size_t kBlock = 256;
+    mutable std::vector<std::size_t> codePointsBefore;
 
     void SetText(std::string_view source);
     void IndexLines() const;
     Position PositionOf(std::size_t offset) const;
+    std::size_t CodePointsBefore(std::size_t offset) const;
 };
 
 // Routes pugixml's allocations through the reader's block cache (page_cache.cpp).

@@ -1,0 +1,153 @@
+// Picture lookup below the roots and the PNG frame check.
+#include "platform/engine/picture_file.h"
+
+#include <array>
+#include <fstream>
+
+namespace fs = std::filesystem;
+
+namespace ov {
+namespace {
+
+uint32_t BigEndian(const unsigned char* p) {
+    return (uint32_t{p[0]} << 24) | (uint32_t{p[1]} << 16) | (uint32_t{p[2]} << 8) | uint32_t{p[3]};
+}
+
+uint32_t Crc32(uint32_t crc, const unsigned char* data, std::size_t size) {
+    static const std::array<uint32_t, 256> table = [] {
+        std::array<uint32_t, 256> t{};
+        for (uint32_t n = 0; n < 256; ++n) {
+            uint32_t c = n;
+            for (int k = 0; k < 8; ++k) c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+            t[n] = c;
+        }
+        return t;
+    }();
+    crc = ~crc;
+    for (std::size_t i = 0; i < size; ++i) crc = table[(crc ^ data[i]) & 0xFF] ^ (crc >> 8);
+    return ~crc;
+}
+
+// Bit depths PNG allows for each colour type.
+bool ValidDepth(int colourType, int depth) {
+    switch (colourType) {
+        case 0: return depth == 1 || depth == 2 || depth == 4 || depth == 8 || depth == 16;
+        case 3: return depth == 1 || depth == 2 || depth == 4 || depth == 8;
+        case 2: case 4: case 6: return depth == 8 || depth == 16;
+        default: return false;
+    }
+}
+
+bool Inside(const fs::path& real, const fs::path& root) {
+    auto r = root.begin();
+    auto p = real.begin();
+    for (; r != root.end(); ++r, ++p) {
+        if (p == real.end() || *p != *r) return false;
+    }
+    return p != real.end();
+}
+
+}  // namespace
+
+bool IsSafePictureName(std::string_view name) {
+    return !name.empty() && name.find("..") == std::string_view::npos && name[0] != '/' &&
+           name.find_first_of("\\:") == std::string_view::npos && name.find('\0') == std::string_view::npos;
+}
+
+PictureFile FindPictureFile(const std::vector<fs::path>& roots, std::string_view name) {
+    PictureFile found;
+    if (!IsSafePictureName(name)) return found;
+    for (const fs::path& root : roots) {
+        fs::path file = root / (std::string(name) + ".png");
+        std::error_code ec;
+        if (!fs::is_regular_file(file, ec)) continue;
+        found.file = file;
+        const fs::path real = fs::canonical(file, ec);
+        std::error_code rootEc;
+        const fs::path realRoot = fs::canonical(root, rootEc);
+        if (ec || rootEc || !Inside(real, realRoot)) {
+            found.status = PictureFile::Status::Outside;
+            found.realPath = ec ? file.string() : real.string();
+        } else {
+            found.status = PictureFile::Status::Found;
+        }
+        return found;
+    }
+    return found;
+}
+
+PngCheck CheckPngFile(const fs::path& file) {
+    PngCheck result;
+    const auto fail = [&](PngCheck::Fault fault, std::string detail) {
+        result.fault = fault;
+        result.detail = std::move(detail);
+        return result;
+    };
+    std::error_code ec;
+    const std::uintmax_t bytes = fs::file_size(file, ec);
+    if (ec) return fail(PngCheck::Fault::Broken, "the file cannot be read");
+    if (bytes > kMaxPictureFileBytes) {
+        return fail(PngCheck::Fault::Broken, "the file is over " + std::to_string(kMaxPictureFileBytes >> 20) + " MiB");
+    }
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return fail(PngCheck::Fault::Broken, "the file cannot be opened");
+    static constexpr unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    unsigned char head[33];
+    in.read(reinterpret_cast<char*>(head), sizeof head);
+    const std::size_t got = static_cast<std::size_t>(in.gcount());
+    if (got < 8 || !std::equal(kSignature, kSignature + 8, head)) {
+        return fail(PngCheck::Fault::NotPng, "it does not start with the PNG signature");
+    }
+    if (got < sizeof head || BigEndian(head + 8) != 13 || std::string_view(reinterpret_cast<char*>(head + 12), 4) != "IHDR") {
+        return fail(PngCheck::Fault::Broken, "no PNG header chunk");
+    }
+    if (Crc32(0, head + 12, 17) != BigEndian(head + 29)) return fail(PngCheck::Fault::Broken, "the header's checksum is wrong");
+    const uint32_t width = BigEndian(head + 16);
+    const uint32_t height = BigEndian(head + 20);
+    const int depth = head[24];
+    const int colourType = head[25];
+    if (width == 0 || height == 0 || width > 0x7FFFFFFFu || height > 0x7FFFFFFFu) {
+        return fail(PngCheck::Fault::Broken, "the header gives no valid size");
+    }
+    if (!ValidDepth(colourType, depth) || head[26] != 0 || head[27] != 0 || head[28] > 1) {
+        return fail(PngCheck::Fault::Broken, "the header gives an unknown pixel format");
+    }
+    result.width = static_cast<int>(width);
+    result.height = static_cast<int>(height);
+    if (width > static_cast<uint32_t>(kMaxPictureSide) || height > static_cast<uint32_t>(kMaxPictureSide)) {
+        result.fault = PngCheck::Fault::TooLarge;
+        return result;
+    }
+    // The chunk frame: length, type, data, checksum, up to IEND.
+    bool imageData = false;
+    std::vector<unsigned char> chunk;
+    for (;;) {
+        unsigned char frame[8];
+        if (!in.read(reinterpret_cast<char*>(frame), 8)) return fail(PngCheck::Fault::Broken, "the file ends before IEND");
+        const uint32_t length = BigEndian(frame);
+        if (length > 0x7FFFFFFFu) return fail(PngCheck::Fault::Broken, "a chunk claims an impossible length");
+        const std::string_view type(reinterpret_cast<char*>(frame + 4), 4);
+        chunk.assign(frame + 4, frame + 8);
+        constexpr std::size_t kStep = 1 << 16;
+        for (uint32_t left = length; left > 0;) {
+            const std::size_t take = std::min<std::size_t>(left, kStep);
+            const std::size_t at = chunk.size();
+            chunk.resize(at + take);
+            if (!in.read(reinterpret_cast<char*>(chunk.data() + at), static_cast<std::streamsize>(take))) {
+                return fail(PngCheck::Fault::Broken, "the file ends inside a chunk");
+            }
+            left -= static_cast<uint32_t>(take);
+        }
+        unsigned char crc[4];
+        if (!in.read(reinterpret_cast<char*>(crc), 4)) return fail(PngCheck::Fault::Broken, "the file ends inside a chunk");
+        if (Crc32(0, chunk.data(), chunk.size()) != BigEndian(crc)) {
+            return fail(PngCheck::Fault::Broken, "a chunk's checksum is wrong");
+        }
+        if (type == "IDAT") imageData = true;
+        if (type == "IEND") break;
+    }
+    if (!imageData) return fail(PngCheck::Fault::Broken, "no image data");
+    return result;
+}
+
+}  // namespace ov

@@ -1,0 +1,47 @@
+// The picture resources' file rule, shared by the loader and the bank check: a
+// picture name is a path below a picture root without extension, its file is
+// <root>/<name>.png, the file's real path must stay inside that root (no link out
+// of it), and the file must be a PNG whose header the reader accepts within the
+// size limit. Only the header and the chunk frame are read, never the pixels, so
+// a small file that claims a huge image costs nothing here.
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace ov {
+
+// Widest and tallest picture shown: four times the reference width of a screen,
+// 64 MiB of pixels at most once decoded.
+inline constexpr int kMaxPictureSide = 4096;
+// A picture file larger than this is not read (the largest shipped one is a few KiB).
+inline constexpr std::uintmax_t kMaxPictureFileBytes = std::uintmax_t{16} << 20;
+
+// Names climb nowhere: not empty, no "..", not absolute, no backslash or colon.
+bool IsSafePictureName(std::string_view name);
+
+struct PictureFile {
+    enum class Status { Found, Missing, Outside };
+    Status status = Status::Missing;
+    std::filesystem::path file;   // <root>/<name>.png as looked up (Found, Outside)
+    std::string realPath;         // where it really leads (Outside)
+};
+
+// The first root holding <name>.png; Outside when that file's real path leaves the root.
+PictureFile FindPictureFile(const std::vector<std::filesystem::path>& roots, std::string_view name);
+
+struct PngCheck {
+    enum class Fault { None, NotPng, Broken, TooLarge };
+    Fault fault = Fault::None;
+    int width = 0;
+    int height = 0;
+    std::string detail;   // why (NotPng, Broken), in plain English
+};
+
+// The PNG signature, the header chunk (sizes, bit depth, colour type, checksum)
+// and the chunk frame up to IEND with at least one image data chunk.
+PngCheck CheckPngFile(const std::filesystem::path& file);
+
+}  // namespace ov
