@@ -20,11 +20,16 @@ std::string configValue(const char* key) {
 GoogleAdMobController::GoogleAdMobController()
     : bannerID(configValue("ads.bannerID")), interID(configValue("ads.interID")) {}
 
-void GoogleAdMobController::handOver(const std::weak_ptr<GoogleAdMobController>& self, Work work) {
+void GoogleAdMobController::handOverAlways(const std::weak_ptr<GoogleAdMobController>& self, AnyWork work) {
     ads::MobileAdsEventExecutor::ExecuteInUpdate([self, work = std::move(work)] {
         std::shared_ptr<GoogleAdMobController> controller = self.lock();
-        if (!controller || controller->isDestroyed()) return;
-        work(*controller);
+        work(controller && !controller->isDestroyed() ? controller.get() : nullptr);
+    });
+}
+
+void GoogleAdMobController::handOver(const std::weak_ptr<GoogleAdMobController>& self, Work work) {
+    handOverAlways(self, [work = std::move(work)](GoogleAdMobController* c) {
+        if (c) work(*c);
     });
 }
 
@@ -53,6 +58,7 @@ void GoogleAdMobController::Start() {
     configuration.tagForChildDirectedTreatment = ads::RequestConfiguration::kTagUnspecified;
     configuration.testDeviceIds = {ads::kSimulatorDeviceId, configValue("ads.testDeviceID")};
     ads::MobileAds::SetRequestConfiguration(configuration);
+    interstitialStage = AdStage::Loading;   // asked for once the SDK is ready
     std::weak_ptr<GoogleAdMobController> self = weakSelf();
     ads::MobileAds::Initialize([self](const ads::InitializationStatus& initstatus) {
         HandleInitCompleteAction(self, initstatus);
@@ -96,10 +102,15 @@ void GoogleAdMobController::RequestAndLoadInterstitialAd() {
     status("Requesting Interstitial Ad.");
     if (interstitialAd) interstitialAd->Destroy();
     interstitialAd = ads::InterstitialAd::Create(interID);
+    interstitialStage = AdStage::Loading;
     std::weak_ptr<GoogleAdMobController> self = weakSelf();
-    interstitialAd->OnLoaded = raiseOnMainLoop(&GoogleAdMobController::OnAdLoadedEvent);
-    interstitialAd->OnFailedToLoad = raiseOnMainLoop(&GoogleAdMobController::OnAdFailedToLoadEvent);
-    interstitialAd->OnOpening = raiseOnMainLoop(&GoogleAdMobController::OnAdOpeningEvent);
+    auto staged = [this](ov::BindableEvent GoogleAdMobController::*event, AdStage to) {
+        return raiseAndStage(event, interstitialAd, &GoogleAdMobController::interstitialAd,
+                             &GoogleAdMobController::interstitialStage, to);
+    };
+    interstitialAd->OnLoaded = staged(&GoogleAdMobController::OnAdLoadedEvent, AdStage::Loaded);
+    interstitialAd->OnFailedToLoad = staged(&GoogleAdMobController::OnAdFailedToLoadEvent, AdStage::Failed);
+    interstitialAd->OnOpening = staged(&GoogleAdMobController::OnAdOpeningEvent, AdStage::Used);
     interstitialAd->OnClosed = [self](ads::AdSender sender, const ads::AdEventArgs& args) {
         handOver(self, [sender, args](GoogleAdMobController& c) { c.HandleOnAdClosed(sender, args); });
     };
@@ -137,7 +148,9 @@ void GoogleAdMobController::showInterSecond() {
 }
 
 void GoogleAdMobController::DestroyInterstitialAd() {
-    if (interstitialAd) interstitialAd->Destroy();
+    if (!interstitialAd) return;
+    interstitialAd->Destroy();
+    interstitialStage = AdStage::None;
 }
 
 // ---- rewarded ----
@@ -145,13 +158,25 @@ void GoogleAdMobController::DestroyInterstitialAd() {
 void GoogleAdMobController::RequestAndLoadRewardedAd() {
     status("Requesting Rewarded Ad.");
     rewardedAd = ads::RewardedAd::Create(configValue("ads.rewardedID"));
-    rewardedAd->OnLoaded = raiseOnMainLoop(&GoogleAdMobController::OnAdLoadedEvent);
-    rewardedAd->OnFailedToLoad = raiseOnMainLoop(&GoogleAdMobController::OnAdFailedToLoadEvent);
-    rewardedAd->OnOpening = raiseOnMainLoop(&GoogleAdMobController::OnAdOpeningEvent);
+    rewardedStage = AdStage::Loading;
+    auto staged = [this](ov::BindableEvent GoogleAdMobController::*event, AdStage to) {
+        return raiseAndStage(event, rewardedAd, &GoogleAdMobController::rewardedAd,
+                             &GoogleAdMobController::rewardedStage, to);
+    };
+    rewardedAd->OnLoaded = staged(&GoogleAdMobController::OnAdLoadedEvent, AdStage::Loaded);
+    rewardedAd->OnFailedToLoad = staged(&GoogleAdMobController::OnAdFailedToLoadEvent, AdStage::Failed);
+    rewardedAd->OnOpening = staged(&GoogleAdMobController::OnAdOpeningEvent, AdStage::Used);
+    // A show that failed leaves the ad where it was: still loading, or loaded
+    // while another full-screen ad was up.
     rewardedAd->OnFailedToShow = raiseOnMainLoop(&GoogleAdMobController::OnAdFailedToShowEvent);
-    rewardedAd->OnClosed = raiseOnMainLoop(&GoogleAdMobController::OnAdClosedEvent);
+    rewardedAd->OnClosed = staged(&GoogleAdMobController::OnAdClosedEvent, AdStage::Used);
     rewardedAd->OnUserEarnedReward = raiseOnMainLoop(&GoogleAdMobController::OnUserEarnedRewardEvent);
     rewardedAd->LoadAd(CreateAdRequest());
+}
+
+void GoogleAdMobController::RequestRewardedAdIfNone() {
+    if (rewardedStage == AdStage::Loading || rewardedStage == AdStage::Loaded) return;
+    RequestAndLoadRewardedAd();
 }
 
 void GoogleAdMobController::ShowRewardedAd() {
@@ -244,37 +269,44 @@ void GoogleAdMobController::OnApplicationPause(bool paused) {
 
 void GoogleAdMobController::ShowAppOpenAd() {
     if (isShowingAppOpenAd || !appOpenAd) return;
+    // Guarded from the show on, here on the main thread: a second resume before
+    // the ad reports back must not show the same ad again (the SDK would refuse
+    // it, and that failure would take down the ad on screen).
+    isShowingAppOpenAd = true;
     std::weak_ptr<GoogleAdMobController> self = weakSelf();
-    auto destroyStored = [](GoogleAdMobController& c) {
-        if (c.appOpenAd) {
-            c.appOpenAd->Destroy();
-            c.appOpenAd.reset();
+    std::weak_ptr<ads::AppOpenAd> which = appOpenAd;
+    // The ad's end: the stored ad is destroyed and cleared; when the controller's
+    // screen is gone by then, the ad that ended is destroyed all the same.
+    auto end = [which](GoogleAdMobController* c) {
+        if (!c) {
+            if (std::shared_ptr<ads::AppOpenAd> ad = which.lock()) ad->Destroy();
+            return;
+        }
+        c->isShowingAppOpenAd = false;
+        if (c->appOpenAd) {
+            c->appOpenAd->Destroy();
+            c->appOpenAd.reset();
         }
     };
-    appOpenAd->OnDismissed = [self, destroyStored] {
-        handOver(self, [destroyStored](GoogleAdMobController& c) {
-            c.isShowingAppOpenAd = false;
+    // Log lines are written even when the screen changed under the ad.
+    auto logOnMainLoop = [self](const char* line) {
+        handOverAlways(self, [line](GoogleAdMobController*) { ov::Log::Info(line); });
+    };
+    appOpenAd->OnDismissed = [self, end] {
+        handOverAlways(self, [end](GoogleAdMobController* c) {
             ov::Log::Info("AppOpenAd dismissed.");
-            destroyStored(c);
+            end(c);
         });
     };
-    appOpenAd->OnFailedToPresent = [self, destroyStored](const ads::AdError& error) {
+    appOpenAd->OnFailedToPresent = [self, end](const ads::AdError& error) {
         std::string message = error.GetMessage();
-        handOver(self, [destroyStored, message](GoogleAdMobController& c) {
-            c.isShowingAppOpenAd = false;
-            c.status("AppOpenAd present failed, error: " + message);
-            destroyStored(c);
+        handOverAlways(self, [end, message](GoogleAdMobController* c) {
+            if (c) c->status("AppOpenAd present failed, error: " + message);
+            end(c);
         });
     };
-    appOpenAd->OnPresented = [self] {
-        handOver(self, [](GoogleAdMobController& c) {
-            c.isShowingAppOpenAd = true;
-            ov::Log::Info("AppOpenAd presented.");
-        });
-    };
-    appOpenAd->OnImpressionRecorded = [self] {
-        handOver(self, [](GoogleAdMobController&) { ov::Log::Info("AppOpenAd recorded an impression."); });
-    };
+    appOpenAd->OnPresented = [logOnMainLoop] { logOnMainLoop("AppOpenAd presented."); };
+    appOpenAd->OnImpressionRecorded = [logOnMainLoop] { logOnMainLoop("AppOpenAd recorded an impression."); };
     appOpenAd->OnPaid = [self](const ads::AdValue& value) {
         std::string currency = value.currencyCode;
         int64_t amount = value.valueMicros;
@@ -306,6 +338,17 @@ void GoogleAdMobController::OpenAdInspector() {
 // ---- reflection ----
 
 namespace {
+const char* AdStageName(AdStage stage) {
+    switch (stage) {
+        case AdStage::None: return "none";
+        case AdStage::Loading: return "loading";
+        case AdStage::Loaded: return "loaded";
+        case AdStage::Failed: return "failed";
+        case AdStage::Used: return "used";
+    }
+    return "none";
+}
+
 template <class H>
 std::string unitOrNone(const std::shared_ptr<H>& handle) {
     return handle ? handle->GetAdUnitId() : "none";
@@ -328,6 +371,8 @@ void GoogleAdMobController::Describe(ov::ClassBuilder<GoogleAdMobController>& c)
     c.state("rewardedInterstitialAd", [](const C& x) { return unitOrNone(x.rewardedInterstitialAd); });
     c.state("isShowingAppOpenAd", [](const C& x) { return std::string(x.isShowingAppOpenAd ? "true" : "false"); });
     c.state("testOpening", [](const C& x) { return std::string(x.testOpening ? "true" : "false"); });
+    c.state("interstitialStage", [](const C& x) { return std::string(AdStageName(x.interstitialStage)); });
+    c.state("rewardedStage", [](const C& x) { return std::string(AdStageName(x.rewardedStage)); });
     c.state("bannerID", [](const C& x) { return x.bannerID; });
     c.state("interID", [](const C& x) { return x.interID; });
     c.op("RequestBannerAd", &C::RequestBannerAd);
@@ -337,6 +382,7 @@ void GoogleAdMobController::Describe(ov::ClassBuilder<GoogleAdMobController>& c)
     c.op("showInterSecond", &C::showInterSecond);
     c.op("DestroyInterstitialAd", &C::DestroyInterstitialAd);
     c.op("RequestAndLoadRewardedAd", &C::RequestAndLoadRewardedAd);
+    c.op("RequestRewardedAdIfNone", &C::RequestRewardedAdIfNone);
     c.op("ShowRewardedAd", &C::ShowRewardedAd);
     c.op("RequestAndLoadRewardedInterstitialAd", &C::RequestAndLoadRewardedInterstitialAd);
     c.op("ShowRewardedInterstitialAd", &C::ShowRewardedInterstitialAd);

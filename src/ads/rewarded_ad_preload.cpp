@@ -10,7 +10,7 @@ void RewardedAdPreload::Start() {
                          "put one on this screen to offer a rewarded ad");
         return;
     }
-    GoogleAdMobController::instance->RequestAndLoadRewardedAd();
+    GoogleAdMobController::instance->RequestRewardedAdIfNone();
 }
 
 void RewardedAdPreload::Describe(ov::ClassBuilder<RewardedAdPreload>& c) {

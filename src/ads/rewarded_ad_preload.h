@@ -1,5 +1,6 @@
 // RewardedAdPreload: asks the ad controller woken last for a rewarded ad when its
-// screen starts, so the screen's controls can show one a moment later.
+// screen starts (unless one is loaded or loading), so the screen's controls can
+// show one a moment later.
 #pragma once
 #include "platform/engine/component.h"
 #include "platform/engine/reflection.h"

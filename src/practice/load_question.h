@@ -95,6 +95,8 @@ public:
     void ReklamGoster();
     void ReklamiKapat();
     void DogruCevabiGoster();
+    // The reveal panel's cancel: back to the wrong-answer panel, nothing revealed.
+    void CancelReveal();
 
     static void Describe(ov::ClassBuilder<LoadQuestion>& c);
 

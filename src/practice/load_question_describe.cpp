@@ -82,6 +82,7 @@ void LoadQuestion::Describe(ov::ClassBuilder<LoadQuestion>& c) {
         .op("CozumGoster", &LoadQuestion::CozumGoster)
         .op("ReklamGoster", &LoadQuestion::ReklamGoster)
         .op("ReklamiKapat", &LoadQuestion::ReklamiKapat)
-        .op("DogruCevabiGoster", &LoadQuestion::DogruCevabiGoster);
+        .op("DogruCevabiGoster", &LoadQuestion::DogruCevabiGoster)
+        .op("CancelReveal", &LoadQuestion::CancelReveal);
     c.instance(&LoadQuestion::instance);
 }

@@ -1,6 +1,7 @@
 // LoadQuestion's answer reveal after a wrong answer: the reveal panel opens over
 // the continue panel, and closing it marks the correct option green. Which ad the
-// panel offers and what calls ReklamiKapat are bindings of the screen file.
+// panel offers and what calls ReklamiKapat are bindings of the screen file (the
+// rewarded ad's reward); cancelling the panel reveals nothing.
 #include "bank/bank_read.h"
 #include "practice/load_question.h"
 
@@ -18,6 +19,11 @@ void LoadQuestion::ReklamiKapat() {
     cozumReklam->SetActive(false);
     devamButton->gameObject().SetActive(true);
     cozumButton->gameObject().SetActive(false);
+}
+
+void LoadQuestion::CancelReveal() {
+    cozumReklam->SetActive(false);
+    devamPanel->SetActive(true);
 }
 
 void LoadQuestion::DogruCevabiGoster() {

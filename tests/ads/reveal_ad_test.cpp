@@ -1,6 +1,7 @@
 // The answer reveal's rewarded ad on the test screen: requested when the screen
-// starts, the reward reveals the answer, and with no ad to show the user gets
-// the toast and can still close the panel.
+// starts, the reward alone reveals the answer, a try while the ad is still on
+// its way (or a banner click) keeps that ad coming, and cancelling the panel or
+// closing the ad early reveals nothing.
 #include <gtest/gtest.h>
 
 #include "ads_fixture.h"
@@ -12,6 +13,8 @@ using namespace ads_testing;
 namespace {
 const char* kWatch = "/Canvas/CozumReklam/Card/WatchAdButton";
 const char* kClose = "/Canvas/CozumReklam/Card/CloseButton";
+const char* kGreen = "0 1 0 1";
+const char* kToast = "Reklam Yükleniyor Lütfen Tekrar Deneyin!";
 }  // namespace
 
 class RevealAdTest : public AdControllerTest {
@@ -23,6 +26,21 @@ protected:
         h().Load("TestScene1");
         h().Wait(1.1);
     }
+    // Unit 1, topic 1: its first question's answer is C. A wrong answer (A), the
+    // pause, then the reveal panel through the card's button.
+    void OpenRevealPanel() {
+        h().Load(kFixtures + "toast_manager.json");
+        ov::Prefs().SetInt("Unite", 1);
+        ov::Prefs().SetInt("Konu", 1);
+        h().Load("TestScene1");
+        h().Tap("LoadQuestion.cevapAA");
+        h().Wait(1.6);
+        ASSERT_TRUE(h().Shown("LoadQuestion.devamPanel"));
+        h().Tap("LoadQuestion.cozumButton");
+        ASSERT_TRUE(h().Shown("LoadQuestion.cozumReklam"));
+    }
+    bool Revealed() { return h().ColorOf("LoadQuestion.cevapCC") == kGreen; }
+    std::string ToastText() { return ov::Toast::instance ? ov::Toast::instance->text() : ""; }
 };
 
 TEST_F(RevealAdTest, TheRewardRevealsTheAnswer) {
@@ -61,15 +79,72 @@ TEST_F(RevealAdTest, NoAdToShowTellsTheUserAndThePanelStillCloses) {
     EXPECT_TRUE(h().Shown("LoadQuestion.devamPanel"));
 }
 
-TEST_F(RevealAdTest, AdThatLoadedAfterATooEarlyTryShowsOnTheNextTry) {
+TEST_F(RevealAdTest, OnASlowNetworkATooEarlyTryKeepsTheAdComingAndTheNextTryShowsIt) {
     net().SetLatency(3);
-    OpenTestScreen();
-    h().Call("LoadQuestion.CozumGoster", std::nullopt);
+    OpenRevealPanel();   // about 1.6 s after the screen's start
     h().Tap(kWatch);
     h().Frames(1);
-    EXPECT_EQ(ov::Toast::instance->text(), "Reklam Yükleniyor Lütfen Tekrar Deneyin!");
-    h().Wait(3.1);
+    EXPECT_EQ(ToastText(), kToast);
+    EXPECT_EQ(Field("rewardedStage"), "loading") << "the ad asked for at screen start stays on its way";
+    h().Wait(2.4);   // 4 s: the first request has loaded
+    h().Tap(kWatch);
+    h().Frames(1);
+    ASSERT_EQ(net().ShownKind(), "rewarded");
+    EXPECT_FALSE(Revealed()) << "showing is not yet the reward";
+    h().Wait(5.1);
+    EXPECT_TRUE(Revealed());
+    EXPECT_FALSE(h().Shown("LoadQuestion.cozumReklam"));
+    EXPECT_TRUE(h().Shown("LoadQuestion.devamPanel"));
+    EXPECT_FALSE(h().Shown("LoadQuestion.cozumButton"));
+}
+
+TEST_F(RevealAdTest, ABannerClickKeepsTheLoadedRewardedAd) {
+    net().SetLatency(3);
+    OpenRevealPanel();
+    h().Wait(4.6);   // 6.2 s: initialised at 3 s, banner loaded at 6 s; the rewarded ad at 3 s
+    ASSERT_TRUE(net().BannerShown());
+    ASSERT_EQ(Field("rewardedStage"), "loaded");
+    h().Touch(ov::TouchPhase::Began, 540, 1880);
+    h().Touch(ov::TouchPhase::Ended, 540, 1880);
+    h().Frames(2);
+    EXPECT_EQ(Field("rewardedStage"), "loaded") << "the banner's close asks for no new rewarded ad";
     h().Tap(kWatch);
     h().Frames(1);
     EXPECT_EQ(net().ShownKind(), "rewarded");
+}
+
+TEST_F(RevealAdTest, CancelRevealsNothingAndOffersTheRevealAgain) {
+    OpenRevealPanel();
+    h().Tap(kClose);
+    EXPECT_FALSE(h().Shown("LoadQuestion.cozumReklam"));
+    EXPECT_TRUE(h().Shown("LoadQuestion.devamPanel"));
+    EXPECT_TRUE(h().Shown("LoadQuestion.cozumButton"));
+    EXPECT_FALSE(Revealed());
+    EXPECT_EQ(h().ColorOf("LoadQuestion.cevapAA"), "1 0 0 1") << "the wrong answer stays marked";
+}
+
+TEST_F(RevealAdTest, AnAdClosedBeforeItsRewardRevealsNothingAndANewOneIsAskedFor) {
+    OpenRevealPanel();
+    h().Tap(kWatch);
+    h().Frames(1);
+    ASSERT_EQ(net().ShownKind(), "rewarded");
+    h().Wait(2);
+    ASSERT_TRUE(net().CloseShownAd());
+    h().Frames(1);
+    EXPECT_FALSE(Revealed());
+    EXPECT_TRUE(h().Shown("LoadQuestion.cozumReklam")) << "the panel still offers the ad and its cancel";
+    EXPECT_EQ(Field("rewardedStage"), "loading");
+    h().Wait(1.1);
+    h().Tap(kWatch);
+    h().Frames(1);
+    EXPECT_EQ(net().ShownKind(), "rewarded");
+}
+
+TEST_F(RevealAdTest, AfterARevealTheWrongAnswerCardKeepsNoGap) {
+    OpenRevealPanel();
+    const std::string cozumAt = h().PositionOf("LoadQuestion.cozumButton");
+    h().Call("LoadQuestion.ReklamiKapat", std::nullopt);
+    h().Frames(1);
+    EXPECT_EQ(h().PositionOf("LoadQuestion.devamButton"), cozumAt)
+        << "continue moves up into the hidden button's place";
 }

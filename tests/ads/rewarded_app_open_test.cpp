@@ -135,6 +135,47 @@ TEST_F(AdControllerTest, AppOpenAdShowsOnceOnResumeAndIsDestroyedAfterDismissal)
     EXPECT_EQ(net().ShownKind(), "none") << "each loaded app-open ad shows once";
 }
 
+TEST_F(AdControllerTest, TwoResumesBeforeTheNextFrameShowTheAppOpenAdOnce) {
+    LoadReady();
+    Call("RequestAndLoadAppOpenAd");
+    h().Wait(1.1);
+    LogLines();
+    h().Pause();
+    h().Resume();
+    h().Pause();
+    h().Resume();
+    EXPECT_EQ(Field("isShowingAppOpenAd"), "true") << "guarded from the show on";
+    h().Frames(1);
+    EXPECT_EQ(net().ShownKind(), "app_open");
+    EXPECT_EQ(Field("appOpenAd"), "ca-app-pub-7382910465738291/1937604825") << "no refused second show took it down";
+    h().Wait(3);
+    EXPECT_EQ(net().ShownKind(), "app_open") << "on screen until the user closes it";
+    ASSERT_TRUE(net().CloseShownAd());
+    h().Frames(1);
+    EXPECT_EQ(LogLines(), (std::vector<std::string>{"AppOpenAd presented.", "AppOpenAd recorded an impression.",
+                                                    "AppOpenAd dismissed."}));
+    EXPECT_EQ(Field("isShowingAppOpenAd"), "false");
+}
+
+TEST_F(AdControllerTest, AnAppOpenAdDismissedAfterItsScreenChangedStillLogsAndIsDestroyed) {
+    LoadReady();
+    Call("RequestAndLoadAppOpenAd");
+    h().Wait(1.1);
+    h().Pause();
+    h().Resume();
+    h().Frames(1);
+    ASSERT_EQ(net().ShownKind(), "app_open");
+    h().Load(kFixtures + "toast_manager.json");   // the controller's screen is gone
+    LogLines();
+    ASSERT_TRUE(net().CloseShownAd());
+    h().Frames(1);
+    EXPECT_EQ(LogLines(), std::vector<std::string>{"AppOpenAd dismissed."});
+    bool destroyed = false;
+    for (auto& unit : net().Units())
+        if (unit.format == ov::ads::AdFormat::AppOpen) destroyed = unit.state == ov::ads::AdState::Destroyed;
+    EXPECT_TRUE(destroyed);
+}
+
 TEST_F(AdControllerTest, AdInspectorReportsCloseAndFailure) {
     h().Load(kFixtures + "ads.json");
     Call("OpenAdInspector");
