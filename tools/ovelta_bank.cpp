@@ -2,12 +2,14 @@
 // "FILE:LINE: error: reason" or "FILE:LINE: warning: reason", in Turkish when the
 // locale is Turkish (LANG=tr_TR.UTF-8), English otherwise. Exit status 1 when an
 // error is found (or, with --strict, any warning), 0 otherwise. `messages` lists
-// every message the check can give, in both languages.
+// every message the check can give, in both languages. `import` turns a Moodle
+// XML, GIFT, Aiken or CSV file into a bank folder and checks it.
 #include <CLI/CLI.hpp>
 
 #include <iostream>
 
 #include "bank/bank_check.h"
+#include "bank/import/bank_import.h"
 #include "platform/engine/picture_file.h"
 
 namespace {
@@ -42,6 +44,14 @@ int main(int argc, char** argv) {
     check->add_flag("--strict", strict, "treat warnings as errors");
     check->add_flag("-q,--quiet", quiet, "print only the summary line");
     CLI::App* messages = app.add_subcommand("messages", "list every message of the check in English and Turkish");
+    CLI::App* import = app.add_subcommand("import", "turn a Moodle XML, GIFT, Aiken or CSV file into a bank folder");
+    std::string source, out, format;
+    import->add_option("FILE", source, "question file (.xml Moodle, .gift or .txt GIFT, .txt Aiken, .csv)")->required();
+    import->add_option("--out", out, "bank folder to write (new, empty, or holding a bank)")->required();
+    import->add_option("--format", format, "moodle, gift, aiken or csv (default: from the file)")
+        ->check(CLI::IsMember({"moodle", "gift", "aiken", "csv"}));
+    import->add_option("--topic-buttons", topicButtons, "number of topic buttons of the browser screen")
+        ->check(CLI::PositiveNumber);
     CLI11_PARSE(app, argc, argv);
 
     if (messages->parsed()) {
@@ -49,6 +59,17 @@ int main(int argc, char** argv) {
             std::cout << entry.name << "\n  en: " << entry.english << "\n  tr: " << entry.turkish << "\n";
         }
         return 0;
+    }
+
+    if (import->parsed()) {
+        ov::bank::import::ImportRequest request;
+        request.source = source;
+        request.out = out;
+        if (!format.empty()) request.format = ov::bank::import::FormatNamed(format);
+        request.check.topicButtons = topicButtons;
+        request.check.language = ov::bank::LanguageFromEnvironment();
+        request.check.pictureRoots.push_back(std::string(OVELTA_DEFAULT_ASSETS) + "/pictures");
+        return ov::bank::import::RunImport(request, std::cout);
     }
 
     ov::bank::CheckOptions options;

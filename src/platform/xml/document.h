@@ -51,6 +51,7 @@ public:
     // Text with escapes resolved and tags dropped: all descendant text and CDATA of
     // an element or document; a text, CDATA, comment or PI node gives its own value.
     std::string TextContent() const;
+    std::string Attribute(std::string_view name) const;   // an element's attribute value; "" when absent
     Position SourcePosition() const;       // where the node starts in the parsed text
     bool operator==(const Node& other) const { return node_ == other.node_; }
 

@@ -73,6 +73,11 @@ std::string Node::InnerMarkup() const {
 
 std::string Node::TextContent() const { return node_ ? CollectText(pugi::xml_node(node_)) : std::string(); }
 
+std::string Node::Attribute(std::string_view name) const {
+    if (!node_) return {};
+    return pugi::xml_node(node_).attribute(std::string(name).c_str()).value();
+}
+
 Position Node::SourcePosition() const {
     if (!node_ || !doc_) return {};
     return doc_->PositionOf(NodeOffset(pugi::xml_node(node_)));

@@ -1,0 +1,35 @@
+// Texts from other formats into the bank's texts: HTML or plain text becomes a
+// question text with the bank's markup ([br] for a line break, [b]..[/b] for
+// bold) or a plain option text. What the bank can not hold is written the nearest
+// way it can and named in `changes`: other formatting is dropped (superscript and
+// subscript digits become ² and ₂), '<' and '>' become the look-alikes ˂ ˃, '&'
+// becomes "ve", square brackets in a question text become ⁅ ⁆.
+#pragma once
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace ov::bank::import {
+
+enum class SourceKind { Plain, Html };
+
+struct ConvertedText {
+    std::string text;
+    std::vector<std::string> images;    // src of every <img>, in order (HTML only)
+    std::vector<std::string> changes;   // one phrase per kind of change, e.g. "dropped <i>"
+};
+
+// A question text: line breaks ([br] in plain text kept, <br>, paragraphs, or a
+// new line) become [br]; <b>/<strong> (or [b] in plain text) become [b]..[/b].
+ConvertedText ToQuestionText(std::string_view source, SourceKind kind);
+// An option text: one line of plain text; breaks become spaces, bold is dropped.
+ConvertedText ToOptionText(std::string_view source, SourceKind kind);
+
+// Html when the text holds a tag (<b>, </p>, <br/>, ...), else Plain: for formats
+// whose texts may be either.
+SourceKind GuessKind(std::string_view text);
+
+// "a; b; c" of the changes, for one note per item.
+std::string JoinChanges(const std::vector<std::string>& changes);
+
+}  // namespace ov::bank::import

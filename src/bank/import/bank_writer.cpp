@@ -1,0 +1,241 @@
+// The shared bank writer of the importers: unit and topic numbering, the question
+// files, the unit and topic lists and the pictures folder.
+#include "bank/import/bank_writer.h"
+
+#include <algorithm>
+#include <fstream>
+#include <map>
+#include <set>
+
+#include "platform/engine/class_library.h"
+
+namespace ov::bank::import {
+namespace {
+
+constexpr std::string_view kDefaultName = "Genel";
+
+std::string Escaped(std::string_view text) {
+    std::string out;
+    for (char c : text) {
+        switch (c) {
+            case '&': out += "&amp;"; break;
+            case '<': out += "&lt;"; break;
+            case '>': out += "&gt;"; break;
+            default: out += c;
+        }
+    }
+    return out;
+}
+
+std::string Trim(std::string_view text) {
+    const std::size_t first = text.find_first_not_of(" \t\r\n");
+    if (first == std::string_view::npos) return {};
+    return std::string(text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1));
+}
+
+// Names numbered by first appearance, or by value when every name is a number.
+class Numbering {
+public:
+    void See(const std::string& name) {
+        if (std::find(names_.begin(), names_.end(), name) == names_.end()) names_.push_back(name);
+    }
+    void Settle() {
+        const bool numeric = std::all_of(names_.begin(), names_.end(),
+                                         [](const std::string& n) { return TryParseInt(n).has_value(); });
+        if (numeric) {
+            std::stable_sort(names_.begin(), names_.end(),
+                             [](const std::string& a, const std::string& b) { return *TryParseInt(a) < *TryParseInt(b); });
+        }
+        numeric_ = numeric && !names_.empty();
+    }
+    int NumberOf(const std::string& name) const {
+        return static_cast<int>(std::find(names_.begin(), names_.end(), name) - names_.begin()) + 1;
+    }
+    // The label a button shows: a number alone becomes "<word> N".
+    std::string Label(int number, std::string_view word) const {
+        const std::string& name = names_[number - 1];
+        return numeric_ ? std::string(word) + " " + std::to_string(*TryParseInt(name)) : name;
+    }
+    int Count() const { return static_cast<int>(names_.size()); }
+
+private:
+    std::vector<std::string> names_;
+    bool numeric_ = false;
+};
+
+// A picture's final name: lower-case letters, digits, '_' and '-', ending in .png, unique.
+std::string PictureFileName(std::string_view written, std::set<std::string>& taken) {
+    std::string stem(written.substr(0, written.rfind('.')));
+    if (const std::size_t slash = stem.find_last_of("/\\"); slash != std::string::npos) stem.erase(0, slash + 1);
+    std::string clean;
+    for (char c : stem) {
+        const unsigned char u = static_cast<unsigned char>(c);
+        if (std::isalnum(u) && u < 0x80) clean += static_cast<char>(std::tolower(u));
+        else if (c == '-' || c == '_') clean += c;
+        else if (!clean.empty() && clean.back() != '_') clean += '_';
+    }
+    if (clean.empty()) clean = "resim";
+    std::string name = clean + ".png";
+    for (int n = 2; taken.count(name); ++n) name = clean + "_" + std::to_string(n) + ".png";
+    taken.insert(name);
+    return name;
+}
+
+std::string QuestionXml(const ImportedQuestion& q, int unit, int topic) {
+    static const char* const kOptions[] = {"cevapA", "cevapB", "cevapC", "cevapD", "cevapE"};
+    std::string out = "  <question>\n";
+    const auto element = [&out](std::string_view name, std::string_view value) {
+        out += "    <" + std::string(name) + ">" + Escaped(value) + "</" + std::string(name) + ">\n";
+    };
+    element("unite", std::to_string(unit));
+    element("konu", std::to_string(topic));
+    element("soru", q.text);
+    for (int k = 0; k < 5; ++k) element(kOptions[k], k < static_cast<int>(q.options.size()) ? q.options[k] : "");
+    element("cevap", std::to_string(q.answer));
+    element("image", q.picture);
+    return out + "  </question>\n";
+}
+
+const char kHeader[] = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n";
+
+// Closes up empty options; false (with a note) when the question can not stand.
+bool SettleOptions(ImportedQuestion& q, ImportedBank& bank) {
+    if (Trim(q.text).empty()) {
+        bank.Skip(q.line, "the question has no text");
+        return false;
+    }
+    if (q.answer < 1 || q.answer > static_cast<int>(q.options.size()) || Trim(q.options[q.answer - 1]).empty()) {
+        bank.Skip(q.line, "the correct answer names no filled option");
+        return false;
+    }
+    std::vector<std::string> filled;
+    int answer = 0;
+    bool gap = false;
+    for (std::size_t k = 0; k < q.options.size(); ++k) {
+        if (Trim(q.options[k]).empty()) {
+            gap = gap || std::any_of(q.options.begin() + k, q.options.end(), [](const std::string& o) { return !Trim(o).empty(); });
+            continue;
+        }
+        filled.push_back(q.options[k]);
+        if (static_cast<int>(k) + 1 == q.answer) answer = static_cast<int>(filled.size());
+    }
+    if (filled.size() < 2) {
+        bank.Skip(q.line, "a question needs at least two filled options");
+        return false;
+    }
+    if (filled.size() > 5) {
+        bank.Skip(q.line, "the question has " + std::to_string(filled.size()) + " options; the bank holds at most five (A to E)");
+        return false;
+    }
+    if (gap) {
+        bank.Change(q.line, "moved the options after an empty one up (an empty option hides its button)");
+    }
+    q.options = std::move(filled);
+    q.answer = answer;
+    return true;
+}
+
+}  // namespace
+
+BankLayout LayOutBank(ImportedBank& bank, const WriteOptions& options) {
+    std::vector<ImportedQuestion> kept;
+    for (ImportedQuestion& q : bank.questions) {
+        q.unit = Trim(q.unit).empty() ? std::string(kDefaultName) : Trim(q.unit);
+        q.topic = Trim(q.topic).empty() ? std::string(kDefaultName) : Trim(q.topic);
+        if (SettleOptions(q, bank)) kept.push_back(q);
+    }
+
+    Numbering units;
+    for (const ImportedQuestion& q : kept) units.See(q.unit);
+    units.Settle();
+    std::map<int, Numbering> topics;
+    for (const ImportedQuestion& q : kept) topics[units.NumberOf(q.unit)].See(q.topic);
+    for (auto& [unit, numbering] : topics) numbering.Settle();
+
+    BankLayout layout;
+    std::array<std::string, kUnitCount> unitBodies;
+    std::string allBody;
+    std::set<std::string> takenPictures;
+    std::map<std::string, std::string> pictureNames;   // imported name -> final name
+    for (ImportedQuestion& q : kept) {
+        const int unit = units.NumberOf(q.unit);
+        const int topic = topics[unit].NumberOf(q.topic);
+        if (unit > kUnitCount) {
+            bank.Skip(q.line, "unit \"" + q.unit + "\" is unit " + std::to_string(unit) + "; the bank holds ten units");
+            continue;
+        }
+        if (topic > options.topicButtons) {
+            bank.Skip(q.line, "topic \"" + q.topic + "\" is topic " + std::to_string(topic) + " of unit \"" + q.unit +
+                                  "\"; the topic page has " + std::to_string(options.topicButtons) + " buttons");
+            continue;
+        }
+        if (!q.picture.empty()) {
+            auto [it, added] = pictureNames.emplace(q.picture, "");
+            if (added) it->second = PictureFileName(q.picture, takenPictures);
+            q.picture = it->second;
+        }
+        const std::string xml = QuestionXml(q, unit, topic);
+        unitBodies[unit - 1] += xml;
+        allBody += xml;
+        ++layout.questionCount;
+    }
+    for (const ImportedPicture& picture : bank.pictures) {
+        if (const auto it = pictureNames.find(picture.name); it != pictureNames.end()) {
+            layout.pictures.push_back({it->second, picture.bytes});
+        }
+    }
+
+    for (int unit = 1; unit <= kUnitCount; ++unit) {
+        layout.units[unit - 1] = kHeader + std::string("<questions>\n") + unitBodies[unit - 1] + "</questions>\n";
+    }
+    layout.allQuestions = kHeader + std::string("<questions>\n") + allBody + "</questions>\n";
+    layout.unitList = kHeader + std::string("<uniteler>\n");
+    layout.topicList = kHeader + std::string("<konular>\n");
+    layout.unitCount = std::min(units.Count(), kUnitCount);
+    for (int unit = 1; unit <= layout.unitCount; ++unit) {
+        layout.unitList += "  <unite>\n    <ad>" + Escaped(units.Label(unit, "Ünite")) + "</ad>\n    <no>" +
+                           std::to_string(unit) + "</no>\n  </unite>\n";
+        const Numbering& unitTopics = topics[unit];
+        for (int topic = 1; topic <= std::min(unitTopics.Count(), options.topicButtons); ++topic) {
+            layout.topicList += "  <konu>\n    <unite>" + std::to_string(unit) + "</unite>\n    <ad>" +
+                                Escaped(unitTopics.Label(topic, "Konu")) + "</ad>\n    <no>" + std::to_string(topic) +
+                                "</no>\n  </konu>\n";
+            ++layout.topicCount;
+        }
+    }
+    layout.unitList += "</uniteler>\n";
+    layout.topicList += "</konular>\n";
+    return layout;
+}
+
+bool WriteBankFolder(const BankLayout& layout, const std::filesystem::path& dir, std::string& error) {
+    std::error_code ec;
+    std::filesystem::create_directories(dir / kPicturesFolder, ec);
+    if (ec) {
+        error = (dir / kPicturesFolder).string() + ": can not create the folder: " + ec.message();
+        return false;
+    }
+    const auto write = [&](const std::filesystem::path& path, const std::string& bytes) {
+        std::ofstream out(path, std::ios::binary | std::ios::trunc);
+        out << bytes;
+        if (!out.flush()) {
+            error = path.string() + ": can not write the file";
+            return false;
+        }
+        return true;
+    };
+    for (int unit = 1; unit <= kUnitCount; ++unit) {
+        if (!write(FilePath(dir, BankFile::Unit, unit), layout.units[unit - 1])) return false;
+    }
+    if (!write(FilePath(dir, BankFile::AllQuestions), layout.allQuestions) ||
+        !write(FilePath(dir, BankFile::UnitList), layout.unitList) ||
+        !write(FilePath(dir, BankFile::TopicList), layout.topicList)) {
+        return false;
+    }
+    for (const ImportedPicture& picture : layout.pictures) {
+        if (!write(dir / kPicturesFolder / picture.name, picture.bytes)) return false;
+    }
+    return true;
+}
+
+}  // namespace ov::bank::import

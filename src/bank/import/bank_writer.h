@@ -1,0 +1,43 @@
+// The shared end of every importer: numbers the units and topics, lays the
+// questions out in the bank's files and writes the folder. Units are numbered in
+// order of first appearance (by their number when every unit name is a number),
+// topics the same within their unit; what does not fit the browser (more than ten
+// units, more topics than topic buttons) and what a question can not hold (an
+// empty text, fewer than two options, an answer naming an empty option) is
+// skipped with a note, empty options between filled ones are closed up.
+#pragma once
+#include <array>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "bank/bank_files.h"
+#include "bank/import/imported_bank.h"
+
+namespace ov::bank::import {
+
+struct WriteOptions {
+    int topicButtons = kDefaultTopicButtons;
+};
+
+// The bank's thirteen files as texts, the questions that made it in, and the
+// pictures under their final names.
+struct BankLayout {
+    std::array<std::string, kUnitCount> units;
+    std::string allQuestions;
+    std::string unitList;
+    std::string topicList;
+    std::vector<ImportedPicture> pictures;
+    int questionCount = 0;
+    int unitCount = 0;
+    int topicCount = 0;
+};
+
+// Lays `bank` out; notes for what is skipped or changed go into bank.notes.
+BankLayout LayOutBank(ImportedBank& bank, const WriteOptions& options = {});
+
+// Writes a layout into `dir` (created when missing). False with `error` set when
+// the folder can not be written.
+bool WriteBankFolder(const BankLayout& layout, const std::filesystem::path& dir, std::string& error);
+
+}  // namespace ov::bank::import

@@ -1,0 +1,229 @@
+// GIFT: questions separated by blank lines, "//" comment lines, "$CATEGORY:"
+// lines that set the unit and topic of the questions after them, an optional
+// ::title:: and [format], and the answers between { and }: "=" marks the correct
+// one, "~" a wrong one. Only a block with one "=" (or ~%100%) and wrong answers is
+// a multiple-choice question; true-false, short-answer, matching, numerical, essay
+// and description items are skipped by name.
+#include <algorithm>
+#include <cctype>
+
+#include "bank/import/bank_text.h"
+#include "bank/import/source_formats.h"
+#include "bank/import/source_pictures.h"
+
+namespace ov::bank::import {
+namespace {
+
+struct Block {
+    int line = 1;
+    std::string text;   // its lines joined by a space, comments taken out
+};
+
+std::string Trim(std::string_view text) {
+    const std::size_t first = text.find_first_not_of(" \t\r\n");
+    if (first == std::string_view::npos) return {};
+    return std::string(text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1));
+}
+
+// Position of the first unescaped `c` at or after `from`.
+std::size_t FindUnescaped(std::string_view text, char c, std::size_t from = 0) {
+    for (std::size_t i = from; i < text.size(); ++i) {
+        if (text[i] == '\\') {
+            ++i;
+        } else if (text[i] == c) {
+            return i;
+        }
+    }
+    return std::string_view::npos;
+}
+
+std::string Unescaped(std::string_view text) {
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\\' && i + 1 < text.size()) {
+            out += text[i + 1] == 'n' ? '\n' : text[i + 1];
+            ++i;
+        } else {
+            out += text[i];
+        }
+    }
+    return out;
+}
+
+struct Answer {
+    bool correct = false;
+    int weight = -1;   // the %n% weight, -1 when absent
+    std::string text;
+};
+
+// "=a ~b ~%50%c #feedback" into its answers; "->" pairs mark a matching item.
+std::vector<Answer> SplitAnswers(std::string_view body) {
+    std::vector<Answer> answers;
+    for (std::size_t i = 0; i < body.size(); ++i) {
+        if (body[i] == '\\') {
+            if (!answers.empty()) answers.back().text += body.substr(i, 2);
+            ++i;
+        } else if (body[i] == '=' || body[i] == '~') {
+            answers.push_back({body[i] == '=', -1, {}});
+            if (i + 1 < body.size() && body[i + 1] == '%') {
+                const std::size_t close = body.find('%', i + 2);
+                if (close != std::string_view::npos) {
+                    answers.back().weight = std::atoi(std::string(body.substr(i + 2, close - i - 2)).c_str());
+                    i = close;
+                }
+            }
+        } else if (!answers.empty()) {
+            answers.back().text += body[i];
+        }
+    }
+    for (Answer& a : answers) {
+        // Feedback after an unescaped '#' is no part of the answer.
+        a.text = Trim(a.text.substr(0, std::min(a.text.size(), FindUnescaped(a.text, '#'))));
+    }
+    return answers;
+}
+
+std::vector<Block> Blocks(std::string_view text) {
+    std::vector<Block> blocks;
+    Block current;
+    bool open = false;
+    int lineNo = 0;
+    std::size_t at = 0;
+    while (at <= text.size()) {
+        const std::size_t end = std::min(text.find('\n', at), text.size());
+        const std::string line = Trim(text.substr(at, end - at));
+        ++lineNo;
+        at = end + 1;
+        if (line.rfind("//", 0) == 0) continue;
+        if (line.empty() || line.rfind("$CATEGORY:", 0) == 0) {
+            if (open) blocks.push_back(current);
+            open = false;
+            if (!line.empty()) blocks.push_back({lineNo, line});
+            continue;
+        }
+        if (!open) current = {lineNo, {}};
+        current.text += (open ? " " : "") + line;
+        open = true;
+    }
+    if (open) blocks.push_back(current);
+    return blocks;
+}
+
+void ReadItem(const Block& block, const Category& category, const std::filesystem::path& sourceDir,
+              ImportedBank& bank) {
+    std::string_view rest = block.text;
+    std::string title;
+    if (rest.substr(0, 2) == "::") {
+        const std::size_t close = rest.find("::", 2);
+        if (close != std::string_view::npos) {
+            title = Trim(rest.substr(2, close - 2));
+            rest.remove_prefix(close + 2);
+        }
+    }
+    const std::string what = "question" + (title.empty() ? "" : " \"" + title + "\"");
+    const std::string trimmed = Trim(rest);
+    rest = trimmed;
+    std::optional<SourceKind> kind;
+    if (rest.substr(0, 1) == "[") {
+        const std::size_t close = rest.find(']');
+        const std::string format = close == std::string_view::npos ? "" : std::string(rest.substr(1, close - 1));
+        if (format == "html" || format == "moodle" || format == "plain" || format == "markdown") {
+            kind = format == "html" || format == "moodle" ? SourceKind::Html : SourceKind::Plain;
+            rest.remove_prefix(close + 1);
+        }
+    }
+    const std::size_t open = FindUnescaped(rest, '{');
+    const std::size_t close = open == std::string_view::npos ? open : FindUnescaped(rest, '}', open);
+    if (open == std::string_view::npos || close == std::string_view::npos) {
+        bank.Skip(block.line, "skipped the description " + what + ": it has no answers between { and }");
+        return;
+    }
+    const std::string body = Trim(rest.substr(open + 1, close - open - 1));
+    const std::string before = Trim(rest.substr(0, open));
+    const std::string after = Trim(rest.substr(close + 1));
+    const auto skip = [&](std::string_view type) {
+        bank.Skip(block.line, "skipped the " + std::string(type) + " " + what +
+                                  ": the bank takes multiple-choice questions only");
+    };
+    if (body.empty()) return skip("essay");
+    if (body[0] == '#') return skip("numerical");
+    const std::string upper = [&] {
+        std::string u = body;
+        for (char& c : u) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        return u;
+    }();
+    if (upper == "T" || upper == "F" || upper == "TRUE" || upper == "FALSE" || upper.rfind("T#", 0) == 0 ||
+        upper.rfind("F#", 0) == 0 || upper.rfind("TRUE#", 0) == 0 || upper.rfind("FALSE#", 0) == 0) {
+        return skip("true-false");
+    }
+    const std::vector<Answer> answers = SplitAnswers(body);
+    if (std::any_of(answers.begin(), answers.end(), [](const Answer& a) { return a.text.find("->") != std::string::npos; }))
+        return skip("matching");
+    if (std::none_of(answers.begin(), answers.end(), [](const Answer& a) { return !a.correct; }))
+        return skip("short-answer");
+
+    ImportedQuestion q;
+    q.line = block.line;
+    q.unit = category.unit;
+    q.topic = category.topic;
+    std::string source = Unescaped(before);
+    std::vector<std::string> changes;
+    if (!after.empty()) {
+        source += " _____ " + Unescaped(after);
+        changes.push_back("the answer gap in the text became \"_____\"");
+    }
+    const SourceKind textKind = kind.value_or(GuessKind(source));
+    ConvertedText text = ToQuestionText(source, textKind);
+    q.text = text.text;
+    changes.insert(changes.end(), text.changes.begin(), text.changes.end());
+    int correct = 0;
+    bool partial = false;
+    for (const Answer& a : answers) {
+        const std::string option = Unescaped(a.text);
+        ConvertedText converted = ToOptionText(option, kind.value_or(GuessKind(option)));
+        for (const std::string& change : converted.changes) {
+            if (std::find(changes.begin(), changes.end(), change) == changes.end()) changes.push_back(change);
+        }
+        q.options.push_back(converted.text);
+        if (a.correct || a.weight == 100) {
+            ++correct;
+            q.answer = static_cast<int>(q.options.size());
+        } else if (a.weight > 0) {
+            partial = true;
+        }
+    }
+    if (correct != 1 || partial) {
+        bank.Skip(block.line, "skipped " + what + ": it has " + std::to_string(correct) + " correct answer(s)" +
+                                  (partial ? " and answers worth part marks" : "") +
+                                  "; the bank takes exactly one correct answer");
+        return;
+    }
+    if (!text.images.empty()) {
+        const std::string& src = text.images.front();
+        if (src.rfind("@@PLUGINFILE@@", 0) == 0) {
+            bank.Change(block.line, "picture \"" + src + "\" lives in Moodle, not beside the file; the question was kept without it");
+        } else {
+            AttachPictureFile(bank, q, sourceDir, src, block.line);
+        }
+        if (text.images.size() > 1) changes.push_back("a question holds one picture: kept the first");
+    }
+    if (!changes.empty()) bank.Change(block.line, "changed " + what + ": " + JoinChanges(changes));
+    bank.questions.push_back(std::move(q));
+}
+
+}  // namespace
+
+ImportedBank ReadGift(std::string_view text, const std::filesystem::path& sourceDir) {
+    ImportedBank bank;
+    Category category;
+    for (const Block& block : Blocks(text)) {
+        if (block.text.rfind("$CATEGORY:", 0) == 0) {
+            category = SplitCategory(Trim(std::string_view(block.text).substr(10)));
+            continue;
+        }
+        ReadItem(block, category, sourceDir, bank);
+    }
+    return bank;
+}
+
+}  // namespace ov::bank::import

@@ -1,0 +1,43 @@
+// What every importer hands to the bank writer: the questions it could take, in
+// source order, with their unit and topic names, pictures as bytes, and a note for
+// every item it skipped or changed, each with its source line.
+#pragma once
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace ov::bank::import {
+
+struct ImportNote {
+    int line = 1;          // source line of the item, 1-based
+    bool skipped = false;  // the item is not in the bank (else it was changed)
+    std::string reason;
+};
+
+struct ImportedQuestion {
+    int line = 1;                      // source line where the question starts
+    std::string unit;                  // unit name ("" = the default unit)
+    std::string topic;                 // topic name ("" = the default topic)
+    std::string text;                  // bank markup: [br], [b]..[/b], nothing else
+    std::vector<std::string> options;  // plain texts, 2..5 of them, A first
+    int answer = 0;                    // 1..5
+    std::string picture;               // file name under pictures/ ("" = none)
+};
+
+struct ImportedPicture {
+    std::string name;    // "soru_3.png"
+    std::string bytes;   // PNG data
+};
+
+struct ImportedBank {
+    std::vector<ImportedQuestion> questions;
+    std::vector<ImportedPicture> pictures;
+    std::vector<ImportNote> notes;
+    // Set when the source can not be read at all (e.g. not well-formed XML).
+    std::optional<ImportNote> failure;
+
+    void Skip(int line, std::string reason) { notes.push_back({line, true, std::move(reason)}); }
+    void Change(int line, std::string reason) { notes.push_back({line, false, std::move(reason)}); }
+};
+
+}  // namespace ov::bank::import

@@ -1,0 +1,143 @@
+// Moodle XML: <quiz> with <question type="..."> entries. A category entry sets
+// the unit and topic of the questions after it; a multichoice entry with one
+// correct answer becomes a question; every other type is skipped by name. Pictures
+// come from the base64 <file> elements the question text's <img> refers to.
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+
+#include "bank/import/bank_text.h"
+#include "bank/import/source_formats.h"
+#include "bank/import/source_pictures.h"
+#include "platform/xml/document.h"
+
+namespace ov::bank::import {
+namespace {
+
+constexpr std::string_view kPluginFile = "@@PLUGINFILE@@/";
+
+int LineOf(const xml::Node& node) { return std::max(1, node.SourcePosition().line); }
+
+SourceKind KindOf(const xml::Node& textHolder) {
+    const std::string format = textHolder.Attribute("format");
+    if (format == "plain_text" || format == "markdown") return SourceKind::Plain;
+    return SourceKind::Html;
+}
+
+std::string UrlDecoded(std::string_view text) {
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '%' && i + 2 < text.size() && std::isxdigit(static_cast<unsigned char>(text[i + 1])) &&
+            std::isxdigit(static_cast<unsigned char>(text[i + 2]))) {
+            out += static_cast<char>(std::strtol(std::string(text.substr(i + 1, 2)).c_str(), nullptr, 16));
+            i += 2;
+        } else {
+            out += text[i];
+        }
+    }
+    return out;
+}
+
+// The embedded file of that name among the <file> children of `holder`.
+std::optional<std::string> EmbeddedFile(const xml::Node& holder, const std::string& name) {
+    for (xml::Node c = holder.FirstChild(); c; c = c.NextSibling()) {
+        if (c.Kind() == xml::NodeKind::Element && c.Name() == "file" && c.Attribute("name") == name) {
+            return DecodeBase64(c.TextContent());
+        }
+    }
+    return std::nullopt;
+}
+
+std::string QuestionName(const xml::Node& question) {
+    const std::string name = question.Child("name").Child("text").TextContent();
+    return name.empty() ? "" : " \"" + name + "\"";
+}
+
+void ReadMultichoice(const xml::Node& entry, const Category& category, ImportedBank& bank) {
+    const int line = LineOf(entry);
+    const std::string what = "question" + QuestionName(entry);
+    if (entry.Child("single").TextContent() == "false" || entry.Child("single").TextContent() == "0") {
+        bank.Skip(line, "skipped " + what + ": it allows several answers; the bank takes one correct answer");
+        return;
+    }
+    ImportedQuestion q;
+    q.line = line;
+    q.unit = category.unit;
+    q.topic = category.topic;
+    const xml::Node textHolder = entry.Child("questiontext");
+    ConvertedText text = ToQuestionText(textHolder.Child("text").TextContent(), KindOf(textHolder));
+    q.text = text.text;
+    std::vector<std::string> changes = text.changes;
+    int correct = 0;
+    bool partial = false;
+    for (xml::Node c = entry.FirstChild(); c; c = c.NextSibling()) {
+        if (c.Kind() != xml::NodeKind::Element || c.Name() != "answer") continue;
+        const double fraction = std::atof(c.Attribute("fraction").c_str());
+        ConvertedText option = ToOptionText(c.Child("text").TextContent(), KindOf(c));
+        for (const std::string& change : option.changes) {
+            if (std::find(changes.begin(), changes.end(), change) == changes.end()) changes.push_back(change);
+        }
+        q.options.push_back(option.text);
+        if (fraction >= 99.99) {
+            ++correct;
+            q.answer = static_cast<int>(q.options.size());
+        } else if (fraction > 0) {
+            partial = true;
+        }
+    }
+    if (correct != 1 || partial) {
+        bank.Skip(line, "skipped " + what + ": it has " + std::to_string(correct) +
+                            " answer(s) worth full marks" + (partial ? " and answers worth part marks" : "") +
+                            "; the bank takes exactly one correct answer");
+        return;
+    }
+    if (!text.images.empty()) {
+        const std::string& src = text.images.front();
+        if (src.rfind(kPluginFile, 0) == 0) {
+            const std::string name = UrlDecoded(src.substr(kPluginFile.size()));
+            if (const std::optional<std::string> bytes = EmbeddedFile(textHolder, name)) {
+                AttachPicture(bank, q, name, *bytes, line);
+            } else {
+                bank.Change(line, "picture \"" + name + "\" is not embedded in the file; the question was kept without it");
+            }
+        } else {
+            bank.Change(line, "picture \"" + src + "\" is not embedded in the file; the question was kept without it");
+        }
+        if (text.images.size() > 1) changes.push_back("a question holds one picture: kept the first");
+    }
+    if (!changes.empty()) bank.Change(line, "changed " + what + ": " + JoinChanges(changes));
+    bank.questions.push_back(std::move(q));
+}
+
+}  // namespace
+
+ImportedBank ReadMoodleXml(std::string_view text) {
+    ImportedBank bank;
+    xml::Document doc;
+    const xml::ParseResult parsed = doc.Parse(text);
+    if (!parsed) {
+        bank.failure = ImportNote{parsed.position.line, true, "not well-formed XML: " + parsed.message};
+        return bank;
+    }
+    const xml::Node quiz = doc.DocumentElement();
+    if (quiz.Name() != "quiz") {
+        bank.failure = ImportNote{LineOf(quiz), true, "the root element is <" + quiz.Name() + ">; Moodle XML has <quiz>"};
+        return bank;
+    }
+    Category category;
+    for (xml::Node entry = quiz.FirstChild(); entry; entry = entry.NextSibling()) {
+        if (entry.Kind() != xml::NodeKind::Element || entry.Name() != "question") continue;
+        const std::string type = entry.Attribute("type");
+        if (type == "category") {
+            category = SplitCategory(entry.Child("category").Child("text").TextContent());
+        } else if (type == "multichoice") {
+            ReadMultichoice(entry, category, bank);
+        } else {
+            bank.Skip(LineOf(entry), "skipped the " + (type.empty() ? std::string("untyped") : type) + " question" +
+                                         QuestionName(entry) + ": the bank takes multiple-choice questions only");
+        }
+    }
+    return bank;
+}
+
+}  // namespace ov::bank::import

@@ -1,0 +1,81 @@
+// Choosing a source format, and the category paths Moodle XML and GIFT share.
+#include "bank/import/source_formats.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace ov::bank::import {
+
+std::optional<SourceFormat> FormatNamed(std::string_view name) {
+    if (name == "moodle") return SourceFormat::MoodleXml;
+    if (name == "gift") return SourceFormat::Gift;
+    if (name == "aiken") return SourceFormat::Aiken;
+    if (name == "csv") return SourceFormat::Csv;
+    return std::nullopt;
+}
+
+std::string_view FormatName(SourceFormat format) {
+    switch (format) {
+        case SourceFormat::MoodleXml: return "moodle";
+        case SourceFormat::Gift: return "gift";
+        case SourceFormat::Aiken: return "aiken";
+        case SourceFormat::Csv: return "csv";
+    }
+    return "";
+}
+
+SourceFormat GuessFormat(const std::filesystem::path& file, std::string_view text) {
+    std::string ext = file.extension().string();
+    std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return std::tolower(c); });
+    if (ext == ".xml") return SourceFormat::MoodleXml;
+    if (ext == ".gift") return SourceFormat::Gift;
+    if (ext == ".csv") return SourceFormat::Csv;
+    // A text file: GIFT when it holds a category line or an answer block, else Aiken.
+    if (text.find("$CATEGORY:") != std::string_view::npos || text.find('{') != std::string_view::npos)
+        return SourceFormat::Gift;
+    return SourceFormat::Aiken;
+}
+
+ImportedBank ReadSource(SourceFormat format, std::string_view text, const std::filesystem::path& sourceDir) {
+    // A byte-order mark at the start is no part of the text.
+    if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
+    switch (format) {
+        case SourceFormat::MoodleXml: return ReadMoodleXml(text);
+        case SourceFormat::Gift: return ReadGift(text, sourceDir);
+        case SourceFormat::Aiken: return ReadAiken(text);
+        case SourceFormat::Csv: return ReadSpreadsheetCsv(text, sourceDir);
+    }
+    return {};
+}
+
+Category SplitCategory(std::string_view path) {
+    std::vector<std::string> parts;
+    std::string part;
+    for (std::size_t i = 0; i < path.size(); ++i) {
+        if (path[i] == '/' && i + 1 < path.size() && path[i + 1] == '/') {
+            part += '/';
+            ++i;
+        } else if (path[i] == '/') {
+            parts.push_back(part);
+            part.clear();
+        } else {
+            part += path[i];
+        }
+    }
+    parts.push_back(part);
+    std::vector<std::string> names;
+    for (std::string& p : parts) {
+        const std::size_t first = p.find_first_not_of(" \t\r\n");
+        if (first == std::string::npos) continue;
+        p = p.substr(first, p.find_last_not_of(" \t\r\n") - first + 1);
+        // The context ($course$, $system$, ...) and Moodle's "top" are no names.
+        if (names.empty() && ((p.size() > 1 && p.front() == '$' && p.back() == '$') || p == "top")) continue;
+        names.push_back(p);
+    }
+    Category category;
+    if (!names.empty()) category.unit = names[0];
+    for (std::size_t k = 1; k < names.size(); ++k) category.topic += (k > 1 ? " / " : "") + names[k];
+    return category;
+}
+
+}  // namespace ov::bank::import

@@ -1,0 +1,81 @@
+// Pictures of a source file into the bank's pictures/ folder.
+#include "bank/import/source_pictures.h"
+
+#include <fstream>
+#include <sstream>
+
+namespace ov::bank::import {
+
+std::optional<std::string> DecodeBase64(std::string_view text) {
+    std::string out;
+    unsigned buffer = 0;
+    int bits = 0;
+    for (char c : text) {
+        int value;
+        if (c >= 'A' && c <= 'Z') value = c - 'A';
+        else if (c >= 'a' && c <= 'z') value = c - 'a' + 26;
+        else if (c >= '0' && c <= '9') value = c - '0' + 52;
+        else if (c == '+') value = 62;
+        else if (c == '/') value = 63;
+        else if (c == '=' || c == ' ' || c == '\n' || c == '\r' || c == '\t') continue;
+        else return std::nullopt;
+        buffer = (buffer << 6) | static_cast<unsigned>(value);
+        bits += 6;
+        if (bits >= 8) {
+            bits -= 8;
+            out += static_cast<char>((buffer >> bits) & 0xFF);
+        }
+    }
+    return out;
+}
+
+std::string PictureKind(std::string_view bytes) {
+    const auto starts = [bytes](std::string_view magic) { return bytes.substr(0, magic.size()) == magic; };
+    if (starts("\x89PNG\r\n\x1a\n")) return "PNG";
+    if (starts("\xFF\xD8\xFF")) return "JPEG";
+    if (starts("GIF8")) return "GIF";
+    if (starts("BM")) return "BMP";
+    if (starts("RIFF") && bytes.substr(8, 4) == "WEBP") return "WebP";
+    if (bytes.find("<svg") != std::string_view::npos && bytes.find("<svg") < 512) return "SVG";
+    return "";
+}
+
+void AttachPicture(ImportedBank& bank, ImportedQuestion& question, const std::string& name, const std::string& bytes,
+                   int line) {
+    const std::string kind = PictureKind(bytes);
+    if (kind != "PNG") {
+        bank.Change(line, "picture \"" + name + "\" is " + (kind.empty() ? "not a picture the app knows" : "a " + kind + " file") +
+                              "; the app shows PNG pictures only, so the question was kept without it (save it as PNG, "
+                              "put it in pictures/ and write its name in <image>)");
+        return;
+    }
+    question.picture = name;
+    bank.pictures.push_back({name, bytes});
+}
+
+void AttachPictureFile(ImportedBank& bank, ImportedQuestion& question, const std::filesystem::path& sourceDir,
+                       std::string_view reference, int line) {
+    const std::string ref(reference);
+    const auto refuse = [&](const std::string& why) {
+        bank.Change(line, "picture \"" + ref + "\" " + why + "; the question was kept without it");
+    };
+    if (ref.find("://") != std::string::npos || ref.rfind("data:", 0) == 0) {
+        refuse("is not a file beside the source (the import reads no web address)");
+        return;
+    }
+    const std::filesystem::path relative = std::filesystem::path(ref).lexically_normal();
+    if (relative.is_absolute() || relative.empty() || *relative.begin() == "..") {
+        refuse("must be named relative to the source file's folder, inside it");
+        return;
+    }
+    std::ifstream in(sourceDir / relative, std::ios::binary);
+    if (!in) {
+        refuse("was not found in " + sourceDir.string());
+        return;
+    }
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    AttachPicture(bank, question, relative.generic_string(), bytes.str(), line);
+}
+
+}  // namespace ov::bank::import

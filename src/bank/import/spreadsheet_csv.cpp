@@ -1,0 +1,178 @@
+// A spreadsheet's CSV: UTF-8, a header row naming the columns soru, A, B, C, D, E,
+// cevap, unite, konu, resim (in any order, any case; "ünite" also), cells split by
+// commas or semicolons (whichever the header uses), a cell in double quotes may
+// hold the separator, line breaks and "" for a quote. cevap is a letter A-E or a
+// number 1-5; resim names a PNG beside the CSV file.
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <map>
+
+#include "bank/import/bank_text.h"
+#include "bank/import/source_formats.h"
+#include "bank/import/source_pictures.h"
+
+namespace ov::bank::import {
+namespace {
+
+struct Row {
+    int line = 1;
+    std::vector<std::string> cells;
+};
+
+std::string Trim(std::string_view text) {
+    const std::size_t first = text.find_first_not_of(" \t\r\n");
+    if (first == std::string_view::npos) return {};
+    return std::string(text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1));
+}
+
+// The separator the header row uses: the more frequent of ',' and ';' outside quotes.
+char Separator(std::string_view text) {
+    int commas = 0;
+    int semicolons = 0;
+    bool quoted = false;
+    for (char c : text) {
+        if (c == '"') quoted = !quoted;
+        if (!quoted && c == '\n') break;
+        if (!quoted) {
+            commas += c == ',';
+            semicolons += c == ';';
+        }
+    }
+    return semicolons > commas ? ';' : ',';
+}
+
+// Rows as spreadsheets write them; `unclosed` is the line of a quote never closed (0: none).
+std::vector<Row> Rows(std::string_view text, char separator, int& unclosed) {
+    std::vector<Row> rows;
+    Row row;
+    std::string cell;
+    bool quoted = false;
+    bool any = false;
+    int line = 1;
+    int quoteLine = 0;
+    row.line = 1;
+    const auto endCell = [&] {
+        row.cells.push_back(cell);
+        cell.clear();
+    };
+    const auto endRow = [&] {
+        endCell();
+        const bool blank = std::all_of(row.cells.begin(), row.cells.end(), [](const std::string& c) { return Trim(c).empty(); });
+        if (!blank) rows.push_back(row);
+        row = {};
+        row.line = line + 1;
+    };
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        any = true;
+        if (quoted) {
+            if (c == '"' && i + 1 < text.size() && text[i + 1] == '"') {
+                cell += '"';
+                ++i;
+            } else if (c == '"') {
+                quoted = false;
+            } else {
+                if (c == '\n') ++line;
+                if (c != '\r') cell += c;
+            }
+        } else if (c == '"') {
+            quoted = true;
+            quoteLine = line;
+        } else if (c == separator) {
+            endCell();
+        } else if (c == '\n') {
+            endRow();
+            ++line;
+        } else if (c != '\r') {
+            cell += c;
+        }
+    }
+    unclosed = quoted ? quoteLine : 0;
+    if (any && (!cell.empty() || !row.cells.empty())) endRow();
+    return rows;
+}
+
+std::string ColumnKey(std::string_view header) {
+    std::string key = Trim(header);
+    if (key == "ünite" || key == "Ünite" || key == "ÜNİTE") return "unite";
+    if (key.size() == 1) return std::string(1, static_cast<char>(std::toupper(static_cast<unsigned char>(key[0]))));
+    for (char& c : key) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return key == "resım" ? "resim" : key;
+}
+
+}  // namespace
+
+ImportedBank ReadSpreadsheetCsv(std::string_view text, const std::filesystem::path& sourceDir) {
+    ImportedBank bank;
+    int unclosed = 0;
+    const std::vector<Row> rows = Rows(text, Separator(text), unclosed);
+    if (rows.empty()) {
+        bank.failure = ImportNote{1, true, "the file is empty; it needs the header row soru,A,B,C,D,E,cevap,unite,konu,resim"};
+        return bank;
+    }
+    std::map<std::string, std::size_t> columns;
+    for (std::size_t k = 0; k < rows[0].cells.size(); ++k) {
+        const std::string key = ColumnKey(rows[0].cells[k]);
+        static const std::array<std::string_view, 10> kKnown{"soru", "A", "B", "C", "D", "E", "cevap", "unite", "konu", "resim"};
+        if (std::find(kKnown.begin(), kKnown.end(), key) == kKnown.end()) {
+            bank.Change(rows[0].line, "ignored the column \"" + Trim(rows[0].cells[k]) + "\"");
+        } else {
+            columns.emplace(key, k);
+        }
+    }
+    for (const char* required : {"soru", "A", "B", "cevap"}) {
+        if (!columns.count(required)) {
+            bank.failure = ImportNote{rows[0].line, true,
+                                      std::string("the header row has no column \"") + required +
+                                          "\"; it must be soru,A,B,C,D,E,cevap,unite,konu,resim"};
+            return bank;
+        }
+    }
+    if (unclosed > 0) {
+        bank.Change(unclosed, "a quote opened here is never closed; the rest of the file was read as one cell");
+    }
+    for (std::size_t r = 1; r < rows.size(); ++r) {
+        const Row& row = rows[r];
+        const auto cell = [&](const std::string& key) -> std::string {
+            const auto it = columns.find(key);
+            return it == columns.end() || it->second >= row.cells.size() ? "" : row.cells[it->second];
+        };
+        const std::string answer = Trim(cell("cevap"));
+        int number = 0;
+        if (answer.size() == 1 && answer[0] >= '1' && answer[0] <= '5') number = answer[0] - '0';
+        if (answer.size() == 1 && std::toupper(static_cast<unsigned char>(answer[0])) >= 'A' &&
+            std::toupper(static_cast<unsigned char>(answer[0])) <= 'E')
+            number = std::toupper(static_cast<unsigned char>(answer[0])) - 'A' + 1;
+        if (number == 0) {
+            bank.Skip(row.line, "skipped the row: cevap is \"" + answer + "\"; write the letter A to E (or 1 to 5) of the correct option");
+            continue;
+        }
+        ImportedQuestion q;
+        q.line = row.line;
+        q.unit = cell("unite");
+        q.topic = cell("konu");
+        q.answer = number;
+        const std::string source = cell("soru");
+        ConvertedText converted = ToQuestionText(source, GuessKind(source));
+        q.text = converted.text;
+        std::vector<std::string> changes = converted.changes;
+        for (const char* letter : {"A", "B", "C", "D", "E"}) {
+            const std::string option = cell(letter);
+            ConvertedText o = ToOptionText(option, GuessKind(option));
+            for (const std::string& change : o.changes) {
+                if (std::find(changes.begin(), changes.end(), change) == changes.end()) changes.push_back(change);
+            }
+            q.options.push_back(o.text);
+        }
+        if (row.cells.size() > rows[0].cells.size()) changes.push_back("ignored the cells past the header's columns");
+        if (!changes.empty()) bank.Change(row.line, "changed the row: " + JoinChanges(changes));
+        if (const std::string picture = Trim(cell("resim")); !picture.empty()) {
+            AttachPictureFile(bank, q, sourceDir, picture, row.line);
+        }
+        bank.questions.push_back(std::move(q));
+    }
+    return bank;
+}
+
+}  // namespace ov::bank::import

@@ -1,0 +1,121 @@
+// The four fixtures are the example bank (examples/ornek-banka) as a teacher's
+// Moodle, GIFT, Aiken and spreadsheet files, each with items the bank can not
+// take. Each import must pass the check and report every skipped item at its
+// source line; Moodle, GIFT and CSV carry units and topics, so their bank must be
+// the example bank byte for byte.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "bank/import/bank_import.h"
+
+namespace ov::bank::import {
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path kFixtures = fs::path(OVELTA_TEST_DATA) / "bank" / "import" / "fixtures";
+const fs::path kExample = fs::path(OVELTA_EXAMPLES_DIR) / "ornek-banka";
+
+std::string ReadAll(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+fs::path FreshDir(const std::string& name) {
+    const fs::path dir = fs::path(::testing::TempDir()) / ("ovelta_import_" + name + "_" + std::to_string(getpid()));
+    fs::remove_all(dir);
+    return dir;
+}
+
+struct FixtureCase {
+    std::string file;
+    bool sameAsExample;                 // units and topics come with the source
+    std::vector<std::string> skipped;   // ":LINE: warning: skipped ..." heads, in order
+};
+
+void PrintTo(const FixtureCase& c, std::ostream* os) { *os << c.file; }
+
+class ImportFixture : public ::testing::TestWithParam<FixtureCase> {};
+
+TEST_P(ImportFixture, PassesTheCheckAndReportsEverySkippedItem) {
+    const FixtureCase& c = GetParam();
+    const fs::path out = FreshDir(c.file);
+    std::ostringstream printed;
+    ImportRequest request{kFixtures / c.file, out, std::nullopt, {}};
+    const int status = RunImport(request, printed);
+    const std::string text = printed.str();
+    EXPECT_EQ(status, 0) << text;
+    EXPECT_EQ(text.find(": error: "), std::string::npos) << text;
+    EXPECT_NE(text.find("40 question(s) written"), std::string::npos) << text;
+
+    std::vector<std::string> skipped;
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);) {
+        const std::size_t at = line.find(": warning: skipped");
+        if (at == std::string::npos) continue;
+        EXPECT_EQ(line.rfind((kFixtures / c.file).string(), 0), 0u) << line;
+        const std::size_t colon = line.rfind(':', at - 1);
+        skipped.push_back(line.substr(colon, line.find(':', at + 11) - colon));
+    }
+    EXPECT_EQ(skipped, c.skipped) << text;
+
+    if (c.sameAsExample) {
+        for (const fs::directory_entry& entry : fs::recursive_directory_iterator(kExample)) {
+            if (!entry.is_regular_file()) continue;
+            const fs::path relative = fs::relative(entry.path(), kExample);
+            EXPECT_EQ(ReadAll(out / relative), ReadAll(entry.path())) << relative;
+        }
+    }
+    fs::remove_all(out);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Formats, ImportFixture,
+    ::testing::Values(
+        FixtureCase{"ornek.xml", true,
+                    {":164: warning: skipped the truefalse question \"Doğru mu yanlış mı\"",
+                     ":343: warning: skipped question \"İki doğru cevap\"",
+                     ":551: warning: skipped the shortanswer question \"Kısa cevap\""}},
+        FixtureCase{"ornek.gift", true,
+                    {":45: warning: skipped the true-false question \"Doğru yanlış\"",
+                     ":168: warning: skipped the short-answer question \"Kısa cevap\"",
+                     ":276: warning: skipped the description question \"Açıklama\""}},
+        FixtureCase{"ornek.txt", false,
+                    {":65: warning: skipped the question", ":253: warning: skipped the question"}},
+        FixtureCase{"ornek.csv", true,
+                    {":5: warning: skipped the row", ":46: warning: skipped the row"}}),
+    [](const ::testing::TestParamInfo<FixtureCase>& info) {
+        std::string name = info.param.file;
+        for (char& ch : name) if (ch == '.') ch = '_';
+        return name;
+    });
+
+// Aiken has no categories: the one unit and topic are "Genel".
+TEST(ImportAiken, PutsEveryQuestionIntoOneUnitAndTopic) {
+    const fs::path out = FreshDir("aiken_units");
+    std::ostringstream printed;
+    ASSERT_EQ(RunImport({kFixtures / "ornek.txt", out, std::nullopt, {}}, printed), 0) << printed.str();
+    EXPECT_NE(ReadAll(out / "uniteler.xml").find("<ad>Genel</ad>"), std::string::npos);
+    EXPECT_EQ(ReadAll(out / "konular.xml").find("<unite>2</unite>"), std::string::npos);
+    EXPECT_EQ(ReadAll(out / "unite1.xml"), ReadAll(out / "hepsi.xml"));
+    fs::remove_all(out);
+}
+
+TEST(ImportTarget, RefusesAFolderHoldingOtherFiles) {
+    const fs::path out = FreshDir("busy");
+    fs::create_directories(out);
+    std::ofstream(out / "notlar.txt") << "kişisel notlar\n";
+    std::ostringstream printed;
+    EXPECT_EQ(RunImport({kFixtures / "ornek.csv", out, std::nullopt, {}}, printed), 1);
+    EXPECT_NE(printed.str().find(": error: will not write into"), std::string::npos) << printed.str();
+    EXPECT_FALSE(fs::exists(out / "hepsi.xml"));
+    fs::remove_all(out);
+}
+
+}  // namespace
+}  // namespace ov::bank::import

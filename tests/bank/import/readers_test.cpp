@@ -1,0 +1,211 @@
+// The readers and the bank writer on small sources: the spreadsheet's quoting and
+// separators, Moodle's types and embedded pictures, GIFT's escapes and answer
+// kinds, Aiken's broken items, and how the writer numbers units and topics and
+// what it skips.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <fstream>
+
+#include "bank/import/bank_writer.h"
+#include "bank/import/source_formats.h"
+#include "bank/import/source_pictures.h"
+
+namespace ov::bank::import {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string NotesOf(const ImportedBank& bank) {
+    std::string out;
+    for (const ImportNote& n : bank.notes) out += std::to_string(n.line) + (n.skipped ? " skip: " : " change: ") + n.reason + "\n";
+    return out;
+}
+
+const char kPng[] = "\x89PNG\r\n\x1a\n\0\0\0\rIHDR";
+
+TEST(SpreadsheetCsv, ReadsSemicolonsQuotesAndLineBreaksInCells) {
+    const std::string csv =
+        "\xEF\xBB\xBFSoru;A;B;C;D;E;Cevap;Ünite;Konu;Resim\r\n"
+        "\"İlk satır\r\nikinci; satır\";\"1\";\"\"\"2\"\"\";3;;;b;Sayılar;Toplama;\r\n"
+        ";;;;;;;;;\r\n"
+        "Üçüncü satırdaki soru;x;y;;;;2;Sayılar;Çıkarma;\r\n";
+    const ImportedBank bank = ReadSource(SourceFormat::Csv, csv, ".");
+    ASSERT_FALSE(bank.failure);
+    ASSERT_EQ(bank.questions.size(), 2u) << NotesOf(bank);
+    EXPECT_EQ(bank.questions[0].text, "İlk satır[br]ikinci; satır");
+    EXPECT_EQ(bank.questions[0].options[1], "\"2\"");
+    EXPECT_EQ(bank.questions[0].answer, 2);
+    EXPECT_EQ(bank.questions[0].topic, "Toplama");
+    EXPECT_EQ(bank.questions[1].line, 5);   // the quoted line break counts
+    EXPECT_EQ(bank.questions[1].unit, "Sayılar");
+}
+
+TEST(SpreadsheetCsv, RefusesAHeaderWithoutTheAnswerColumn) {
+    const ImportedBank bank = ReadSpreadsheetCsv("soru,A,B\nx,1,2\n", ".");
+    ASSERT_TRUE(bank.failure);
+    EXPECT_NE(bank.failure->reason.find("\"cevap\""), std::string::npos);
+}
+
+TEST(SpreadsheetCsv, KeepsAQuestionWhosePictureIsNotPng) {
+    const fs::path dir = fs::path(::testing::TempDir()) / ("ovelta_csv_pictures_" + std::to_string(getpid()));
+    fs::create_directories(dir);
+    std::ofstream(dir / "kare.jpg", std::ios::binary) << "\xFF\xD8\xFF\xE0 jpeg";
+    std::ofstream(dir / "ucgen.png", std::ios::binary) << std::string(kPng, sizeof kPng - 1);
+    const ImportedBank bank = ReadSpreadsheetCsv(
+        "soru,A,B,cevap,resim\nKare?,1,2,A,kare.jpg\nÜçgen?,1,2,B,ucgen.png\nDış?,1,2,A,../dis.png\nYok?,1,2,A,yok.png\n", dir);
+    ASSERT_EQ(bank.questions.size(), 4u);
+    EXPECT_EQ(bank.questions[0].picture, "");
+    EXPECT_EQ(bank.questions[1].picture, "ucgen.png");
+    EXPECT_EQ(bank.questions[2].picture, "");
+    ASSERT_EQ(bank.pictures.size(), 1u);
+    const std::string notes = NotesOf(bank);
+    EXPECT_NE(notes.find("2 change: picture \"kare.jpg\" is a JPEG file"), std::string::npos) << notes;
+    EXPECT_NE(notes.find("4 change: picture \"../dis.png\" must be named relative"), std::string::npos) << notes;
+    EXPECT_NE(notes.find("5 change: picture \"yok.png\" was not found"), std::string::npos) << notes;
+    fs::remove_all(dir);
+}
+
+TEST(MoodleXml, SkipsOtherTypesByNameAndTakesEmbeddedPictures) {
+    const std::string png(kPng, sizeof kPng - 1);
+    std::string base64;
+    {
+        // The fixture's bytes, base64-encoded by hand for this small case.
+        static const char* kAlphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+        unsigned value = 0;
+        int bits = 0;
+        for (unsigned char c : png) {
+            value = (value << 8) | c;
+            bits += 8;
+            while (bits >= 6) base64 += kAlphabet[(value >> (bits -= 6)) & 63];
+        }
+        if (bits > 0) base64 += kAlphabet[(value << (6 - bits)) & 63];
+    }
+    const std::string xml =
+        "<?xml version=\"1.0\"?>\n<quiz>\n"
+        "<question type=\"category\"><category><text>$course$/top/Ünite A/Konu B/Alt</text></category></question>\n"
+        "<question type=\"matching\"><name><text>Eşleştir</text></name></question>\n"
+        "<question type=\"multichoice\"><name><text>Resimli</text></name>\n"
+        "<questiontext format=\"html\"><text><![CDATA[<p><img src=\"@@PLUGINFILE@@/%C5%9Fekil.png\">Şekle göre?</p>]]></text>\n"
+        "<file name=\"şekil.png\" encoding=\"base64\">" + base64 + "</file></questiontext>\n"
+        "<answer fraction=\"100\"><text>1</text></answer><answer fraction=\"0\"><text>2</text></answer></question>\n"
+        "<question type=\"multichoice\"><name><text>Kısmi</text></name><questiontext><text>?</text></questiontext>\n"
+        "<answer fraction=\"100\"><text>1</text></answer><answer fraction=\"33.3\"><text>2</text></answer></question>\n"
+        "</quiz>\n";
+    const ImportedBank bank = ReadMoodleXml(xml);
+    ASSERT_FALSE(bank.failure);
+    ASSERT_EQ(bank.questions.size(), 1u) << NotesOf(bank);
+    EXPECT_EQ(bank.questions[0].unit, "Ünite A");
+    EXPECT_EQ(bank.questions[0].topic, "Konu B / Alt");
+    EXPECT_EQ(bank.questions[0].text, "Şekle göre?");
+    EXPECT_EQ(bank.questions[0].picture, "şekil.png");
+    ASSERT_EQ(bank.pictures.size(), 1u);
+    EXPECT_EQ(bank.pictures[0].bytes, png);
+    const std::string notes = NotesOf(bank);
+    EXPECT_NE(notes.find("4 skip: skipped the matching question \"Eşleştir\""), std::string::npos) << notes;
+    EXPECT_NE(notes.find("9 skip: skipped question \"Kısmi\": it has 1 answer(s) worth full marks and answers worth part"),
+              std::string::npos)
+        << notes;
+}
+
+TEST(MoodleXml, ReportsABrokenFileAtItsLine) {
+    const ImportedBank bank = ReadMoodleXml("<quiz>\n<question>\n</quiz>\n");
+    ASSERT_TRUE(bank.failure);
+    EXPECT_EQ(bank.failure->line, 3);
+}
+
+TEST(Gift, ReadsEscapesFeedbackWeightsAndTheAnswerGap) {
+    const std::string gift =
+        "// yorum\n"
+        "$CATEGORY: $course$/Sayılar/Kesirler\n\n"
+        "::Eşit:: 1/2 \\= ? { =0,5 # doğru ~0,2 # yanlış ~%0%0,25 }\n\n"
+        "Ankara Türkiye'nin {~İstanbul =başkentidir ~limanıdır} ve büyük bir şehirdir.\n\n"
+        "Sayılar {=1 -> bir =2 -> iki}\n\n"
+        "İki doğru {~%50%a ~%50%b ~%-100%c}\n\n"
+        "Kaç? {#5:1}\n";
+    const ImportedBank bank = ReadGift(gift, ".");
+    ASSERT_EQ(bank.questions.size(), 2u) << NotesOf(bank);
+    EXPECT_EQ(bank.questions[0].text, "1/2 = ?");
+    EXPECT_EQ(bank.questions[0].options, (std::vector<std::string>{"0,5", "0,2", "0,25"}));
+    EXPECT_EQ(bank.questions[0].answer, 1);
+    EXPECT_EQ(bank.questions[0].unit, "Sayılar");
+    EXPECT_EQ(bank.questions[1].text, "Ankara Türkiye'nin _____ ve büyük bir şehirdir.");
+    EXPECT_EQ(bank.questions[1].answer, 2);
+    const std::string notes = NotesOf(bank);
+    EXPECT_NE(notes.find("6 change: changed question: the answer gap"), std::string::npos) << notes;
+    EXPECT_NE(notes.find("8 skip: skipped the matching question"), std::string::npos) << notes;
+    EXPECT_NE(notes.find("10 skip: skipped question: it has 0 correct answer(s) and answers worth part"), std::string::npos)
+        << notes;
+    EXPECT_NE(notes.find("12 skip: skipped the numerical question"), std::string::npos) << notes;
+}
+
+TEST(Aiken, SkipsBrokenQuestionsAndReadsTheRest) {
+    const std::string aiken =
+        "Birinci?\nA. 1\nB) 2\nANSWER: B\n\n"
+        "Sırası bozuk?\nA. 1\nC. 3\nANSWER: A\n\n"
+        "Cevabı olmayan harf?\nA. 1\nB. 2\nANSWER: D\n\n"
+        "ANSWER: A\n\n"
+        "İki satırlı\nbir soru?\nA. evet\nB. hayır\nANSWER: A\n";
+    const ImportedBank bank = ReadAiken(aiken);
+    ASSERT_EQ(bank.questions.size(), 2u) << NotesOf(bank);
+    EXPECT_EQ(bank.questions[0].answer, 2);
+    EXPECT_EQ(bank.questions[1].text, "İki satırlı[br]bir soru?");
+    const std::string notes = NotesOf(bank);
+    EXPECT_NE(notes.find("6 skip: skipped the question: option C at line 8 is out of letter order"), std::string::npos) << notes;
+    EXPECT_NE(notes.find("11 skip: skipped the question: ANSWER names \"D\""), std::string::npos) << notes;
+    EXPECT_NE(notes.find("16 skip: skipped an ANSWER: line that follows no question"), std::string::npos) << notes;
+}
+
+ImportedQuestion Question(int line, std::string unit, std::string topic, std::vector<std::string> options = {"1", "2"},
+                          int answer = 1) {
+    return {line, std::move(unit), std::move(topic), "Soru " + std::to_string(line), std::move(options), answer, ""};
+}
+
+TEST(BankWriter, NumbersUnitsAndTopicsAndSkipsWhatDoesNotFit) {
+    ImportedBank bank;
+    for (int u = 1; u <= 11; ++u) bank.questions.push_back(Question(u, "Ünite " + std::to_string(u), "Konu"));
+    for (int t = 1; t <= 9; ++t) bank.questions.push_back(Question(100 + t, "Ünite 1", "K" + std::to_string(t)));
+    bank.questions.push_back(Question(200, "Ünite 2", "Konu", {"1", "", "3"}, 3));
+    bank.questions.push_back(Question(201, "Ünite 2", "Konu", {"1", "", "3"}, 2));
+    bank.questions.push_back(Question(202, "Ünite 2", "Konu", {"1", "", ""}, 1));
+    const BankLayout layout = LayOutBank(bank);
+    const std::string notes = NotesOf(bank);
+    EXPECT_NE(notes.find("11 skip: unit \"Ünite 11\" is unit 11; the bank holds ten units"), std::string::npos) << notes;
+    EXPECT_NE(notes.find("108 skip: topic \"K8\" is topic 9 of unit \"Ünite 1\"; the topic page has 8 buttons"),
+              std::string::npos)
+        << notes;
+    EXPECT_NE(notes.find("200 change: moved the options after an empty one up"), std::string::npos) << notes;
+    EXPECT_NE(notes.find("201 skip: the correct answer names no filled option"), std::string::npos) << notes;
+    EXPECT_NE(notes.find("202 skip: a question needs at least two filled options"), std::string::npos) << notes;
+    EXPECT_EQ(layout.unitCount, 10);
+    EXPECT_NE(notes.find("109 skip: topic \"K9\" is topic 10"), std::string::npos) << notes;
+    EXPECT_EQ(layout.questionCount, 10 + 7 + 1);
+    EXPECT_NE(layout.units[1].find("<cevapB>3</cevapB>\n    <cevapC></cevapC>"), std::string::npos);
+    EXPECT_NE(layout.units[1].find("<cevap>2</cevap>"), std::string::npos);
+}
+
+TEST(BankWriter, OrdersNumberedUnitsByTheirNumber) {
+    ImportedBank bank;
+    bank.questions = {Question(1, "3", "2"), Question(2, "1", "1"), Question(3, "3", "1"), Question(4, "", "")};
+    BankLayout layout = LayOutBank(bank);
+    // "Genel" is no number, so first appearance decides.
+    EXPECT_NE(layout.unitList.find("<ad>3</ad>"), std::string::npos);
+    bank.questions.pop_back();
+    layout = LayOutBank(bank);
+    EXPECT_LT(layout.unitList.find("<ad>Ünite 1</ad>"), layout.unitList.find("<ad>Ünite 3</ad>"));
+    EXPECT_LT(layout.topicList.find("<ad>Konu 1</ad>"), layout.topicList.find("<ad>Konu 2</ad>"));
+    EXPECT_NE(layout.units[1].find("<unite>2</unite>\n    <konu>2</konu>\n    <soru>Soru 1</soru>"), std::string::npos)
+        << layout.units[1];
+}
+
+TEST(SourceFormats, GuessesFromTheFile) {
+    EXPECT_EQ(GuessFormat("a.XML", ""), SourceFormat::MoodleXml);
+    EXPECT_EQ(GuessFormat("a.csv", ""), SourceFormat::Csv);
+    EXPECT_EQ(GuessFormat("a.txt", "Soru?\nA. 1\nANSWER: A\n"), SourceFormat::Aiken);
+    EXPECT_EQ(GuessFormat("a.txt", "Soru? {=1 ~2}\n"), SourceFormat::Gift);
+    EXPECT_EQ(SplitCategory("$course$/top/A//B/C").unit, "A/B");
+    EXPECT_EQ(SplitCategory("").topic, "");
+}
+
+}  // namespace
+}  // namespace ov::bank::import
