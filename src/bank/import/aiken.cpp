@@ -9,12 +9,6 @@
 namespace ov::bank::import {
 namespace {
 
-std::string Trim(std::string_view text) {
-    const std::size_t first = text.find_first_not_of(" \t\r\n");
-    if (first == std::string_view::npos) return {};
-    return std::string(text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1));
-}
-
 // The option letter of "B. text" / "B) text", or 0.
 char OptionLetter(const std::string& line) {
     if (line.size() >= 3 && std::isupper(static_cast<unsigned char>(line[0])) && (line[1] == '.' || line[1] == ')') &&
@@ -39,7 +33,7 @@ void Finish(Pending& p, const std::string& answerLine, ImportedBank& bank) {
     if (p.options.size() > 5) {
         return skip("it has " + std::to_string(p.options.size()) + " options; the bank holds at most five (A to E)");
     }
-    const std::string letter = Trim(answerLine.substr(answerLine.find(':') + 1));
+    const std::string letter = Trimmed(answerLine.substr(answerLine.find(':') + 1));
     if (letter.size() != 1 || letter[0] < 'A' || letter[0] - 'A' >= static_cast<int>(p.options.size())) {
         return skip("ANSWER names \"" + letter + "\", which is not one of its options");
     }
@@ -74,7 +68,7 @@ ImportedBank ReadAiken(std::string_view text) {
     };
     while (at <= text.size()) {
         const std::size_t end = std::min(text.find('\n', at), text.size());
-        const std::string line = Trim(text.substr(at, end - at));
+        const std::string line = Trimmed(text.substr(at, end - at));
         ++lineNo;
         at = end + 1;
         if (line.empty()) {

@@ -374,6 +374,12 @@ SourceKind GuessKind(std::string_view text) {
     return SourceKind::Plain;
 }
 
+std::string Trimmed(std::string_view text) {
+    const std::size_t first = text.find_first_not_of(" \t\r\n");
+    if (first == std::string_view::npos) return {};
+    return std::string(text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1));
+}
+
 std::string JoinChanges(const std::vector<std::string>& changes) {
     std::string out;
     for (const std::string& change : changes) out += (out.empty() ? "" : "; ") + change;

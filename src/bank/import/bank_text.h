@@ -29,6 +29,9 @@ ConvertedText ToOptionText(std::string_view source, SourceKind kind);
 // whose texts may be either.
 SourceKind GuessKind(std::string_view text);
 
+// The text without blanks (space, tab, line breaks) at either end.
+std::string Trimmed(std::string_view text);
+
 // "a; b; c" of the changes, for one note per item.
 std::string JoinChanges(const std::vector<std::string>& changes);
 

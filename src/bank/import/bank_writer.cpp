@@ -7,6 +7,7 @@
 #include <map>
 #include <set>
 
+#include "bank/import/bank_text.h"
 #include "platform/engine/class_library.h"
 
 namespace ov::bank::import {
@@ -25,12 +26,6 @@ std::string Escaped(std::string_view text) {
         }
     }
     return out;
-}
-
-std::string Trim(std::string_view text) {
-    const std::size_t first = text.find_first_not_of(" \t\r\n");
-    if (first == std::string_view::npos) return {};
-    return std::string(text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1));
 }
 
 // Names numbered by first appearance, or by value when every name is a number.
@@ -98,22 +93,39 @@ std::string QuestionXml(const ImportedQuestion& q, int unit, int topic) {
 
 const char kHeader[] = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n";
 
+std::size_t CodePoints(std::string_view text) {
+    return static_cast<std::size_t>(
+        std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+}
+
 // Closes up empty options; false (with a note) when the question can not stand.
 bool SettleOptions(ImportedQuestion& q, ImportedBank& bank) {
-    if (Trim(q.text).empty()) {
+    if (Trimmed(q.text).empty()) {
         bank.Skip(q.line, "the question has no text");
         return false;
     }
-    if (q.answer < 1 || q.answer > static_cast<int>(q.options.size()) || Trim(q.options[q.answer - 1]).empty()) {
+    if (q.answer < 1 || q.answer > static_cast<int>(q.options.size()) || Trimmed(q.options[q.answer - 1]).empty()) {
         bank.Skip(q.line, "the correct answer names no filled option");
         return false;
+    }
+    if (const std::size_t length = CodePoints(q.text); length > kMaxQuestionTextChars) {
+        bank.Skip(q.line, "the question text has " + std::to_string(length) + " characters; the bank allows " +
+                              std::to_string(kMaxQuestionTextChars));
+        return false;
+    }
+    for (std::size_t k = 0; k < q.options.size(); ++k) {
+        if (const std::size_t length = CodePoints(q.options[k]); length > kMaxOptionChars) {
+            bank.Skip(q.line, "option " + std::string(1, static_cast<char>('A' + k)) + " has " + std::to_string(length) +
+                                  " characters; the bank allows " + std::to_string(kMaxOptionChars));
+            return false;
+        }
     }
     std::vector<std::string> filled;
     int answer = 0;
     bool gap = false;
     for (std::size_t k = 0; k < q.options.size(); ++k) {
-        if (Trim(q.options[k]).empty()) {
-            gap = gap || std::any_of(q.options.begin() + k, q.options.end(), [](const std::string& o) { return !Trim(o).empty(); });
+        if (Trimmed(q.options[k]).empty()) {
+            gap = gap || std::any_of(q.options.begin() + k, q.options.end(), [](const std::string& o) { return !Trimmed(o).empty(); });
             continue;
         }
         filled.push_back(q.options[k]);
@@ -140,8 +152,8 @@ bool SettleOptions(ImportedQuestion& q, ImportedBank& bank) {
 BankLayout LayOutBank(ImportedBank& bank, const WriteOptions& options) {
     std::vector<ImportedQuestion> kept;
     for (ImportedQuestion& q : bank.questions) {
-        q.unit = Trim(q.unit).empty() ? std::string(kDefaultName) : Trim(q.unit);
-        q.topic = Trim(q.topic).empty() ? std::string(kDefaultName) : Trim(q.topic);
+        q.unit = Trimmed(q.unit).empty() ? std::string(kDefaultName) : Trimmed(q.unit);
+        q.topic = Trimmed(q.topic).empty() ? std::string(kDefaultName) : Trimmed(q.topic);
         if (SettleOptions(q, bank)) kept.push_back(q);
     }
 

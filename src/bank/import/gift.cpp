@@ -19,12 +19,6 @@ struct Block {
     std::string text;   // its lines joined by a space, comments taken out
 };
 
-std::string Trim(std::string_view text) {
-    const std::size_t first = text.find_first_not_of(" \t\r\n");
-    if (first == std::string_view::npos) return {};
-    return std::string(text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1));
-}
-
 // Position of the first unescaped `c` at or after `from`.
 std::size_t FindUnescaped(std::string_view text, char c, std::size_t from = 0) {
     for (std::size_t i = from; i < text.size(); ++i) {
@@ -78,7 +72,7 @@ std::vector<Answer> SplitAnswers(std::string_view body) {
     }
     for (Answer& a : answers) {
         // Feedback after an unescaped '#' is no part of the answer.
-        a.text = Trim(a.text.substr(0, std::min(a.text.size(), FindUnescaped(a.text, '#'))));
+        a.text = Trimmed(a.text.substr(0, std::min(a.text.size(), FindUnescaped(a.text, '#'))));
     }
     return answers;
 }
@@ -91,7 +85,7 @@ std::vector<Block> Blocks(std::string_view text) {
     std::size_t at = 0;
     while (at <= text.size()) {
         const std::size_t end = std::min(text.find('\n', at), text.size());
-        const std::string line = Trim(text.substr(at, end - at));
+        const std::string line = Trimmed(text.substr(at, end - at));
         ++lineNo;
         at = end + 1;
         if (line.rfind("//", 0) == 0) continue;
@@ -116,12 +110,12 @@ void ReadItem(const Block& block, const Category& category, const std::filesyste
     if (rest.substr(0, 2) == "::") {
         const std::size_t close = rest.find("::", 2);
         if (close != std::string_view::npos) {
-            title = Trim(rest.substr(2, close - 2));
+            title = Trimmed(rest.substr(2, close - 2));
             rest.remove_prefix(close + 2);
         }
     }
     const std::string what = "question" + (title.empty() ? "" : " \"" + title + "\"");
-    const std::string trimmed = Trim(rest);
+    const std::string trimmed = Trimmed(rest);
     rest = trimmed;
     std::optional<SourceKind> kind;
     if (rest.substr(0, 1) == "[") {
@@ -138,9 +132,9 @@ void ReadItem(const Block& block, const Category& category, const std::filesyste
         bank.Skip(block.line, "skipped the description " + what + ": it has no answers between { and }");
         return;
     }
-    const std::string body = Trim(rest.substr(open + 1, close - open - 1));
-    const std::string before = Trim(rest.substr(0, open));
-    const std::string after = Trim(rest.substr(close + 1));
+    const std::string body = Trimmed(rest.substr(open + 1, close - open - 1));
+    const std::string before = Trimmed(rest.substr(0, open));
+    const std::string after = Trimmed(rest.substr(close + 1));
     const auto skip = [&](std::string_view type) {
         bank.Skip(block.line, "skipped the " + std::string(type) + " " + what +
                                   ": the bank takes multiple-choice questions only");
@@ -218,7 +212,7 @@ ImportedBank ReadGift(std::string_view text, const std::filesystem::path& source
     Category category;
     for (const Block& block : Blocks(text)) {
         if (block.text.rfind("$CATEGORY:", 0) == 0) {
-            category = SplitCategory(Trim(std::string_view(block.text).substr(10)));
+            category = SplitCategory(Trimmed(std::string_view(block.text).substr(10)));
             continue;
         }
         ReadItem(block, category, sourceDir, bank);

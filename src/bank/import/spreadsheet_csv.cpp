@@ -20,12 +20,6 @@ struct Row {
     std::vector<std::string> cells;
 };
 
-std::string Trim(std::string_view text) {
-    const std::size_t first = text.find_first_not_of(" \t\r\n");
-    if (first == std::string_view::npos) return {};
-    return std::string(text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1));
-}
-
 // The separator the header row uses: the more frequent of ',' and ';' outside quotes.
 char Separator(std::string_view text) {
     int commas = 0;
@@ -58,7 +52,7 @@ std::vector<Row> Rows(std::string_view text, char separator, int& unclosed) {
     };
     const auto endRow = [&] {
         endCell();
-        const bool blank = std::all_of(row.cells.begin(), row.cells.end(), [](const std::string& c) { return Trim(c).empty(); });
+        const bool blank = std::all_of(row.cells.begin(), row.cells.end(), [](const std::string& c) { return Trimmed(c).empty(); });
         if (!blank) rows.push_back(row);
         row = {};
         row.line = line + 1;
@@ -94,7 +88,7 @@ std::vector<Row> Rows(std::string_view text, char separator, int& unclosed) {
 }
 
 std::string ColumnKey(std::string_view header) {
-    std::string key = Trim(header);
+    std::string key = Trimmed(header);
     if (key == "ünite" || key == "Ünite" || key == "ÜNİTE") return "unite";
     if (key.size() == 1) return std::string(1, static_cast<char>(std::toupper(static_cast<unsigned char>(key[0]))));
     for (char& c : key) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -116,7 +110,7 @@ ImportedBank ReadSpreadsheetCsv(std::string_view text, const std::filesystem::pa
         const std::string key = ColumnKey(rows[0].cells[k]);
         static const std::array<std::string_view, 10> kKnown{"soru", "A", "B", "C", "D", "E", "cevap", "unite", "konu", "resim"};
         if (std::find(kKnown.begin(), kKnown.end(), key) == kKnown.end()) {
-            bank.Change(rows[0].line, "ignored the column \"" + Trim(rows[0].cells[k]) + "\"");
+            bank.Change(rows[0].line, "ignored the column \"" + Trimmed(rows[0].cells[k]) + "\"");
         } else {
             columns.emplace(key, k);
         }
@@ -138,7 +132,7 @@ ImportedBank ReadSpreadsheetCsv(std::string_view text, const std::filesystem::pa
             const auto it = columns.find(key);
             return it == columns.end() || it->second >= row.cells.size() ? "" : row.cells[it->second];
         };
-        const std::string answer = Trim(cell("cevap"));
+        const std::string answer = Trimmed(cell("cevap"));
         int number = 0;
         if (answer.size() == 1 && answer[0] >= '1' && answer[0] <= '5') number = answer[0] - '0';
         if (answer.size() == 1 && std::toupper(static_cast<unsigned char>(answer[0])) >= 'A' &&
@@ -167,7 +161,7 @@ ImportedBank ReadSpreadsheetCsv(std::string_view text, const std::filesystem::pa
         }
         if (row.cells.size() > rows[0].cells.size()) changes.push_back("ignored the cells past the header's columns");
         if (!changes.empty()) bank.Change(row.line, "changed the row: " + JoinChanges(changes));
-        if (const std::string picture = Trim(cell("resim")); !picture.empty()) {
+        if (const std::string picture = Trimmed(cell("resim")); !picture.empty()) {
             AttachPictureFile(bank, q, sourceDir, picture, row.line);
         }
         bank.questions.push_back(std::move(q));

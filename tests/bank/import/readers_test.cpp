@@ -168,8 +168,13 @@ TEST(BankWriter, NumbersUnitsAndTopicsAndSkipsWhatDoesNotFit) {
     bank.questions.push_back(Question(200, "Ünite 2", "Konu", {"1", "", "3"}, 3));
     bank.questions.push_back(Question(201, "Ünite 2", "Konu", {"1", "", "3"}, 2));
     bank.questions.push_back(Question(202, "Ünite 2", "Konu", {"1", "", ""}, 1));
+    bank.questions.push_back(Question(203, "Ünite 2", "Konu"));
+    bank.questions.back().text = std::string(kMaxQuestionTextChars + 1, 'x');
     const BankLayout layout = LayOutBank(bank);
     const std::string notes = NotesOf(bank);
+    EXPECT_NE(notes.find("203 skip: the question text has " + std::to_string(kMaxQuestionTextChars + 1) + " characters"),
+              std::string::npos)
+        << notes;
     EXPECT_NE(notes.find("11 skip: unit \"Ünite 11\" is unit 11; the bank holds ten units"), std::string::npos) << notes;
     EXPECT_NE(notes.find("108 skip: topic \"K8\" is topic 9 of unit \"Ünite 1\"; the topic page has 8 buttons"),
               std::string::npos)
