@@ -46,6 +46,7 @@ public:
     int dakika = 0, saat = 0;
     int uniteNo = 0, konuNo = 0;
     bool islem = false;                  // the question picture is enlarged
+    // Three numbers for one question on purpose: the end of a test resets ii and soruindex, not iii.
     int ii = 1;                          // number of the shown question, from 1
     int iii = 0;                         // its position in ListSorular, from 0
     int soruindex = 0;                   // its index in the file

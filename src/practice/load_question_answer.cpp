@@ -18,14 +18,6 @@ ov::Text* LabelOf(ov::GameObject& button) {
     ov::GameObject* label = button.Find("Label");
     return label ? label->GetComponent<ov::Text>() : nullptr;
 }
-
-ov::GameObject* FindByName(ov::GameObject& root, const std::string& name) {
-    if (root.name == name) return &root;
-    for (auto& child : root.children())
-        if (!child->isDestroyed())
-            if (ov::GameObject* hit = FindByName(*child, name)) return hit;
-    return nullptr;
-}
 }  // namespace
 
 std::array<ov::Ref<ov::Button>*, 5> LoadQuestion::options() {
@@ -50,6 +42,7 @@ void LoadQuestion::SoruGetir(const std::string& xmlData) {
                          " is past the test's " + std::to_string(ListSorular.size()) + " questions");
         return;
     }
+    // Parsed anew for every question: the operation takes the file's text, so what it is given is shown.
     ov::xml::Document doc = ov::bank::ParseBankText(xmlData, bankFileName());
     toplamsoru = int(ListSorular.size());
     soruindex = ListSorular[size_t(iii)];
@@ -72,14 +65,18 @@ void LoadQuestion::SoruGetir(const std::string& xmlData) {
     }
     if (const std::string text = child(QuestionChild::CevapE); !text.empty()) {
         cevapEE->gameObject().SetActive(true);
+        // E by the object's name, A-D by reference: E's label is the one under "CevapEE" in the scene.
         ov::GameObject* named = nullptr;
         if (ov::Scene* scene = gameObject().scene())
-            for (auto& root : scene->roots)
-                if (!named) named = FindByName(*root, "CevapEE");
+            ov::VisitTrees(scene->roots, ov::TreeWalk::Alive, [&](ov::GameObject& o) {
+                if (o.name == "CevapEE") named = &o;
+                return named == nullptr;
+            });
         if (ov::Text* label = named ? LabelOf(*named) : nullptr) label->text = text;
         else ov::Log::Warning("load_question_answer.cpp: SoruGetir: the screen has no object CevapEE with a Label");
     }
 
+    // Kept as a label's text: judging and the solution reveal both read the right option back from it.
     dogrucevap->text = child(QuestionChild::Cevap);
     soruNo->text = std::to_string(ii) + "/" + std::to_string(toplamsoru);
 

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "audio.h"
 #include "builtin_components.h"
@@ -121,12 +122,9 @@ void Engine::WakeSubtree(GameObject& object) {
     // Awake every behaviour of the subtree (parents before children), then play
     // sources that play on wake.
     std::vector<std::shared_ptr<Component>> comps;
-    std::function<void(GameObject&)> walk = [&](GameObject& o) {
-        if (!o.activeSelf() || o.isDestroyed()) return;
+    VisitTree(object, TreeWalk::Active, [&](GameObject& o) {
         for (auto& c : o.components()) comps.push_back(c);
-        for (auto& ch : std::vector(o.children())) walk(*ch);
-    };
-    walk(object);
+    });
     for (auto& c : comps) {
         if (c->isDestroyed()) continue;
         if (auto* b = dynamic_cast<Behaviour*>(c.get())) {
@@ -141,13 +139,10 @@ void Engine::WakeSubtree(GameObject& object) {
 }
 
 void Engine::collectBehaviours(std::vector<std::shared_ptr<Behaviour>>& out) const {
-    std::function<void(GameObject&)> walk = [&](GameObject& o) {
-        if (!o.activeSelf() || o.isDestroyed()) return;
+    VisitTrees(roots(), TreeWalk::Active, [&](GameObject& o) {
         for (auto& c : o.components())
             if (auto b = std::dynamic_pointer_cast<Behaviour>(c)) out.push_back(b);
-        for (auto& ch : o.children()) walk(*ch);
-    };
-    for (GameObject* r : roots()) walk(*r);
+    });
 }
 
 void Engine::runStarts() {
@@ -289,8 +284,10 @@ void Engine::applyInput() {
 // ancestor). Later siblings are drawn over earlier ones, children over parents.
 Button* Engine::hitButton(float x, float y, GameObject** topHit) const {
     GameObject* top = nullptr;
-    std::function<void(GameObject&, const RectF*)> walk = [&](GameObject& o, const RectF* clip) {
-        if (!o.activeSelf() || o.isDestroyed()) return;
+    // The clip each level hands its children: none until a scroll view clips.
+    std::vector<std::optional<RectF>> clips{std::nullopt};
+    auto enter = [&](GameObject& o) {
+        const std::optional<RectF> clip = clips.back();
         RectF r = PixelRect(o);
         bool inside = r.Contains(x, y) && (!clip || clip->Contains(x, y));
         for (auto& c : o.components()) {
@@ -298,16 +295,16 @@ Button* Engine::hitButton(float x, float y, GameObject** topHit) const {
             if (auto* img = dynamic_cast<Image*>(c.get()); img && img->raycastTarget && inside) top = &o;
             if (auto* txt = dynamic_cast<Text*>(c.get()); txt && txt->raycastTarget && inside) top = &o;
         }
-        RectF childClip = clip ? *clip : RectF{-1e9f, -1e9f, 2e9f, 2e9f};
-        bool clips = o.GetComponent<ScrollView>() != nullptr;
-        if (clips) {
-            float x0 = std::max(childClip.x, r.x), y0 = std::max(childClip.y, r.y);
-            float x1 = std::min(childClip.x + childClip.w, r.x + r.w), y1 = std::min(childClip.y + childClip.h, r.y + r.h);
-            childClip = {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+        if (o.GetComponent<ScrollView>() == nullptr) {
+            clips.push_back(clip);
+            return;
         }
-        for (auto& ch : o.children()) walk(*ch, clips || clip ? &childClip : nullptr);
+        RectF childClip = clip ? *clip : RectF{-1e9f, -1e9f, 2e9f, 2e9f};
+        float x0 = std::max(childClip.x, r.x), y0 = std::max(childClip.y, r.y);
+        float x1 = std::min(childClip.x + childClip.w, r.x + r.w), y1 = std::min(childClip.y + childClip.h, r.y + r.h);
+        clips.push_back(RectF{x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)});
     };
-    for (GameObject* root : roots()) walk(*root, nullptr);
+    VisitTrees(roots(), TreeWalk::Active, enter, [&](GameObject&) { clips.pop_back(); });
     if (topHit) *topHit = top;
     for (GameObject* o = top; o; o = o->parent())
         if (auto* b = o->GetComponent<Button>()) return b;
@@ -362,12 +359,9 @@ void Engine::dispatchUiEvents() {
 void Engine::uiScroll(float x, float y, float delta) {
     // The innermost scroll view under the point takes the wheel.
     ScrollView* target = nullptr;
-    std::function<void(GameObject&)> walk = [&](GameObject& o) {
-        if (!o.activeSelf() || o.isDestroyed()) return;
+    VisitTrees(roots(), TreeWalk::Active, [&](GameObject& o) {
         if (auto* sv = o.GetComponent<ScrollView>(); sv && PixelRect(o).Contains(x, y)) target = sv;
-        for (auto& ch : o.children()) walk(*ch);
-    };
-    for (GameObject* r : roots()) walk(*r);
+    });
     if (target) target->ScrollBy(delta, LayoutRect(target->gameObject()).h);
 }
 
@@ -396,13 +390,11 @@ RectF Engine::PixelRect(const GameObject& o) const {
 }
 
 void Engine::layoutAll() {
-    std::function<void(GameObject&)> walk = [&](GameObject& o) {
-        if (!o.activeSelf() || o.isDestroyed()) return;
-        for (auto& ch : o.children()) walk(*ch);
+    // Children first: a layout arranges children whose own layouts are done.
+    VisitTrees(roots(), TreeWalk::Active, [](GameObject&) {}, [&](GameObject& o) {
         if (auto* v = o.GetComponent<VerticalLayout>()) v->Arrange();
         if (auto* sv = o.GetComponent<ScrollView>()) sv->ScrollBy(0, LayoutRect(o).h);
-    };
-    for (GameObject* r : roots()) walk(*r);
+    });
 }
 
 namespace {
@@ -417,9 +409,16 @@ Color multiply(Color a, Color b) {
 DrawList Engine::BuildDrawList() {
     layoutAll();
     DrawList list;
-    std::function<void(GameObject&, float, const RectF&)> walk = [&](GameObject& o, float s, const RectF& parent) {
-        if (!o.activeSelf() || o.isDestroyed()) return;
-        const RectF layout = o.rect.Resolve(parent);
+    float s = 1;
+    // Per entered object: its layout rectangle (its children's parent) and
+    // whether it clips them.
+    struct Level {
+        RectF layout;
+        bool clips;
+    };
+    std::vector<Level> levels;
+    auto enter = [&](GameObject& o) {
+        const RectF layout = o.rect.Resolve(levels.back().layout);
         const RectF r{layout.x * s, layout.y * s, layout.w * s, layout.h * s};
         Button* button = o.GetComponent<Button>();
         for (auto& c : o.components()) {
@@ -458,7 +457,11 @@ DrawList Engine::BuildDrawList() {
             d.rect = r;
             list.push_back(d);
         }
-        for (auto& ch : o.children()) walk(*ch, s, layout);
+        levels.push_back({layout, clips});
+    };
+    auto leave = [&](GameObject&) {
+        const bool clips = levels.back().clips;
+        levels.pop_back();
         if (clips) {
             DrawCommand d;
             d.kind = DrawCommand::Kind::PopClip;
@@ -466,8 +469,9 @@ DrawList Engine::BuildDrawList() {
         }
     };
     for (GameObject* root : roots()) {
-        const float s = CanvasScale(root->scene());
-        walk(*root, s, RectF{0, 0, width_ / s, height_ / s});
+        s = CanvasScale(root->scene());
+        levels.assign(1, {RectF{0, 0, width_ / s, height_ / s}, false});
+        VisitTree(*root, TreeWalk::Active, enter, leave);
     }
     Overlays::AppendDrawAll(list, width_, height_);
     return list;

@@ -12,6 +12,7 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <typeindex>
 #include <vector>
 
@@ -117,6 +118,48 @@ std::shared_ptr<GameObject> Instantiate(GameObject& original, GameObject* parent
 // Same, then sets the copy's local position, rotation and scale.
 std::shared_ptr<GameObject> Instantiate(GameObject& original, GameObject* parent, Vec2 position,
                                         float rotation, Vec2 scale);
+
+// ---- walking the tree ------------------------------------------------------------
+// Which objects a walk enters: Active skips inactive and destroyed objects with
+// their subtrees (what runs, is drawn or is hit); Alive skips only destroyed ones
+// (what a lookup may find).
+enum class TreeWalk { Active, Alive };
+
+namespace detail {
+struct NoLeave {
+    void operator()(GameObject&) const {}
+};
+template <class Enter, class Leave>
+bool visitTree(GameObject& o, TreeWalk which, Enter& enter, Leave& leave) {
+    if (o.isDestroyed() || (which == TreeWalk::Active && !o.activeSelf())) return true;
+    if constexpr (std::is_void_v<std::invoke_result_t<Enter&, GameObject&>>) enter(o);
+    else if (!enter(o)) return false;
+    // By index: a visitor that adds a child does not invalidate the walk.
+    const auto& children = o.children();
+    for (size_t i = 0; i < children.size(); ++i)
+        if (!visitTree(*children[i], which, enter, leave)) return false;
+    leave(o);
+    return true;
+}
+}  // namespace detail
+
+// Visits `root` and the objects under it depth first: parents before their
+// children, children in order (the order they are drawn in, later over earlier).
+// `enter(object)` runs on the way down; it may return false to stop the whole
+// walk. `leave(object)` runs on the way back up, after the object's children, for
+// visitors that carry state down (a clip, a parent rectangle). Returns false when
+// enter stopped the walk.
+template <class Enter, class Leave = detail::NoLeave>
+bool VisitTree(GameObject& root, TreeWalk which, Enter&& enter, Leave&& leave = {}) {
+    return detail::visitTree(root, which, enter, leave);
+}
+// The same over several roots in turn (a scene's roots, the engine's roots).
+template <class Roots, class Enter, class Leave = detail::NoLeave>
+bool VisitTrees(const Roots& roots, TreeWalk which, Enter&& enter, Leave&& leave = {}) {
+    for (auto& root : roots)
+        if (!detail::visitTree(*root, which, enter, leave)) return false;
+    return true;
+}
 
 template <class T>
 T* GameObject::GetComponentInChildren() const {

@@ -154,14 +154,14 @@ BindableEvent::Call LoadContext::BindCall(const Json& v) {
                     if (c->classInfo() == info) comp = c;
                 if (!comp) Fail("object '" + target + "' has no " + cls + " component");
             } else {
-                std::function<void(GameObject&)> walk = [&](GameObject& o) {
+                VisitTrees(scene->roots, TreeWalk::Alive, [&](GameObject& o) {
                     for (auto& c : o.components())
-                        if (!comp && c->classInfo() == info) comp = c;
-                    for (auto& ch : o.children())
-                        if (!comp) walk(*ch);
-                };
-                for (auto& r : scene->roots)
-                    if (!comp) walk(*r);
+                        if (c->classInfo() == info) {
+                            comp = c;
+                            return false;
+                        }
+                    return true;
+                });
                 if (!comp) Fail("the scene has no " + cls + " component for this call");
             }
             *bound = comp;

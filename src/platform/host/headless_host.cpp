@@ -35,13 +35,14 @@ std::shared_ptr<Component> liveComponent(const std::string& className) {
     if (info->instance)
         if (auto inst = info->instance()) return inst;
     std::shared_ptr<Component> found;
-    std::function<void(GameObject&)> walk = [&](GameObject& o) {
-        if (found || o.isDestroyed()) return;
+    VisitTrees(Engine::Get().roots(), TreeWalk::Alive, [&](GameObject& o) {
         for (auto& c : o.components())
-            if (!found && c->classInfo() == info) found = c;
-        for (auto& ch : o.children()) walk(*ch);
-    };
-    for (GameObject* r : Engine::Get().roots()) walk(*r);
+            if (c->classInfo() == info) {
+                found = c;
+                return false;
+            }
+        return true;
+    });
     return found;
 }
 }  // namespace
@@ -335,19 +336,17 @@ std::string HeadlessHost::Field(const std::string& classField) {
 
 std::string HeadlessHost::Dump(const std::string& target) {
     std::ostringstream out;
-    std::function<void(GameObject&, int)> walk = [&](GameObject& o, int depth) {
-        if (!o.activeSelf() || o.isDestroyed()) return;
+    int depth = 0;
+    auto enter = [&](GameObject& o) {
         out << std::string(depth * 2, ' ') << o.name;
         if (auto* t = o.GetComponent<ov::Text>()) out << " \"" << EscapeForDriver(t->text) << "\"";
         if (auto* b = o.GetComponent<Button>()) out << (b->interactable && b->enabled ? " [button]" : " [button off]");
         out << "\n";
-        for (auto& ch : o.children()) walk(*ch, depth + 1);
+        ++depth;
     };
-    if (target.empty()) {
-        for (GameObject* r : Engine::Get().roots()) walk(*r, 0);
-    } else {
-        walk(Resolve(target), 0);
-    }
+    auto leave = [&](GameObject&) { --depth; };
+    if (target.empty()) VisitTrees(Engine::Get().roots(), TreeWalk::Active, enter, leave);
+    else VisitTree(Resolve(target), TreeWalk::Active, enter, leave);
     return out.str();
 }
 
