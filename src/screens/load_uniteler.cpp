@@ -25,10 +25,14 @@ std::string entryName(const ov::xml::Node& entry) {
     return name ? name.TextContent() : std::string();
 }
 
-void setButtonLabel(ov::Button& button, const std::string& text) {
-    if (text.empty()) return;   // the screen's own label stays
+ov::Text* buttonLabel(ov::Button& button) {
     ov::GameObject* child = button.gameObject().Find("Label");
-    if (ov::Text* label = child ? child->GetComponent<ov::Text>() : nullptr) label->text = text;
+    return child ? child->GetComponent<ov::Text>() : nullptr;
+}
+
+// The entry's name, or `fallback` (the screen's own label) when it has none.
+void setButtonLabel(ov::Button& button, const std::string& text, const std::string& fallback) {
+    if (ov::Text* label = buttonLabel(button)) label->text = text.empty() ? fallback : text;
 }
 }  // namespace
 
@@ -37,6 +41,11 @@ void LoadUniteler::Awake() {
 }
 
 void LoadUniteler::Start() {
+    konuScreenLabels_.clear();
+    for (auto& ref : konuButtons) {
+        ov::Text* label = ref ? buttonLabel(*ref) : nullptr;
+        konuScreenLabels_.push_back(label ? label->text : std::string());
+    }
     parseXmlFile(xmlRawFileUniteler.text);
 }
 
@@ -47,7 +56,10 @@ void LoadUniteler::parseXmlFile(std::string xmlData) {
     ov::xml::NodeList units = ov::bank::IndexUnits(doc);
     for (int i = 0; i < toplamUnite && i < static_cast<int>(uniteButtons.size()); ++i) {
         ov::xml::Node unit = units.At(static_cast<size_t>(i));
-        if (ov::Button* button = uniteButtons[i].get()) setButtonLabel(*button, entryName(unit));
+        if (ov::Button* button = uniteButtons[i].get()) {
+            ov::Text* label = buttonLabel(*button);
+            setButtonLabel(*button, entryName(unit), label ? label->text : std::string());
+        }
     }
 }
 
@@ -61,6 +73,7 @@ void LoadUniteler::LoadKonu(int uniteID) {
 void LoadUniteler::parseXmlKonuGoster(std::string xmlData2, int uniteID) {
     unitelerPanel->SetActive(false);
     konularPanel->SetActive(true);
+    if (ov::Text* title = konuPanelTitle.get()) title->text = "Ünite " + std::to_string(uniteID);
     const std::string file = fileOf(xmlRawFileKonular);
     ov::xml::Document doc = ov::bank::ParseBankText(xmlData2, file);
     toplamKonu = static_cast<int>(ov::bank::CountTopics(doc));
@@ -83,7 +96,7 @@ void LoadUniteler::parseXmlKonuGoster(std::string xmlData2, int uniteID) {
         }
         ov::Button& button = *konuButtons[j];
         button.gameObject().SetActive(true);
-        setButtonLabel(button, entryName(topic));
+        setButtonLabel(button, entryName(topic), j < konuScreenLabels_.size() ? konuScreenLabels_[j] : std::string());
         ++j;
     }
 }
@@ -138,7 +151,8 @@ void LoadUniteler::Describe(ov::ClassBuilder<LoadUniteler>& c) {
         .field("uniteIndex", &LoadUniteler::uniteIndex)
         .field("toplamUniteKonu", &LoadUniteler::toplamUniteKonu)
         .field("listButton", &LoadUniteler::listButton)
-        .field("uniteButtons", &LoadUniteler::uniteButtons);
+        .field("uniteButtons", &LoadUniteler::uniteButtons)
+        .field("konuPanelTitle", &LoadUniteler::konuPanelTitle);
     c.state("uniteNo", &LoadUniteler::uniteNo)
         .state("konuNo", &LoadUniteler::konuNo)
         .state("toplamUnite", &LoadUniteler::toplamUnite)

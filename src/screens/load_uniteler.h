@@ -2,7 +2,9 @@
 // unit buttons with the units' names; a unit choice stores `Unite` and shows one
 // topic button per topic of that unit, labelled with the topic's name; a topic
 // choice stores `Konu`, shows the loading panel for 3 s and hands over to the ad
-// controller, which opens the test screen.
+// controller, which opens the test screen. A topic without a name shows its
+// button's own label from the screen ("Konu N"), never an earlier unit's topic;
+// the topic panel's title names the chosen unit.
 #pragma once
 #include <memory>
 #include <string>
@@ -32,6 +34,7 @@ public:
     int toplamUniteKonu = 0;
     ov::Ref<ov::Button> listButton;
     std::vector<ov::Ref<ov::Button>> uniteButtons;
+    ov::Ref<ov::Text> konuPanelTitle;   // "Ünite N" once a unit is chosen; optional
 
     void Awake() override;
     void Start() override;
@@ -47,6 +50,7 @@ public:
     static void Describe(ov::ClassBuilder<LoadUniteler>& c);
 
 private:
+    std::vector<std::string> konuScreenLabels_;   // each topic button's label as the screen set it
     void parseXmlFile(std::string xmlData);
     void parseXmlKonuGoster(std::string xmlData2, int uniteID);
     ov::Routine WaitAdLoading();

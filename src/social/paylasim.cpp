@@ -49,8 +49,11 @@ void Paylasim::Start() {
         countAnaMenuOpening = 0;
         prefs.SetInt(kCountKey, 0);
     }
-    // The count as read decides; the current opening is added after.
-    if (countAnaMenuOpening == kPromptAtCount) rateUsDialog->SetActive(true);
+    // The count as read decides; the current opening is added after. Only the
+    // main menu carries the prompt: a test or an exam is no moment to ask, so
+    // their screens set no dialog and read the count without showing anything.
+    if (countAnaMenuOpening == kPromptAtCount)
+        if (ov::GameObject* dialog = rateUsDialog.get()) dialog->SetActive(true);
     if (!sceneName.empty() && ov::SceneManager::ActiveSceneName() == sceneName) {
         ++countAnaMenuOpening;
         prefs.SetInt(kCountKey, countAnaMenuOpening);
@@ -58,12 +61,9 @@ void Paylasim::Start() {
 }
 
 void Paylasim::rateUsDialogAnswer(int answer) {
-    if (answer == 2) {
-        rateUsDialog->SetActive(false);
-    } else if (answer == 1) {
-        rateUsDialog->SetActive(false);
-        RateMyApp();
-    }
+    if (answer != 1 && answer != 2) return;
+    if (ov::GameObject* dialog = rateUsDialog.get()) dialog->SetActive(false);
+    if (answer == 1) RateMyApp();
 }
 
 void Paylasim::RateMyApp() {

@@ -1,7 +1,8 @@
 // Paylasim: the share-and-rate component of the screens with share buttons or
 // the rate prompt. At screen start it counts the openings of the screen named
 // `sceneName` under the preference `anaMenuCount` and shows the rate prompt
-// while the count read stands at 3; RateMyApp opens this app's store page;
+// while the count read stands at 3 (on a screen that sets `rateUsDialog`: the
+// main menu's, never a test's or an exam's); RateMyApp opens this app's store page;
 // ShareButtonClick captures the drawn screen as "morrest.png" and hands it (or,
 // in mode 3, `shareImage` as "Image.png") to the share sheet with a subject and
 // a Turkish recommendation text. The loading panel shown by either hides 3 s

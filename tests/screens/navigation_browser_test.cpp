@@ -65,6 +65,25 @@ TEST_F(NavigationTest, LeavingTheTopicPanelHidesEveryTopicButton) {
     for (int j = 0; j < 8; ++j) EXPECT_EQ(shown(h, j), j < 3) << j;
 }
 
+// A topic without a name shows its button's own label, never the name the
+// button carried for an earlier unit; the panel's title names the unit listed.
+TEST_F(NavigationTest, ATopicWithoutANameShowsItsScreenLabelNotAnotherUnitsName) {
+    ov::HeadlessHost& h = Menu();
+    Uniteler().xmlRawFileKonular.text =
+        topicList({topic(1, "Birinci Ünitenin Konusu"), topic(1, "İkinci"),
+                   "<konu><unite>2</unite><no>1</no></konu>", topic(2, "")});
+    h.Call("LoadGiris.UnitePanel", std::nullopt);
+    h.Tap("LoadUniteler.uniteButtons[0]");
+    EXPECT_EQ(h.Text("LoadUniteler.konuPanelTitle"), "Ünite 1");
+    EXPECT_EQ(label(h, 0), "Birinci Ünitenin Konusu");
+    h.Tap("LoadGiris.konuPanel/Bar/BackButton");
+    h.Tap("LoadUniteler.uniteButtons[1]");
+    EXPECT_EQ(h.Text("LoadUniteler.konuPanelTitle"), "Ünite 2");
+    EXPECT_EQ(label(h, 0), "Konu 1");
+    EXPECT_EQ(label(h, 1), "Konu 2");
+    for (int j = 0; j < 8; ++j) EXPECT_EQ(shown(h, j), j < 2) << j;
+}
+
 TEST_F(NavigationTest, WithoutLeavingTheTopicPanelButtonsOfTheEarlierUnitStay) {
     ov::HeadlessHost& h = Menu();
     h.Call("LoadUniteler.LoadKonu", "8");   // eight topics

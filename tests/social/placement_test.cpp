@@ -92,8 +92,40 @@ protected:
         host->Screenshot(std::string(dir) + "/" + name);
     }
     void TearDown() override { host.reset(); }
+    void ExpectNoRatePromptAtThree(const std::string& scene);
+    // Some shown object of the loaded screens has this name.
+    static bool AnyShownNamed(const std::string& name) {
+        std::function<bool(GameObject&)> walk = [&](GameObject& o) {
+            if (!o.activeSelf() || o.isDestroyed()) return false;
+            if (o.name == name) return true;
+            for (auto& ch : o.children())
+                if (walk(*ch)) return true;
+            return false;
+        };
+        for (GameObject* root : Engine::Get().roots())
+            if (walk(*root)) return true;
+        return false;
+    }
     std::unique_ptr<HeadlessHost> host;
 };
+
+// A test or exam screen started while the count stands at 3 asks nothing (no
+// prompt over question 1 with the clock running) and leaves the count to the
+// main menu, which then asks once.
+void PlacementTest::ExpectNoRatePromptAtThree(const std::string& scene) {
+    Prefs().SetInt("anaMenuCount", 3);
+    host->Load(scene);
+    host->Frames(1);
+    EXPECT_EQ(host->Field("Paylasim.rateUsDialog"), "none") << scene;
+    EXPECT_FALSE(AnyShownNamed("RateUsPanel")) << scene;
+    EXPECT_EQ(Prefs().GetInt("anaMenuCount"), 3) << scene;
+    host->Load("HazirlikScene1");
+    host->Frames(1);
+    EXPECT_TRUE(host->Shown("/Canvas/RateUsPanel")) << "after " << scene;
+    host->Load("HazirlikScene1");
+    host->Frames(1);
+    EXPECT_FALSE(host->Shown("/Canvas/RateUsPanel")) << "once only, after " << scene;
+}
 
 TEST_F(PlacementTest, EachMainMenuVariantCountsItsOwnOpeningsAndPromptsAtTheFourth) {
     for (int v = 1; v <= 5; ++v) {
@@ -168,12 +200,7 @@ TEST_F(PlacementTest, PracticeScreensShareForHelpReportTheQuestionAndShareTheRes
         host->Wait(3.1);
         Shot(scene + "_end_panel.png");
 
-        Prefs().SetInt("anaMenuCount", 3);   // not the counted screen: shows, never counts
-        host->Load(scene);
-        host->Frames(1);
-        EXPECT_TRUE(host->Shown("/Canvas/RateUsPanel"));
-        EXPECT_EQ(Prefs().GetInt("anaMenuCount"), 3);
-        CheckLayout(scene + " rate prompt", d, *host->renderer(), &host->Resolve("/Canvas/RateUsPanel"));
+        ExpectNoRatePromptAtThree(scene);
     }
 }
 
@@ -204,6 +231,8 @@ TEST_F(PlacementTest, ExamScreensShareForHelpReportTheQuestionAndShareTheResult)
         EXPECT_EQ(shares[0].text.rfind("İşte test sonucum!", 0), 0u);
         host->Wait(3.1);
         Shot("exam" + scene + "_result.png");
+
+        ExpectNoRatePromptAtThree(scene);
     }
 }
 
