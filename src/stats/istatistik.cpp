@@ -24,6 +24,7 @@ void Istatistik::IstatistikOku() {
         label->text = "";
         label->text = ovelta::stats::ReadText();
         fitLabelHeight();
+        updateEmptyNotice();
         ov::Log::Info("işlem tamam");
     } catch (const std::exception& e) {
         ov::Log::Warning(std::string("istatistik.cpp: IstatistikOku: ") + e.what());
@@ -62,8 +63,17 @@ void Istatistik::SilButonKontrol() {
     dialogPanel->SetActive(false);
     istatistikText->enabled = true;
     ovelta::stats::Clear();
+    showCleared();
+}
+
+void Istatistik::showCleared() {
     istatistikText->text = "";
     fitLabelHeight();
+    updateEmptyNotice();
+}
+
+void Istatistik::updateEmptyNotice() {
+    if (ov::GameObject* notice = emptyNotice.get()) notice->SetActive(istatistikText->text.empty());
 }
 
 void Istatistik::IptalButonKontrol() {
@@ -77,8 +87,11 @@ void Istatistik::StatClearDialog() {
 
 void Istatistik::StatClearAnswer(int i) {
     if (i == 1) {
+        // Records deleted from the store leave the screen too: showing them
+        // after a clear would be a plainly wrong picture of the store.
         ovelta::stats::Clear();
         statClearPanel->SetActive(false);
+        showCleared();
     } else if (i == 2) {
         statClearPanel->SetActive(false);
     }
@@ -87,7 +100,8 @@ void Istatistik::StatClearAnswer(int i) {
 void Istatistik::Describe(ov::ClassBuilder<Istatistik>& c) {
     c.field("istatistikText", &Istatistik::istatistikText)
         .field("dialogPanel", &Istatistik::dialogPanel)
-        .field("statClearPanel", &Istatistik::statClearPanel);
+        .field("statClearPanel", &Istatistik::statClearPanel)
+        .field("emptyNotice", &Istatistik::emptyNotice);
     c.op("IstatistikOku", &Istatistik::IstatistikOku)
         .op("Hazirlik", &Istatistik::Hazirlik)
         .op("IstatistikSil", &Istatistik::IstatistikSil)

@@ -1,6 +1,8 @@
 // Istatistik: the statistics screen. Shows the stored statistics as text (field
-// separators turned into spaces), leads back to "HazirlikScene", and offers two
-// dialogs that clear the store.
+// separators turned into spaces), or the screen's no-records notice when there
+// are none, and offers two dialogs that clear the store; either clearing empties
+// the screen at once. `Hazirlik` leads to "HazirlikScene" (the screen's own way
+// back goes through the ratio selector to the main menu instead).
 #pragma once
 #include "platform/engine/builtin_components.h"
 #include "platform/engine/component.h"
@@ -11,6 +13,7 @@ public:
     ov::Ref<ov::Text> istatistikText;        // the statistics as text
     ov::Ref<ov::GameObject> dialogPanel;     // first dialog: confirm / cancel
     ov::Ref<ov::GameObject> statClearPanel;  // second dialog: answers 1 (clear) and 2 (keep)
+    ov::Ref<ov::GameObject> emptyNotice;     // shown while there are no records; optional
 
     void Start() override;
 
@@ -26,4 +29,6 @@ public:
 
 private:
     void fitLabelHeight();
+    void showCleared();          // the label emptied and the no-records notice shown
+    void updateEmptyNotice();
 };

@@ -71,9 +71,11 @@ TEST_F(ExamScreen, RateIsTruncatedAndPicksItsPicture) {
     }
 }
 
+// The result card offers review once ("Cevapları Gör"); watchAds, still
+// bindable, does the same.
 TEST_F(ExamScreen, ReviewStartsAtQuestionOneWithItsMarkers) {
-    for (const char* button : {"SeeAnswers", "WatchAds"}) {
-        SCOPED_TRACE(button);
+    for (const char* op : {"seeAnswers", "watchAds"}) {
+        SCOPED_TRACE(op);
         Open(3, 2);
         Answer(0, true);    // index 1: answered right
         Answer(1, false);   // index 3: empty cevap, answered
@@ -81,7 +83,10 @@ TEST_F(ExamScreen, ReviewStartsAtQuestionOneWithItsMarkers) {
         host->Call("LoadExam.nextQuestion", std::nullopt);
         host->Call("LoadExam.nextQuestion", std::nullopt);   // question 3 on screen, unanswered
         Finish();
-        host->Tap(std::string("/Canvas/ResultPanel/Card/") + button);
+        EXPECT_EQ(host->Text("/Canvas/ResultPanel/Card/SeeAnswers/Label"), "Cevapları Gör");
+        EXPECT_THROW(host->Resolve("/Canvas/ResultPanel/Card/WatchAds"), ov::DriverError) << "one review control";
+        if (std::string(op) == "seeAnswers") host->Tap("/Canvas/ResultPanel/Card/SeeAnswers");
+        else host->Call("LoadExam.watchAds", std::nullopt);
         LoadExam& e = exam();
         EXPECT_FALSE(host->Shown("LoadExam.resultPanel"));
         EXPECT_FALSE(host->Shown("LoadExam.clockPanel"));

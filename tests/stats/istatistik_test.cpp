@@ -1,5 +1,6 @@
-// The statistics screen on its real scene: the stored text, the way back and the
-// two clearing dialogs.
+// The statistics screen on its real scene: the stored text or its no-records
+// notice, the way back to the main menu, the one clear control, and the second
+// clearing dialog (no longer on the screen, still bindable) on a stand-in panel.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -20,6 +21,7 @@ protected:
     static void SetUpTestSuite() { ovelta::InstallApp(); }
     ov::HeadlessHost& Open(const std::string* stored) {
         // The unit and topic lists of the screen tests serve the menu this screen leads to.
+        host.reset();   // one host at a time: the engine is shared
         host = std::make_unique<ov::HeadlessHost>(ov::HostOptions{
             .width = 1080, .height = 2340, .bankDir = std::string(OVELTA_TEST_DATA) + "/screens/fixtures/bank"});
         if (stored) ov::Prefs().SetString("istatistik", *stored);
@@ -30,6 +32,14 @@ protected:
     }
     Istatistik& screen() { return *std::static_pointer_cast<Istatistik>(host->LiveComponent("Istatistik")); }
     std::string label() { return screen().istatistikText->text; }
+    bool emptyNoticeShown() { return host->Shown("Istatistik.emptyNotice"); }
+    // The second dialog's operations, on a panel of the test's own.
+    void GiveSecondDialogAPanel() {
+        auto panel = std::make_shared<ov::GameObject>("StatClearPanel");
+        host->Resolve("/Canvas").AddChild(panel);
+        panel->SetActive(false);
+        screen().statClearPanel = panel;
+    }
     bool labelOn() { return screen().istatistikText->enabled; }
     std::unique_ptr<ov::HeadlessHost> host;
 };
@@ -38,6 +48,7 @@ protected:
 TEST_F(StatisticsScreen, ShowsTheStoredTextWithSpacesForTheFieldSeparators) {
     Open(&kExample);
     EXPECT_EQ(label(), kExampleText);
+    EXPECT_FALSE(emptyNoticeShown());
     auto lines = ov::Log::TakeRecorded();
     ASSERT_FALSE(lines.empty());
     EXPECT_EQ(lines.back().text, "işlem tamam");
@@ -54,17 +65,30 @@ TEST_F(StatisticsScreen, AReadingThatCannotFillTheLabelIsLoggedAsNotDone) {
     for (const auto& line : lines) EXPECT_NE(line.text, "işlem tamam");
 }
 
-TEST_F(StatisticsScreen, AnEmptyStoreShowsAnEmptyLabel) {
-    Open(nullptr);
+TEST_F(StatisticsScreen, AnEmptyStoreShowsAnEmptyLabelAndSaysSo) {
+    ov::HeadlessHost& h = Open(nullptr);
     EXPECT_EQ(label(), "");
+    EXPECT_TRUE(emptyNoticeShown());
+    EXPECT_EQ(h.Text("Istatistik.emptyNotice"), "Henüz kayıt yok.");
 }
 
-TEST_F(StatisticsScreen, BackLeadsToTheSingleLayoutMenu) {
+// Both ways back (the title bar's and the bottom button) open the main menu of
+// the display's layout, not the single-layout menu whose ✕ quits the app.
+TEST_F(StatisticsScreen, BackLeadsToTheMainMenuOfTheDisplaysLayout) {
+    for (const char* back : {"/Canvas/TitleBar/BackButton", "/Canvas/Geri"}) {
+        ov::HeadlessHost& h = Open(&kExample);
+        h.Tap(back);
+        EXPECT_EQ(ov::SceneManager::RequestLog(), std::vector<std::string>{"HazirlikScene4"}) << back;
+        h.Frames(2);
+        EXPECT_EQ(h.Scene(), "HazirlikScene4") << back;
+    }
+}
+
+TEST_F(StatisticsScreen, OneClearControlOnTheScreen) {
     ov::HeadlessHost& h = Open(&kExample);
-    h.Tap("/Canvas/Geri");
-    EXPECT_EQ(ov::SceneManager::RequestLog(), std::vector<std::string>{"HazirlikScene"});
-    h.Frames(1);
-    EXPECT_EQ(h.Scene(), "HazirlikScene");
+    EXPECT_EQ(h.Text("/Canvas/TumunuSil/Label"), "Tümünü Sil");
+    EXPECT_THROW(h.Resolve("/Canvas/Sifirla"), ov::DriverError);
+    EXPECT_EQ(h.Field("Istatistik.statClearPanel"), "none");
 }
 
 TEST_F(StatisticsScreen, ConfirmingTheFirstDialogClearsAndEmptiesTheLabelAtOnce) {
@@ -77,6 +101,7 @@ TEST_F(StatisticsScreen, ConfirmingTheFirstDialogClearsAndEmptiesTheLabelAtOnce)
     EXPECT_TRUE(labelOn());
     EXPECT_FALSE(ov::Prefs().HasKey("istatistik"));
     EXPECT_EQ(label(), "");
+    EXPECT_TRUE(emptyNoticeShown());
 }
 
 TEST_F(StatisticsScreen, CancellingTheFirstDialogKeepsEverything) {
@@ -89,28 +114,29 @@ TEST_F(StatisticsScreen, CancellingTheFirstDialogKeepsEverything) {
     EXPECT_EQ(label(), kExampleText);
 }
 
-TEST_F(StatisticsScreen, TheSecondDialogClearsButLeavesTheOldTextOnScreen) {
+TEST_F(StatisticsScreen, TheSecondDialogClearsAndEmptiesTheScreenAtOnce) {
     ov::HeadlessHost& h = Open(&kExample);
-    h.Tap("/Canvas/Sifirla");
+    GiveSecondDialogAPanel();
+    h.Call("Istatistik.StatClearDialog", std::nullopt);
     EXPECT_TRUE(h.Shown("Istatistik.statClearPanel"));
     EXPECT_TRUE(labelOn());
-    h.Tap("Istatistik.statClearPanel/Card/Right");   // answer 1
+    h.Call("Istatistik.StatClearAnswer", "1");
     EXPECT_FALSE(h.Shown("Istatistik.statClearPanel"));
     EXPECT_FALSE(ov::Prefs().HasKey("istatistik"));
-    EXPECT_EQ(label(), kExampleText);
-    h.Load("IstatistikScene");
-    EXPECT_EQ(label(), "");
+    EXPECT_EQ(label(), "") << "no deleted record stays on screen";
+    EXPECT_TRUE(emptyNoticeShown());
 }
 
 TEST_F(StatisticsScreen, TheSecondDialogsOtherAnswers) {
     ov::HeadlessHost& h = Open(&kExample);
+    GiveSecondDialogAPanel();
     h.Call("Istatistik.StatClearDialog", std::nullopt);
     for (const char* answer : {"0", "3", "-1"}) {
         h.Call("Istatistik.StatClearAnswer", answer);
         EXPECT_TRUE(h.Shown("Istatistik.statClearPanel")) << answer;
         EXPECT_EQ(ov::Prefs().GetString("istatistik"), kExample) << answer;
     }
-    h.Tap("Istatistik.statClearPanel/Card/Left");   // answer 2: keep
+    h.Call("Istatistik.StatClearAnswer", "2");   // keep
     EXPECT_FALSE(h.Shown("Istatistik.statClearPanel"));
     EXPECT_EQ(ov::Prefs().GetString("istatistik"), kExample);
 }
