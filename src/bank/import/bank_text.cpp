@@ -255,9 +255,14 @@ std::string SafeCharacters(std::string_view text, bool question, Pieces& pieces)
     std::string out;
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char c = text[i];
-        if (c == '<' || c == '>') {
+        if (question && (c == '<' || c == '>')) {
+            // In a question text "[" then a space shows "<", and "]" shows ">".
+            out += c == '<' ? "[" : "]";
+            if (c == '<' && (i + 1 >= text.size() || text[i + 1] != ' ')) out += ' ';
+            pieces.Note("wrote '<' as \"[ \" and '>' as \"]\" (the way a question text shows them)");
+        } else if (c == '<' || c == '>') {
             out += c == '<' ? "˂" : "˃";
-            pieces.Note("wrote '<' and '>' as '˂' and '˃' (the bank can not show them)");
+            pieces.Note("wrote '<' and '>' as '˂' and '˃' (an option can not show them)");
         } else if (c == '&') {
             out += " ve ";
             pieces.Note("wrote '&' as \"ve\" (the bank can not show it)");

@@ -2,8 +2,9 @@
 // question text with the bank's markup ([br] for a line break, [b]..[/b] for
 // bold) or a plain option text. What the bank can not hold is written the nearest
 // way it can and named in `changes`: other formatting is dropped (superscript and
-// subscript digits become ² and ₂), '<' and '>' become the look-alikes ˂ ˃, '&'
-// becomes "ve", square brackets in a question text become ⁅ ⁆.
+// subscript digits become ² and ₂), '<' and '>' become "[ " and "]" in a question
+// text (which shows them so) and the look-alikes ˂ ˃ in an option, '&' becomes
+// "ve", square brackets in a question text become ⁅ ⁆.
 #pragma once
 #include <string>
 #include <string_view>

@@ -62,6 +62,13 @@ private:
 std::string PictureFileName(std::string_view written, std::set<std::string>& taken) {
     std::string stem(written.substr(0, written.rfind('.')));
     if (const std::size_t slash = stem.find_last_of("/\\"); slash != std::string::npos) stem.erase(0, slash + 1);
+    // Turkish letters by their plain Latin forms, so the name stays readable.
+    static const std::pair<std::string_view, char> kTurkish[] = {{"ç", 'c'}, {"Ç", 'c'}, {"ğ", 'g'}, {"Ğ", 'g'},
+                                                                 {"ı", 'i'}, {"İ", 'i'}, {"ö", 'o'}, {"Ö", 'o'},
+                                                                 {"ş", 's'}, {"Ş", 's'}, {"ü", 'u'}, {"Ü", 'u'}};
+    for (const auto& [letter, plain] : kTurkish) {
+        for (std::size_t at; (at = stem.find(letter)) != std::string::npos;) stem.replace(at, letter.size(), 1, plain);
+    }
     std::string clean;
     for (char c : stem) {
         const unsigned char u = static_cast<unsigned char>(c);

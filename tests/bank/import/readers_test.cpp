@@ -203,6 +203,24 @@ TEST(BankWriter, OrdersNumberedUnitsByTheirNumber) {
         << layout.units[1];
 }
 
+TEST(BankWriter, NamesPicturesSafelyAndOnce) {
+    ImportedBank bank;
+    const std::vector<std::string> names{"şekil.png", "resimler/Şekil 2.PNG", "başka/şekil.png", "şekil.png"};
+    for (std::size_t k = 0; k < names.size(); ++k) {
+        bank.questions.push_back(Question(static_cast<int>(k) + 1, "", ""));
+        bank.questions.back().picture = names[k];
+        if (k < 3) bank.pictures.push_back({names[k], "png " + std::to_string(k)});
+    }
+    const BankLayout layout = LayOutBank(bank);
+    ASSERT_EQ(layout.pictures.size(), 3u);
+    EXPECT_EQ(layout.pictures[0].name, "sekil.png");
+    EXPECT_EQ(layout.pictures[1].name, "sekil_2.png");
+    EXPECT_EQ(layout.pictures[2].name, "sekil_3.png");
+    EXPECT_EQ(layout.pictures[2].bytes, "png 2");
+    // The fourth question shows the first picture again.
+    EXPECT_NE(layout.allQuestions.rfind("<image>sekil.png</image>"), layout.allQuestions.find("<image>sekil.png</image>"));
+}
+
 TEST(SourceFormats, GuessesFromTheFile) {
     EXPECT_EQ(GuessFormat("a.XML", ""), SourceFormat::MoodleXml);
     EXPECT_EQ(GuessFormat("a.csv", ""), SourceFormat::Csv);
