@@ -7,11 +7,13 @@
 
 #include <ostream>
 
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 
 #include "app_process.h"
@@ -92,6 +94,48 @@ TEST(DamagedPreferences, TheFileIsMovedAsideUntouchedAndAFreshStoreWorks) {
     EXPECT_NE(ReadFile(data.path() + "/ovelta.log").find("is damaged"), std::string::npos);
     AppProcess again(Args(data.path()));
     EXPECT_EQ(again.Ask("pref get probe"), "int 41");   // the fresh store is durable
+}
+
+// A run killed with -9 leaves its write-ahead log (and -shm) beside the store; a
+// damaged header then must not be "repaired" by a checkpoint before the copy is
+// taken: all three files are moved aside as they were.
+TEST(DamagedPreferences, AStoreWithALogIsMovedAsideByteForByte) {
+    ovtest::TempDir data;
+    MakeStore(data.path());
+    const std::string store = data.path() + "/prefs.sqlite";
+    {
+        AppProcess app(Args(data.path()));
+        for (int i = 0; i < 200; ++i) app.Send("pref int count " + std::to_string(i));
+        ASSERT_EQ(app.Ask("pref get count"), "int 199");
+        app.Kill(SIGKILL);
+        app.Wait();
+    }
+    ASSERT_GT(fs::file_size(store + "-wal"), 100000u);
+    std::string bytes = ReadFile(store);
+    bytes.replace(0, 16, 16, '\xff');
+    WriteFile(store, bytes);
+    std::map<std::string, std::string> before;
+    for (const char* suffix : {"", "-wal", "-shm"}) before[suffix] = ReadFile(store + suffix);
+    {
+        AppProcess app(Args(data.path()));
+        const std::string log = Log(app);
+        EXPECT_NE(log.find("is damaged"), std::string::npos) << log;
+        ExpectWorkingApp(app);
+        app.CloseInput();
+        EXPECT_EQ(app.Wait(), 0);
+    }
+    std::string copy;
+    for (const auto& entry : fs::directory_iterator(data.path())) {
+        const std::string name = entry.path().filename().string();
+        if (name.rfind("prefs.sqlite.damaged-", 0) == 0 && name.find("-wal") == std::string::npos &&
+            name.find("-shm") == std::string::npos)
+            copy = entry.path().string();
+    }
+    ASSERT_FALSE(copy.empty());
+    for (const auto& [suffix, content] : before) {
+        ASSERT_TRUE(fs::exists(copy + suffix)) << copy + suffix;
+        EXPECT_TRUE(ReadFile(copy + suffix) == content) << copy + suffix << " differs from what was on disk";
+    }
 }
 
 struct UnusableFolder {

@@ -10,10 +10,14 @@
 //
 // Faults: a file SQLite calls not a database or corrupt, or one failing
 // integrity_check, is moved aside to "<path>.damaged-<UTC time>" (plus its -wal,
-// -shm and -journal companions), never overwritten, and a fresh store starts. A
-// store that cannot be opened for writing keeps working on an in-memory database.
-// A change that cannot be saved stays readable in memory, is logged, and is saved
-// again with the next successful change.
+// -shm and -journal companions), never overwritten, and a fresh store starts. The
+// check runs on a read-only connection that never checkpoints and leaves an
+// existing -shm alone, so the copies moved aside hold the bytes found on disk: a
+// writable connection would fold the log into the damaged file when it closes and
+// delete the log. A store that cannot be opened for writing keeps working on an
+// in-memory database. Each changed key is committed on its own: a change that
+// cannot be saved (a large value on a full disk) stays readable in memory, is
+// logged, and is tried again with the next change, while the others are saved.
 //
 // Only prepared statements with bound parameters touch the table.
 #include "platform/engine/preferences.h"
@@ -120,6 +124,22 @@ std::string UtcStamp() {
     return buf;
 }
 
+// An SQLite file URI for a path, with a query ("mode=ro", "immutable=1").
+std::string FileUri(const std::string& path, const std::string& query) {
+    std::string uri = "file:";
+    static const char* hex = "0123456789ABCDEF";
+    for (unsigned char c : path) {
+        if (std::isalnum(c) || c == '/' || c == '-' || c == '_' || c == '.' || c == '~') {
+            uri.push_back(static_cast<char>(c));
+        } else {
+            uri.push_back('%');
+            uri.push_back(hex[c >> 4]);
+            uri.push_back(hex[c & 15]);
+        }
+    }
+    return uri + "?" + query;
+}
+
 enum class OpenResult { Ok, Damaged, Unavailable };
 
 }  // namespace
@@ -179,55 +199,100 @@ struct PreferencesStore::Impl {
         return rc == SQLITE_OK ? st.Run() : rc;
     }
 
-    // Opens the file, checks it, loads it and sets it up for writing. On anything but
-    // Ok the database is closed and 'reason' says why; values read before a failure
-    // to write stay loaded, so a read-only store still shows what it held.
+    // Runs integrity_check on the open connection; 'reason' says why when not Ok.
+    OpenResult Check(std::string& reason) {
+        Statement check;
+        int rc = check.Prepare(db, "PRAGMA integrity_check");
+        if (rc == SQLITE_OK) rc = sqlite3_step(check.get());
+        if (rc == SQLITE_ROW) {
+            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(check.get(), 0));
+            const std::string verdict = text ? text : "";
+            if (verdict == "ok") return OpenResult::Ok;
+            reason = "integrity check: " + verdict;
+            return OpenResult::Damaged;
+        }
+        if (rc == SQLITE_DONE) return OpenResult::Ok;
+        reason = "integrity check: " + Error(rc);
+        return IsDamageCode(rc) ? OpenResult::Damaged : OpenResult::Unavailable;
+    }
+
+    // Checks an existing file without changing any of its bytes: read-only, no
+    // checkpoint at close, an existing -shm opened read-only (SQLite then reads the
+    // log into private memory). Companion files this check had to create are
+    // removed again when the file is damaged, so only what was found is moved aside.
+    OpenResult CheckUntouched(std::string& reason) {
+        bool existed[3];
+        const char* const suffixes[3] = {"-wal", "-shm", "-journal"};
+        for (int i = 0; i < 3; ++i) existed[i] = FileExists(path + suffixes[i]);
+        // Without a log or journal the main file is all there is: an immutable open creates nothing.
+        const char* query = existed[1]   ? "mode=ro&readonly_shm=1"
+                            : !existed[0] && !existed[2] ? "immutable=1"
+                                                         : "mode=ro";
+        int rc = sqlite3_open_v2(FileUri(path, query).c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+        OpenResult result;
+        if (rc != SQLITE_OK) {
+            reason = "open: " + Error(rc);
+            result = IsDamageCode(rc) ? OpenResult::Damaged : OpenResult::Unavailable;
+        } else {
+            sqlite3_extended_result_codes(db, 1);
+            sqlite3_busy_timeout(db, 2000);
+            sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+            result = Check(reason);
+        }
+        CloseDb();
+        if (result == OpenResult::Damaged)
+            for (int i = 0; i < 3; ++i)
+                if (!existed[i]) ::unlink((path + suffixes[i]).c_str());
+        return result;
+    }
+
+    // Reads the prefs table into memory when the file has one.
+    int LoadIfPresent() {
+        Statement table;
+        int rc = table.Prepare(db, "SELECT 1 FROM sqlite_schema WHERE type = 'table' AND name = 'prefs'");
+        if (rc != SQLITE_OK) return rc;
+        rc = sqlite3_step(table.get());
+        table.Reset();
+        if (rc == SQLITE_DONE) return SQLITE_OK;
+        return rc == SQLITE_ROW ? Load() : rc;
+    }
+
+    // Checks the file, opens it, loads it and sets it up for writing. On anything
+    // but Ok the database is closed and 'reason' says why; values read before a
+    // failure to write stay loaded, so a read-only store still shows what it held.
     OpenResult OpenFile(std::string& reason) {
         values.clear();
+        bool checked = false;
+        if (FileExists(path)) {
+            const OpenResult result = CheckUntouched(reason);
+            if (result == OpenResult::Damaged) return result;
+            checked = result == OpenResult::Ok;
+        }
         int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
         auto fail = [&](int code, const std::string& what) {
             reason = what + ": " + Error(code);
             const OpenResult r = IsDamageCode(code) ? OpenResult::Damaged : OpenResult::Unavailable;
-            if (r == OpenResult::Damaged) values.clear();
+            if (r == OpenResult::Damaged) {
+                values.clear();
+                // Closing must not fold the log into a file about to be moved aside.
+                if (db) sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+            }
             CloseDb();
             return r;
         };
         if (rc != SQLITE_OK) return fail(rc, "open");
         sqlite3_extended_result_codes(db, 1);
         sqlite3_busy_timeout(db, 2000);
-
-        {
-            Statement check;
-            rc = check.Prepare(db, "PRAGMA integrity_check");
-            if (rc != SQLITE_OK) return fail(rc, "integrity check");
-            rc = sqlite3_step(check.get());
-            if (rc == SQLITE_ROW) {
-                const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(check.get(), 0));
-                const std::string verdict = text ? text : "";
-                if (verdict != "ok") {
-                    reason = "integrity check: " + verdict;
-                    check.Reset();
-                    CloseDb();
-                    return OpenResult::Damaged;
-                }
-            } else if (rc != SQLITE_DONE) {
-                check.Reset();
-                return fail(rc, "integrity check");
+        if (!checked) {
+            sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+            const OpenResult result = Check(reason);
+            if (result != OpenResult::Ok) {
+                CloseDb();
+                return result;
             }
+            sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
         }
-        bool hasTable = false;
-        {
-            Statement table;
-            rc = table.Prepare(db, "SELECT 1 FROM sqlite_schema WHERE type = 'table' AND name = 'prefs'");
-            if (rc == SQLITE_OK) {
-                rc = sqlite3_step(table.get());
-                hasTable = rc == SQLITE_ROW;
-                rc = (rc == SQLITE_ROW || rc == SQLITE_DONE) ? SQLITE_OK : rc;
-            }
-            table.Reset();
-            if (rc != SQLITE_OK) return fail(rc, "reading the schema");
-        }
-        if (hasTable && (rc = Load()) != SQLITE_OK) return fail(rc, "reading the prefs table");
+        if ((rc = LoadIfPresent()) != SQLITE_OK) return fail(rc, "reading the prefs table");
         if ((rc = Exec("PRAGMA journal_mode=WAL")) != SQLITE_OK) return fail(rc, "journal mode");
         if ((rc = Exec("PRAGMA synchronous=FULL")) != SQLITE_OK) return fail(rc, "synchronous mode");
         if ((rc = Exec("PRAGMA journal_size_limit=1048576")) != SQLITE_OK) return fail(rc, "journal size");
@@ -247,19 +312,8 @@ struct PreferencesStore::Impl {
     // Reads what an unwritable store holds without taking locks or creating the
     // -wal/-shm files a read-only folder cannot hold, so its values stay visible.
     void LoadImmutable() {
-        std::string uri = "file:";
-        static const char* hex = "0123456789ABCDEF";
-        for (unsigned char c : path) {
-            if (std::isalnum(c) || c == '/' || c == '-' || c == '_' || c == '.' || c == '~') {
-                uri.push_back(static_cast<char>(c));
-            } else {
-                uri.push_back('%');
-                uri.push_back(hex[c >> 4]);
-                uri.push_back(hex[c & 15]);
-            }
-        }
-        uri += "?immutable=1";
-        int rc = sqlite3_open_v2(uri.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+        int rc = sqlite3_open_v2(FileUri(path, "immutable=1").c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI,
+                                 nullptr);
         if (rc == SQLITE_OK) rc = Load();
         if (rc != SQLITE_OK) values.clear();
         CloseDb();
