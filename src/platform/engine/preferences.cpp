@@ -151,6 +151,7 @@ struct PreferencesStore::Impl {
     std::string dbName;                  // what the open database is: the file or "memory"
     std::map<std::string, Value> values;
     std::set<std::string> unsaved;       // keys whose stored row lags the memory value
+    std::set<std::string> failing;       // unsaved keys already logged ("" for the removal of all)
     bool unsavedDeleteAll = false;
     Statement upsert, remove, removeAll, begin, commit, rollback;
 
@@ -405,45 +406,72 @@ struct PreferencesStore::Impl {
         return false;
     }
 
-    // Writes every unsaved change in one transaction.
-    void Save(const std::string& what) {
-        if (!db) return;
+    // Runs one change in its own transaction; rolls back on failure.
+    template <typename Change>
+    int Commit(Change change) {
         int rc = begin.Run();
-        if (rc == SQLITE_OK && unsavedDeleteAll) rc = removeAll.Run();
-        for (auto it = unsaved.begin(); rc == SQLITE_OK && it != unsaved.end(); ++it) {
-            auto found = values.find(*it);
-            if (found == values.end()) {
-                sqlite3_bind_text(remove.get(), 1, it->data(), static_cast<int>(it->size()), SQLITE_STATIC);
-                rc = remove.Run();
+        if (rc == SQLITE_OK) rc = change();
+        if (rc == SQLITE_OK) rc = commit.Run();
+        if (rc != SQLITE_OK && !sqlite3_get_autocommit(db)) rollback.Run();
+        return rc;
+    }
+
+    // Writes the row of 'key' as memory holds it (removes it when memory has none).
+    int WriteRow(const std::string& key) {
+        auto found = values.find(key);
+        if (found == values.end()) {
+            sqlite3_bind_text(remove.get(), 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+            return remove.Run();
+        }
+        const Value& v = found->second;
+        sqlite3_stmt* st = upsert.get();
+        sqlite3_bind_text(st, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+        sqlite3_bind_text(st, 2, KindName(v.kind), -1, SQLITE_STATIC);
+        if (v.kind == Kind::Int) sqlite3_bind_int64(st, 3, v.i);
+        if (v.kind == Kind::Str) sqlite3_bind_text(st, 4, v.s.data(), static_cast<int>(v.s.size()), SQLITE_STATIC);
+        if (v.kind == Kind::Float) sqlite3_bind_double(st, 5, v.f);
+        return upsert.Run();
+    }
+
+    // Logs a change that could not be saved, once until it is saved.
+    void WarnUnsaved(const std::string& key, const std::string& what, int rc) {
+        if (!failing.insert(key).second) return;
+        Log::Warning("preferences: cannot save " + what + " to " + dbName + " (" + Error(rc) +
+                     "); it is kept in memory and tried again with every change");
+    }
+
+    // Saves every unsaved change, each key in its own transaction, so a value that
+    // cannot be written (a large one on a full disk) holds back only itself. A
+    // pending removal of all keys goes first; keys set after it wait for it.
+    void Save() {
+        if (!db) return;
+        if (unsavedDeleteAll) {
+            const int rc = Commit([this] { return removeAll.Run(); });
+            if (rc != SQLITE_OK) {
+                WarnUnsaved("", "the removal of all keys", rc);
+                return;
+            }
+            failing.erase("");
+            unsavedDeleteAll = false;
+        }
+        for (auto it = unsaved.begin(); it != unsaved.end();) {
+            const std::string& key = *it;
+            const int rc = Commit([this, &key] { return WriteRow(key); });
+            if (rc == SQLITE_OK) {
+                failing.erase(key);
+                it = unsaved.erase(it);
                 continue;
             }
-            const Value& v = found->second;
-            sqlite3_stmt* st = upsert.get();
-            sqlite3_bind_text(st, 1, it->data(), static_cast<int>(it->size()), SQLITE_STATIC);
-            sqlite3_bind_text(st, 2, KindName(v.kind), -1, SQLITE_STATIC);
-            if (v.kind == Kind::Int) sqlite3_bind_int64(st, 3, v.i);
-            if (v.kind == Kind::Str)
-                sqlite3_bind_text(st, 4, v.s.data(), static_cast<int>(v.s.size()), SQLITE_STATIC);
-            if (v.kind == Kind::Float) sqlite3_bind_double(st, 5, v.f);
-            rc = upsert.Run();
+            WarnUnsaved(key, (values.count(key) ? "\"" : "the removal of \"") + key + "\"", rc);
+            ++it;
         }
-        if (rc == SQLITE_OK) rc = commit.Run();
-        if (rc != SQLITE_OK) {
-            const std::string reason = Error(rc);
-            if (!sqlite3_get_autocommit(db)) rollback.Run();
-            Log::Warning("preferences: cannot save " + what + " to " + dbName + " (" + reason +
-                         "); it is kept in memory and saved with the next change that succeeds");
-            return;
-        }
-        unsaved.clear();
-        unsavedDeleteAll = false;
     }
 
     void Put(const std::string& key, Value v) {
         std::lock_guard lock(mutex);
         values[key] = std::move(v);
         unsaved.insert(key);
-        Save("\"" + key + "\"");
+        Save();
     }
 
     const Value* Find(const std::string& key, Kind kind) const {
@@ -504,15 +532,16 @@ void PreferencesStore::DeleteKey(const std::string& key) {
     std::lock_guard lock(impl_->mutex);
     if (impl_->values.erase(key) == 0 && impl_->unsaved.count(key) == 0) return;
     impl_->unsaved.insert(key);
-    impl_->Save("the removal of \"" + key + "\"");
+    impl_->Save();
 }
 
 void PreferencesStore::DeleteAll() {
     std::lock_guard lock(impl_->mutex);
     impl_->values.clear();
     impl_->unsaved.clear();
+    impl_->failing.clear();
     impl_->unsavedDeleteAll = true;
-    impl_->Save("the removal of all keys");
+    impl_->Save();
 }
 
 std::string PreferencesStore::KindOf(const std::string& key) const {

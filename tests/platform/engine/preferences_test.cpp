@@ -230,6 +230,42 @@ TEST_F(PreferencesTest, FailedSetStaysReadableAndIsSavedWithTheNextChange) {
     EXPECT_EQ(reopened.GetString("big"), big);
 }
 
+// A value too large for a nearly full disk stays pending alone: later changes of
+// other keys are durable at once, and the failure is logged once, not per change.
+TEST_F(PreferencesTest, AValueThatCannotBeSavedHoldsBackOnlyItself) {
+    PreferencesStore store(DbPath());
+    store.SetInt("Unite", 1);
+    store.SetString("istatistik", "old");
+
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit old{};
+    ::getrlimit(RLIMIT_FSIZE, &old);
+    rlimit tight = old;
+    tight.rlim_cur = 64 * 1024;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &tight), 0);
+    const std::string big(200 * 1024, 'b');
+    store.SetString("istatistik", big);
+    store.SetInt("Unite", 3);
+    store.SetInt("Konu", 2);
+    store.DeleteKey("firstTime");
+    {
+        PreferencesStore other(DbPath());
+        EXPECT_EQ(other.GetInt("Unite"), 3);
+        EXPECT_EQ(other.GetInt("Konu"), 2);
+        EXPECT_EQ(other.GetString("istatistik"), "old");
+    }
+    ::setrlimit(RLIMIT_FSIZE, &old);
+    const auto warnings = Warnings();
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_NE(warnings[0].find("\"istatistik\""), std::string::npos) << warnings[0];
+
+    store.SetInt("Konu", 4);   // room again: the pending value goes with the next change
+    PreferencesStore reopened(DbPath());
+    EXPECT_EQ(reopened.GetString("istatistik"), big);
+    EXPECT_EQ(reopened.GetInt("Konu"), 4);
+    EXPECT_TRUE(Warnings().empty());
+}
+
 TEST_F(PreferencesTest, PrefsFallsBackToAnInMemoryStoreAndUsesTheInstalledOne) {
     InstallPrefs(nullptr);
     Prefs().SetInt("k", 3);
