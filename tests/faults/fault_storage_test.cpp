@@ -11,6 +11,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -198,6 +199,7 @@ struct FullDisk {
     const char* name;
     rlim_t extra;                 // bytes the limit allows past the store's size
     const char* expectedLog;
+    bool recordSaved;             // the finished test's record reaches the disk
 };
 void PrintTo(const FullDisk& value, std::ostream* os) { *os << value.name; }
 
@@ -206,7 +208,8 @@ class FullDiskTest : public ::testing::TestWithParam<FullDisk> {};
 
 // The limit is set from the store's size: with no room at all the store cannot
 // even open its write-ahead files; with a little room it opens, and a large
-// value then fails to save. Either way the stored record stays as it was.
+// value then fails to save while the small changes after it (the finished test's
+// record) are saved. Either way the record stored before stays as it was.
 TEST_P(FullDiskTest, LogsTheFailedWriteKeepsWorkingAndKeepsTheStoredRecord) {
     ovtest::TempDir data;
     MakeStore(data.path());
@@ -225,14 +228,17 @@ TEST_P(FullDiskTest, LogsTheFailedWriteKeepsWorkingAndKeepsTheStoredRecord) {
         EXPECT_EQ(app.Wait(), 0);
     }
     AppProcess again(Args(data.path()));
-    EXPECT_EQ(again.Ask("pref get istatistik"), "str 10|07|03|070|00:04:12|00:25\\n");
+    const std::string stored = again.Ask("pref get istatistik");
+    EXPECT_EQ(stored.rfind("str 10|07|03|070|00:04:12|00:25\\n", 0), 0u) << stored;
+    EXPECT_EQ(std::count(stored.begin(), stored.end(), '*'), GetParam().recordSaved ? 1 : 0) << stored;
+    EXPECT_EQ(again.Ask("pref get probe"), GetParam().recordSaved ? "int 41" : "none");
     EXPECT_EQ(again.Ask("pref get big"), "none");
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Limits, FullDiskTest,
-    ::testing::Values(FullDisk{"NoRoomToOpen", 0, "preferences are kept in memory for this run only"},
-                      FullDisk{"NoRoomForALargeValue", 64 * 1024, "cannot save \"big\""}),
+    ::testing::Values(FullDisk{"NoRoomToOpen", 0, "preferences are kept in memory for this run only", false},
+                      FullDisk{"NoRoomForALargeValue", 64 * 1024, "cannot save \"big\"", true}),
     [](const ::testing::TestParamInfo<FullDisk>& info) { return std::string(info.param.name); });
 
 }  // namespace
