@@ -2,6 +2,7 @@
 // with a driver script.
 #include <CLI/CLI.hpp>
 
+#include <csignal>
 #include <fstream>
 #include <iostream>
 #include <regex>
@@ -24,6 +25,9 @@ bool parseSize(const std::string& text, std::pair<int, int>& out) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // A write past the file-size limit (ulimit -f) must fail with EFBIG, which the
+    // preferences store and the log report and survive, not end the process.
+    std::signal(SIGXFSZ, SIG_IGN);
     CLI::App cli{"Ovelta — Temel Matematik: an offline exam-preparation quiz"};
     bool headless = false, version = false;
     std::string size, dataDir, bankDir, script;

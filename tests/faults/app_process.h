@@ -24,7 +24,7 @@
 namespace ovtest {
 
 struct ProcessOptions {
-    std::optional<rlim_t> fileSizeLimit;   // RLIMIT_FSIZE of the child; SIGXFSZ ignored
+    std::optional<rlim_t> fileSizeLimit;   // RLIMIT_FSIZE of the child
     bool quietStderr = true;               // the child's standard error goes to /dev/null
 };
 
@@ -43,8 +43,10 @@ public:
                 const int null = open("/dev/null", O_WRONLY);
                 if (null >= 0) dup2(null, 2);
             }
+            // As a user's shell starts it: SIGXFSZ at its default (end the process),
+            // so the app itself must turn a write past the limit into an error.
+            signal(SIGXFSZ, SIG_DFL);
             if (options.fileSizeLimit) {
-                signal(SIGXFSZ, SIG_IGN);   // a write past the limit fails with EFBIG instead
                 const rlimit limit{*options.fileSizeLimit, *options.fileSizeLimit};
                 setrlimit(RLIMIT_FSIZE, &limit);
             }
