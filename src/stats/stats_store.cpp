@@ -43,10 +43,12 @@ std::vector<std::string> Split(std::string_view text, char separator) {
     }
 }
 
+// The stored value is read and written back in one store transaction, so a record
+// another instance on the same data folder appended meanwhile stays.
 void Append(const std::string& recordText) {
-    auto& prefs = ov::Prefs();
-    std::string value = prefs.HasKey(key()) ? prefs.GetString(key()) + kRecordSeparator + recordText : recordText;
-    prefs.SetString(key(), value);
+    ov::Prefs().UpdateString(key(), [&recordText](const std::optional<std::string>& stored) {
+        return stored ? *stored + kRecordSeparator + recordText : recordText;
+    });
 }
 
 }  // namespace

@@ -139,6 +139,37 @@ TEST(DamagedPreferences, AStoreWithALogIsMovedAsideByteForByte) {
     }
 }
 
+// Two runs on one data folder, both started before either finishes a test: each
+// sees the other's record, and both records are kept.
+TEST(TwoInstances, BothFinishedTestsAreKeptAndEachSeesTheOther) {
+    ovtest::TempDir data;
+    AppProcess first(Args(data.path())), second(Args(data.path()));
+    for (AppProcess* app : {&first, &second}) {
+        app->Send("start");
+        ASSERT_EQ(app->Ask("scene"), "GirisScene");
+    }
+    auto finishPractice = [](AppProcess& app) {
+        for (const char* line : {"pref int Unite 3", "pref int Konu 1", "load TestScene1",
+                                 "tap /Canvas/BottomBar/FinishButton"})
+            app.Send(line);
+        ASSERT_EQ(app.Ask("shown LoadQuestion.testBittiPanel"), "true");
+    };
+    auto records = [](AppProcess& app) {
+        const std::string stored = app.Ask("pref get istatistik");
+        return stored == "none" ? 0 : 1 + int(std::count(stored.begin(), stored.end(), '*'));
+    };
+    finishPractice(first);
+    EXPECT_EQ(records(second), 1);
+    finishPractice(second);
+    EXPECT_EQ(records(first), 2);
+    for (AppProcess* app : {&first, &second}) {
+        app->CloseInput();
+        EXPECT_EQ(app->Wait(), 0);
+    }
+    AppProcess again(Args(data.path()));
+    EXPECT_EQ(records(again), 2);
+}
+
 struct UnusableFolder {
     const char* name;
     std::string (*make)(const std::string& root);   // the --data-dir to give; prepares it

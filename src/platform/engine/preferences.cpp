@@ -1,6 +1,10 @@
 // The preferences store on SQLite: table prefs(key TEXT PRIMARY KEY, kind TEXT,
 // ival INTEGER, sval TEXT, fval REAL). All values are mirrored in memory and read
 // from there; every change is written through at once in its own transaction.
+// Another instance may use the same file: a read first checks SQLite's data
+// version and reloads the mirror when that instance committed, and UpdateString
+// reads and writes its key in one write transaction, so both instances' appends
+// to a value survive.
 //
 // Durability: journal_mode=WAL with synchronous=FULL. A commit appends the changed
 // pages to the write-ahead log and syncs it once, so a set is durable when it
@@ -28,6 +32,7 @@
 #include <cstring>
 #include <ctime>
 #include <map>
+#include <optional>
 #include <mutex>
 #include <set>
 #include <fcntl.h>
@@ -153,7 +158,8 @@ struct PreferencesStore::Impl {
     std::set<std::string> unsaved;       // keys whose stored row lags the memory value
     std::set<std::string> failing;       // unsaved keys already logged ("" for the removal of all)
     bool unsavedDeleteAll = false;
-    Statement upsert, remove, removeAll, begin, commit, rollback;
+    int64_t dataVersion = -1;            // of the file as last loaded (changes when another process commits)
+    Statement upsert, remove, removeAll, begin, commit, rollback, version;
 
     explicit Impl(std::string p) : path(std::move(p)) {
         if (path == ":memory:") {
@@ -185,7 +191,7 @@ struct PreferencesStore::Impl {
     ~Impl() { CloseDb(); }
 
     void CloseDb() {
-        for (Statement* st : {&upsert, &remove, &removeAll, &begin, &commit, &rollback}) st->Reset();
+        for (Statement* st : {&upsert, &remove, &removeAll, &begin, &commit, &rollback, &version}) st->Reset();
         if (db) sqlite3_close_v2(db);
         db = nullptr;
     }
@@ -293,6 +299,7 @@ struct PreferencesStore::Impl {
             }
             sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
         }
+        dataVersion = DataVersion();   // before the load: a commit in between is read again later
         if ((rc = LoadIfPresent()) != SQLITE_OK) return fail(rc, "reading the prefs table");
         if ((rc = Exec("PRAGMA journal_mode=WAL")) != SQLITE_OK) return fail(rc, "journal mode");
         if ((rc = Exec("PRAGMA synchronous=FULL")) != SQLITE_OK) return fail(rc, "synchronous mode");
@@ -467,6 +474,60 @@ struct PreferencesStore::Impl {
         }
     }
 
+    // The file's data version: it changes when another connection commits; -1 when unknown.
+    int64_t DataVersion() {
+        if (!version.get() && version.Prepare(db, "PRAGMA data_version") != SQLITE_OK) return -1;
+        const int64_t v = sqlite3_step(version.get()) == SQLITE_ROW ? sqlite3_column_int64(version.get(), 0) : -1;
+        sqlite3_reset(version.get());
+        return v;
+    }
+
+    // Another instance on the same data folder commits to the same file: when it
+    // did since the last look, the mirror is read again. This instance's pending
+    // changes stay as memory holds them; a failed read keeps the mirror as it was.
+    void Refresh() {
+        if (!db || dbName != path || unsavedDeleteAll) return;
+        const int64_t now = DataVersion();
+        if (now < 0 || now == dataVersion) return;
+        std::map<std::string, Value> before;
+        before.swap(values);
+        if (LoadIfPresent() != SQLITE_OK) {
+            values.swap(before);
+            return;
+        }
+        dataVersion = now;
+        for (const std::string& key : unsaved) {
+            auto mine = before.find(key);
+            if (mine == before.end()) values.erase(key);
+            else values[key] = mine->second;
+        }
+    }
+
+    // Read-modify-write of one string in a single write transaction: the stored
+    // value is read again under the write lock, so a change another instance
+    // committed meanwhile is the one updated, never overwritten.
+    void Update(const std::string& key, const PreferencesStore::StringUpdate& update) {
+        std::lock_guard lock(mutex);
+        int rc = db ? begin.Run() : SQLITE_MISUSE;
+        if (rc == SQLITE_OK) Refresh();
+        std::optional<std::string> stored;
+        if (auto it = values.find(key); it != values.end()) stored = it->second.kind == Kind::Str ? it->second.s : "";
+        Value v;
+        v.kind = Kind::Str;
+        v.s = update(stored);
+        values[key] = std::move(v);
+        unsaved.insert(key);
+        if (rc == SQLITE_OK) rc = WriteRow(key);
+        if (rc == SQLITE_OK) rc = commit.Run();
+        if (rc == SQLITE_OK) {
+            unsaved.erase(key);
+            failing.erase(key);
+        } else if (db) {
+                if (!sqlite3_get_autocommit(db)) rollback.Run();
+        }
+        Save();   // the other pending changes, and this one again when it failed
+    }
+
     void Put(const std::string& key, Value v) {
         std::lock_guard lock(mutex);
         values[key] = std::move(v);
@@ -486,23 +547,27 @@ PreferencesStore::~PreferencesStore() = default;
 
 bool PreferencesStore::HasKey(const std::string& key) const {
     std::lock_guard lock(impl_->mutex);
+    impl_->Refresh();
     return impl_->values.count(key) != 0;
 }
 
 int PreferencesStore::GetInt(const std::string& key, int fallback) const {
     std::lock_guard lock(impl_->mutex);
+    impl_->Refresh();
     const Value* v = impl_->Find(key, Kind::Int);
     return v ? static_cast<int>(v->i) : fallback;
 }
 
 std::string PreferencesStore::GetString(const std::string& key, const std::string& fallback) const {
     std::lock_guard lock(impl_->mutex);
+    impl_->Refresh();
     const Value* v = impl_->Find(key, Kind::Str);
     return v ? v->s : fallback;
 }
 
 float PreferencesStore::GetFloat(const std::string& key, float fallback) const {
     std::lock_guard lock(impl_->mutex);
+    impl_->Refresh();
     const Value* v = impl_->Find(key, Kind::Float);
     return v ? static_cast<float>(v->f) : fallback;
 }
@@ -528,6 +593,10 @@ void PreferencesStore::SetFloat(const std::string& key, float value) {
     impl_->Put(key, std::move(v));
 }
 
+void PreferencesStore::UpdateString(const std::string& key, const StringUpdate& update) {
+    impl_->Update(key, update);
+}
+
 void PreferencesStore::DeleteKey(const std::string& key) {
     std::lock_guard lock(impl_->mutex);
     if (impl_->values.erase(key) == 0 && impl_->unsaved.count(key) == 0) return;
@@ -546,6 +615,7 @@ void PreferencesStore::DeleteAll() {
 
 std::string PreferencesStore::KindOf(const std::string& key) const {
     std::lock_guard lock(impl_->mutex);
+    impl_->Refresh();
     auto it = impl_->values.find(key);
     return it == impl_->values.end() ? "" : KindName(it->second.kind);
 }

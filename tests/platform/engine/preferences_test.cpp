@@ -8,7 +8,9 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <set>
 #include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "platform/engine/log.h"
@@ -263,6 +265,70 @@ TEST_F(PreferencesTest, AValueThatCannotBeSavedHoldsBackOnlyItself) {
     PreferencesStore reopened(DbPath());
     EXPECT_EQ(reopened.GetString("istatistik"), big);
     EXPECT_EQ(reopened.GetInt("Konu"), 4);
+    EXPECT_TRUE(Warnings().empty());
+}
+
+std::string AppendPiece(const std::optional<std::string>& stored, const std::string& piece) {
+    return stored ? *stored + "*" + piece : piece;
+}
+
+// Two processes appending to one value at once: every append survives, because
+// each reads the stored value again inside its own write transaction.
+TEST_F(PreferencesTest, AppendsFromTwoProcessesAtOnceAllSurvive) {
+    { PreferencesStore(DbPath()).SetInt("Unite", 1); }
+    constexpr int kEach = 60;
+    int gate[2];   // both children open the store, then start together when it closes
+    ASSERT_EQ(::pipe(gate), 0);
+    std::vector<pid_t> children;
+    for (const char* name : {"a", "b"}) {
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            ::close(gate[1]);
+            PreferencesStore store(DbPath());
+            char byte;
+            if (::read(gate[0], &byte, 1) != 0) ::_exit(2);
+            for (int i = 0; i < kEach; ++i)
+                store.UpdateString("istatistik", [&](const auto& stored) {
+                    return AppendPiece(stored, name + std::to_string(i));
+                });
+            ::_exit(Warnings().empty() ? 0 : 1);
+        }
+        children.push_back(child);
+    }
+    ::close(gate[0]);
+    ::usleep(100 * 1000);
+    ::close(gate[1]);
+    for (pid_t child : children) {
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    }
+    PreferencesStore store(DbPath());
+    std::set<std::string> pieces;
+    std::stringstream text(store.GetString("istatistik"));
+    for (std::string piece; std::getline(text, piece, '*');) pieces.insert(piece);
+    EXPECT_EQ(pieces.size(), 2u * kEach);
+}
+
+// A second store on the same file reads what the first committed after it opened,
+// keeps its own pending change, and an update sees the absent key, another kind
+// and a stored string as they are.
+TEST_F(PreferencesTest, ASecondStoreOnTheFileSeesTheFirstOnesChanges) {
+    PreferencesStore first(DbPath());
+    PreferencesStore second(DbPath());
+    first.SetInt("Unite", 4);
+    first.SetString("istatistik", "one");
+    EXPECT_EQ(second.GetInt("Unite"), 4);
+    second.UpdateString("istatistik", [](const auto& stored) { return AppendPiece(stored, "two"); });
+    EXPECT_EQ(first.GetString("istatistik"), "one*two");
+    first.DeleteKey("istatistik");
+    EXPECT_FALSE(second.HasKey("istatistik"));
+    second.UpdateString("istatistik", [](const auto& stored) { return AppendPiece(stored, "new"); });
+    EXPECT_EQ(first.GetString("istatistik"), "new");
+    first.SetInt("count", 2);
+    second.UpdateString("count", [](const auto& stored) { return AppendPiece(stored, "x"); });
+    EXPECT_EQ(first.GetString("count"), "*x");
     EXPECT_TRUE(Warnings().empty());
 }
 
