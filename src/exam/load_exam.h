@@ -20,6 +20,7 @@
 
 #include "platform/engine/class_library.h"
 #include "platform/engine/component.h"
+#include "platform/engine/event.h"
 #include "platform/engine/reflection.h"
 #include "platform/xml/document.h"
 
@@ -35,6 +36,7 @@ public:
 
     // ---- settings: question display and marking
     ov::Ref<ov::Text> soruNoText;
+    ov::Ref<ov::GameObject> counterPanel;                 // "n / total" in the title bar
     ov::Ref<ov::Text> questionText;
     ov::Ref<ov::Button> cevapAA, cevapBB, cevapCC, cevapDD, cevapEE;
     std::vector<ov::Ref<ov::Image>> selectionList;        // choice markers, entry n-1: answer n
@@ -57,6 +59,11 @@ public:
     ov::Ref<ov::GameObject> clockPanel;
     ov::Ref<ov::GameObject> examPanel;                    // question, options and navigation
     ov::Ref<ov::GameObject> noQuestionsPanel;             // shown instead of them for an empty exam
+    ov::Ref<ov::Text> finishLabel;                        // the finish button's label: "Sonuç" in review
+
+    // ---- settings: leaving the screen
+    ov::Ref<ov::GameObject> leaveDialog;                  // asks before answers given are thrown away
+    ov::BindableEvent onLeave;                            // the way out (the main menu's loader)
 
     // ---- state
     std::string xmlData;
@@ -71,7 +78,9 @@ public:
     std::vector<std::string> givenAnswersList;
     std::vector<std::string> mixAnswers;
     bool islem = false;
-    float timer = 0;
+    // Elapsed seconds, summed in double so that hours of frame times stay exact;
+    // the result's 32-bit figures are derived from it when the exam is scored.
+    double timer = 0;
     float countTimer = 1;
     bool controlMode = false;
 
@@ -101,6 +110,10 @@ public:
     void seeAnswers();
     void watchAds();
 
+    // Leaving (load_exam_finish.cpp): asks first while answers would be lost.
+    void leaveExam();
+    void leaveDialogResult(int dialogAnswer);   // 1 leave, 2 stay
+
     static void Describe(ov::ClassBuilder<LoadExam>& c);
 
 private:
@@ -112,6 +125,8 @@ private:
     void hideAll(const std::vector<ov::Ref<ov::Image>>& markers);
     void setQuestionImageShown(bool shown);
     bool hasQuestions() const { return toplamSoru > 0; }
+    bool optionIsEmpty(int position) const;    // answer number 1..5 on the shown question
+    float rateBeforeLeaveDialog_ = 1;
     std::string bankFileName() const;   // the chosen file, for log lines
     std::string bankAsset_;             // asset path of the chosen file ("" when none)
 };

@@ -8,6 +8,7 @@ void LoadExam::Describe(ov::ClassBuilder<LoadExam>& c) {
         .field("toplamSoruText", &LoadExam::toplamSoruText)
         .field("testText", &LoadExam::testText)
         .field("soruNoText", &LoadExam::soruNoText)
+        .field("counterPanel", &LoadExam::counterPanel)
         .field("questionText", &LoadExam::questionText)
         .field("cevapAA", &LoadExam::cevapAA)
         .field("cevapBB", &LoadExam::cevapBB)
@@ -37,6 +38,9 @@ void LoadExam::Describe(ov::ClassBuilder<LoadExam>& c) {
         .field("clockPanel", &LoadExam::clockPanel)
         .field("examPanel", &LoadExam::examPanel)
         .field("noQuestionsPanel", &LoadExam::noQuestionsPanel)
+        .field("finishLabel", &LoadExam::finishLabel)
+        .field("leaveDialog", &LoadExam::leaveDialog)
+        .field("onLeave", &LoadExam::onLeave)
         .state("xmlData", &LoadExam::xmlData)
         .state("uniteNo", &LoadExam::uniteNo)
         .state("konuNo", &LoadExam::konuNo)
@@ -63,5 +67,7 @@ void LoadExam::Describe(ov::ClassBuilder<LoadExam>& c) {
         .op("finishExamDialogResult", &LoadExam::finishExamDialogResult)
         .op("seeAnswers", &LoadExam::seeAnswers)
         .op("watchAds", &LoadExam::watchAds)
+        .op("leaveExam", &LoadExam::leaveExam)
+        .op("leaveDialogResult", &LoadExam::leaveDialogResult)
         .instance(&LoadExam::instance);
 }

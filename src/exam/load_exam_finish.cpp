@@ -1,5 +1,6 @@
 // LoadExam finish: the confirmation dialog, the one scoring of the exam with its
 // statistics record, the result panel and the switch into review.
+#include <algorithm>
 #include <string>
 
 #include "exam/load_exam.h"
@@ -51,6 +52,7 @@ void LoadExam::finishExamDialogResult(int dialogAnswer) {
     }
 
     controlMode = true;
+    if (finishLabel) finishLabel->text = "Sonuç";   // in review the button only shows the result again
     finishExamDialog->SetActive(false);
     resultPanel->SetActive(true);
     resultToplamSoru->text = std::to_string(toplamSoru);
@@ -71,8 +73,10 @@ void LoadExam::finishExamDialogResult(int dialogAnswer) {
 
     const int rate = correct * 100 / toplamSoru;
     resultOrani->text = "%" + std::to_string(rate);
-    resultToplamSure->text = ov::FormatHoursMinutesSeconds(timer);
-    resultSure->text = ov::FormatHoursMinutesSeconds(timer / float(toplamSoru));
+    // The 32-bit figures of the result, from the exact elapsed time.
+    const float elapsed = float(timer);
+    resultToplamSure->text = ov::FormatHoursMinutesSeconds(elapsed);
+    resultSure->text = ov::FormatHoursMinutesSeconds(elapsed / float(toplamSoru));
 
     const int entry = resultPictureEntry(rate);
     if (entry < int(resultImages.size()))
@@ -102,4 +106,29 @@ void LoadExam::seeAnswers() {
 
 void LoadExam::watchAds() {
     seeAnswers();
+}
+
+// Leaving throws the exam away: with an answer given and the exam not finished
+// the screen asks first, and the clock stands still while it asks.
+void LoadExam::leaveExam() {
+    const bool answered =
+        std::any_of(givenAnswersList.begin(), givenAnswersList.end(), [](const std::string& g) { return g != "0"; });
+    if (!answered || controlMode || !leaveDialog) {
+        onLeave.Invoke();
+        return;
+    }
+    if (leaveDialog->activeSelf()) return;
+    leaveDialog->SetActive(true);
+    rateBeforeLeaveDialog_ = countTimer;
+    countTimer = 0;
+}
+
+void LoadExam::leaveDialogResult(int dialogAnswer) {
+    if (!leaveDialog || !leaveDialog->activeSelf()) return;
+    if (dialogAnswer == 1) {
+        onLeave.Invoke();
+    } else if (dialogAnswer == 2) {
+        leaveDialog->SetActive(false);
+        countTimer = rateBeforeLeaveDialog_;
+    }
 }

@@ -72,8 +72,12 @@ void LoadExam::soruGetir(const std::string& xmlData, int soruIndex) {
 
     const std::vector<std::string> parts = splitOptions(allAnswers[size_t(soruIndex)]);
     const ov::Ref<ov::Button>* buttons[] = {&cevapAA, &cevapBB, &cevapCC, &cevapDD, &cevapEE};
-    for (size_t k = 0; k < 5; ++k)
-        if (ov::Text* label = optionLabel(**buttons[k])) label->text = k < parts.size() ? withoutMarker(parts[k]) : "";
+    // An empty option keeps its dealt slot but shows no button, so nothing chooses it.
+    for (size_t k = 0; k < 5; ++k) {
+        const std::string text = k < parts.size() ? withoutMarker(parts[k]) : "";
+        if (ov::Text* label = optionLabel(**buttons[k])) label->text = text;
+        (*buttons[k])->gameObject().SetActive(!text.empty());
+    }
 
     // The question's own picture; the picture button only where there is one.
     std::string image = ov::bank::ChildByName(e, QuestionChild::Image, place).InnerMarkup();
@@ -119,10 +123,16 @@ void LoadExam::giveAnswer(const std::string& answerNumber) {
                          "\" is no answer number; the option buttons pass \"1\" to \"5\"");
         return;
     }
+    if (optionIsEmpty(answerPosition(answerNumber))) return;   // an empty slot is no answer
     std::string& given = givenAnswersList[size_t(soruIndex)];
     if (given != "0") hideAll(selectionList);
     given = answerNumber;
     showChoiceMarker(answerNumber);
+}
+
+bool LoadExam::optionIsEmpty(int position) const {
+    const std::vector<std::string> parts = splitOptions(allAnswers[size_t(soruIndex)]);
+    return position < 1 || size_t(position) > parts.size() || withoutMarker(parts[size_t(position - 1)]).empty();
 }
 
 void LoadExam::showChoiceMarker(const std::string& answerNumber) {
@@ -169,6 +179,6 @@ void LoadExam::ResimBoyut() {
 }
 
 void LoadExam::Update() {
-    timer += ov::Time::deltaTime() * countTimer;
+    timer += double(ov::Time::deltaTime()) * double(countTimer);
     timerText->text = ov::FormatMinutesSeconds(timer);
 }

@@ -48,6 +48,7 @@ void LoadExam::Start() {
         // clock stands still and nothing is ever recorded.
         countTimer = 0;
         examPanel->SetActive(false);
+        counterPanel->SetActive(false);
         clockPanel->SetActive(false);
         noQuestionsPanel->SetActive(true);
         ov::Log::Info("load_exam_setup.cpp: Start: no question for Unite " + std::to_string(uniteNo) + ", Konu " +

@@ -15,11 +15,14 @@ struct FixtureQuestion {
     int unite = 3, konu = 1;
     std::string cevap = "1";
     std::string image;   // "" or "q/sekil.png"
+    std::vector<std::string> options = {};   // A..E texts; empty: "<index>A" .. "<index>E"
 };
 
 // Unit 3, in file order. Topic 2: indices 1, 3, 6 (3 has an empty cevap, 1 has
 // cevap "3" and a picture). Topic 4: eight questions. Topic 5: one question.
-// Topic 6: five questions. Topic 9: none. Topic 1: the questions between.
+// Topic 6: five questions. Topic 7: a four-option question (cevap "2") and one
+// whose B and D read the same (cevap "4"). Topic 9: none. Topic 1: the
+// questions between.
 inline std::vector<FixtureQuestion> UnitThree() {
     std::vector<FixtureQuestion> q = {
         {3, 1, "1", ""}, {3, 2, "3", "q/sekil.png"}, {3, 1, "2", ""}, {3, 2, "", ""}, {4, 2, "1", ""},
@@ -27,14 +30,19 @@ inline std::vector<FixtureQuestion> UnitThree() {
     };
     for (int i = 0; i < 8; ++i) q.push_back({3, 4, std::to_string(i % 5 + 1), ""});
     for (int i = 0; i < 5; ++i) q.push_back({3, 6, std::to_string(5 - i), ""});
+    q.push_back({3, 7, "2", "", {"dört", "iki", "üç", "beş", ""}});
+    q.push_back({3, 7, "4", "", {"bir", "aynı", "üç", "aynı", "beş"}});
     return q;
 }
 
 inline std::string QuestionXml(int index, const FixtureQuestion& f) {
     std::string x = "<question><unite>" + std::to_string(f.unite) + "</unite><konu>" + std::to_string(f.konu) +
                     "</konu><soru>Soru " + std::to_string(index) + "[br]ikinci satır</soru>";
-    for (char letter : std::string("ABCDE"))
-        x += std::string("<cevap") + letter + ">" + std::to_string(index) + letter + "</cevap" + letter + ">";
+    for (int o = 0; o < 5; ++o) {
+        const std::string letter(1, "ABCDE"[o]);
+        const std::string text = f.options.empty() ? std::to_string(index) + letter : f.options[size_t(o)];
+        x += "<cevap" + letter + ">" + text + "</cevap" + letter + ">";
+    }
     return x + "<cevap>" + f.cevap + "</cevap><image>" + f.image + "</image></question>\n";
 }
 

@@ -118,3 +118,36 @@ TEST_F(ExamScreen, ReviewStartsAtQuestionOneWithItsMarkers) {
         EXPECT_EQ(e.givenAnswersList[2], "0");
     }
 }
+
+// The home control leaves at once before any answer and after the finish; with
+// an answer given it asks first, and the clock stands still while it asks.
+TEST_F(ExamScreen, LeavingWithAnswersGivenAsksFirstAndStopsTheClock) {
+    auto leavesWith = [&](const std::function<void()>& before) {
+        Open(3, 2);
+        before();
+        ov::SceneManager::ClearRequestLog();
+        host->Tap("/Canvas/TitleBar/Home");
+        host->Wait(0.5);
+        return !ov::SceneManager::RequestLog().empty();
+    };
+    EXPECT_TRUE(leavesWith([] {}));
+    EXPECT_TRUE(leavesWith([&] {
+        Answer(0, true);
+        Finish();
+        host->Tap("/Canvas/ResultPanel/Card/SeeAnswers");   // in review
+    }));
+    EXPECT_FALSE(leavesWith([&] { Answer(0, true); }));
+    EXPECT_TRUE(host->Shown("LoadExam.leaveDialog"));
+    const double asked = exam().timer;
+    host->Wait(5);
+    EXPECT_EQ(exam().timer, asked) << "the clock stands still while the screen asks";
+    host->Tap("/Canvas/LeaveDialog/Card/Stay");
+    EXPECT_FALSE(host->Shown("LoadExam.leaveDialog"));
+    host->Wait(2);
+    EXPECT_NEAR(exam().timer, asked + 2, 0.05);
+    host->Tap("/Canvas/TitleBar/Home");
+    host->Tap("/Canvas/LeaveDialog/Card/Leave");
+    host->Wait(0.5);
+    ASSERT_FALSE(ov::SceneManager::RequestLog().empty());
+    EXPECT_EQ(ov::SceneManager::RequestLog().back(), "HazirlikScene1");
+}

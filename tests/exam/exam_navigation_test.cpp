@@ -146,3 +146,37 @@ TEST_F(ExamScreen, TwoQuickQuestionChangesHideTheOverlayHalfASecondAfterTheFirst
     EXPECT_FALSE(host->Shown("AnimationController.questionChange"));
     EXPECT_EQ(exam().soruIndex, 2);
 }
+
+// The elapsed time is kept exactly over hours of frames: 75 min 30 s of frames
+// reads 01:15:30, at 60 and at 144 frames a second.
+TEST_F(ExamScreen, HoursOfFramesAddUpToTheExactElapsedTime) {
+    for (int fps : {60, 144}) {
+        SCOPED_TRACE(std::to_string(fps) + " fps");
+        Open(3, 2);
+        exam().timer = 0;
+        ov::Engine::Get().clock.deltaTime = 1.0f / float(fps);
+        for (long frame = 0; frame < 4530L * fps; ++frame) exam().Update();
+        EXPECT_EQ(host->Text("LoadExam.timerText"), "15:30");
+        Finish();
+        EXPECT_EQ(host->Text("LoadExam.resultToplamSure"), "01:15:30");
+        EXPECT_EQ(host->Text("LoadExam.resultSure"), "00:25:10") << "4530 s over 3 questions";
+    }
+}
+
+// Review of a wrongly answered question whose correct option is known: the
+// wrong-or-missing marker sits on the correct option, the pick keeps its own.
+TEST_F(ExamScreen, ReviewMarksTheCorrectOptionNotThePickOfAWrongAnswer) {
+    Open(3, 2);
+    Answer(0, false);
+    const int c = std::stoi(exam().answersList[0]);
+    const int g = std::stoi(exam().givenAnswersList[0]);
+    ASSERT_NE(c, g);
+    Finish();
+    host->Tap("/Canvas/ResultPanel/Card/SeeAnswers");
+    EXPECT_EQ(shownMarkers(*host, "falseSelectionList"), std::string(5, '0').replace(size_t(c - 1), 1, "1"));
+    EXPECT_EQ(shownMarkers(*host, "trueSelectionList"), "00000");
+    EXPECT_EQ(shownMarkers(*host, "selectionList"), std::string(5, '0').replace(size_t(g - 1), 1, "1"));
+    EXPECT_EQ(host->Text("LoadExam.falseSelectionList[" + std::to_string(c - 1) + "]/Pill/Text"), "Doğru cevap");
+    EXPECT_EQ(host->Text("LoadExam.selectionList[" + std::to_string(g - 1) + "]/Tag"), "Cevabın");
+    EXPECT_EQ(host->Text("/Canvas/ExamPanel/BottomBar/Finish"), "Sonuç") << "in review it only shows the result";
+}

@@ -1,5 +1,6 @@
 // Exam setup on the real exam screen: which questions, in which order, and how
 // the shuffled options and their markers land in the four lists.
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <set>
@@ -125,6 +126,7 @@ TEST_F(ExamScreen, AnExamWithoutQuestionsShowsTheMessageAndRecordsNothing) {
         EXPECT_FALSE(host->Shown("LoadExam.examPanel"));
         EXPECT_EQ(host->Text("/Canvas/NoQuestionsPanel/Card/Message"), "Bu konuda henüz soru bulunmuyor.");
         EXPECT_TRUE(host->Shown("/Canvas/NoQuestionsPanel/Card/Home"));
+        EXPECT_FALSE(host->Shown("LoadExam.counterPanel")) << "no \" / 0\" in the title bar";
         for (const char* op : {"nextQuestion", "prevQuestion", "showFinishExamDialog", "seeAnswers", "watchAds",
                                "showQuestionImage", "ResimBoyut", "controlSelection"})
             host->Call(std::string("LoadExam.") + op, std::nullopt);
@@ -145,4 +147,39 @@ TEST_F(ExamScreen, TheNoQuestionsMessageLeadsBackToTheMainMenu) {
     host->Wait(0.5);
     ASSERT_FALSE(ov::SceneManager::RequestLog().empty());
     EXPECT_EQ(ov::SceneManager::RequestLog().back(), "HazirlikScene1");
+}
+
+// An empty option keeps its dealt slot, shows no button and cannot be chosen;
+// of two options that read the same, only the "{C}" copy is the answer.
+TEST_F(ExamScreen, AnEmptyOptionKeepsItsSlotButCannotBeChosenAndTheAnswerFollowsTheMarkedCopy) {
+    const char* buttons[] = {"cevapAA", "cevapBB", "cevapCC", "cevapDD", "cevapEE"};
+    for (uint64_t seed : {1, 2, 3, 4, 5}) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        Open(3, 7, Bank(), seed);
+        ASSERT_EQ(exam().toplamSoru, 2);
+        auto parts = split(exam().allAnswers[0], "{|}");
+        ASSERT_EQ(parts.size(), 5u) << "the empty option is dealt like the others";
+        size_t empty = size_t(std::find(parts.begin(), parts.end(), "") - parts.begin());
+        ASSERT_LT(empty, 5u);
+        for (size_t k = 0; k < 5; ++k)
+            EXPECT_EQ(host->Shown(std::string("LoadExam.") + buttons[k]), k != empty) << "position " << k + 1;
+        host->Call("LoadExam.giveAnswer", std::to_string(empty + 1));
+        EXPECT_EQ(exam().givenAnswersList[0], "0") << "the empty slot is no answer";
+
+        // Question 2: B and D read "aynı"; D is correct.
+        host->Tap("/Canvas/ExamPanel/BottomBar/Next");
+        parts = split(exam().allAnswers[1], "{|}");
+        for (size_t k = 0; k < 5; ++k) EXPECT_TRUE(host->Shown(std::string("LoadExam.") + buttons[k]));
+        size_t marked = 0, twin = 0;
+        for (size_t k = 0; k < 5; ++k) {
+            if (parts[k] == "aynı{C}") marked = k + 1;
+            if (parts[k] == "aynı") twin = k + 1;
+        }
+        ASSERT_TRUE(marked && twin);
+        EXPECT_EQ(exam().answersList[1], std::to_string(marked));
+        host->Call("LoadExam.giveAnswer", std::to_string(twin));
+        Finish();
+        EXPECT_EQ(host->Text("LoadExam.resultYanlis"), "1") << "the unmarked copy is a wrong answer";
+        EXPECT_EQ(host->Text("LoadExam.resultBos"), "1");
+    }
 }
