@@ -35,6 +35,9 @@ public:
     ov::Ref<ov::Text> soruNo;
     ov::Ref<ov::GameObject> testBittiPanel, soruYokPanel, devamPanel, loadPanel, cozumReklam;
     ov::Ref<ov::Text> timerText;
+    ov::Ref<ov::GameObject> endCue;      // after the last judged question: "Bitir" shows the result
+    ov::Ref<ov::Image> finishButton;     // the finish control, made to stand out with the cue
+    ov::Ref<ov::GameObject> leaveDialog; // asks before a test in progress is thrown away
 
     // Test state.
     std::vector<int> ListSorular;        // question indices of the chosen file, in presentation order
@@ -90,6 +93,10 @@ public:
     void AnaSayfa();
     void SoruYok();
     void SoruYokButon();
+    // The home control: leaves at once before any answer and after the finish,
+    // otherwise asks first (the clock stands still while it asks).
+    void leaveTest();
+    void leaveDialogResult(int dialogAnswer);   // 1 leave, 2 stay
 
     // Answer reveal.
     void CozumGoster();
@@ -106,4 +113,6 @@ private:
     const ov::TextAsset* unitFile(int unit) const;     // unit question file 1..10, else nullptr
     std::string bankFileName() const;                  // the chosen file, for log lines
     void colourOption(int option, ov::Color colour);   // option 1..5
+    void showEndCue();
+    bool finished_ = false;                            // TestBitti has run
 };

@@ -153,6 +153,7 @@ void LoadQuestion::NextSoru() {
     if (last) {
         dSayisi->text = "D: " + std::to_string(dogruSayisi);
         ySayisi->text = "Y: " + std::to_string(yanlisSayisi);
+        showEndCue();
         return;
     }
     for (auto* button : options()) (*button)->gameObject().SetActive(false);

@@ -34,7 +34,10 @@ void LoadQuestion::Describe(ov::ClassBuilder<LoadQuestion>& c) {
         .field("devamPanel", &LoadQuestion::devamPanel)
         .field("loadPanel", &LoadQuestion::loadPanel)
         .field("cozumReklam", &LoadQuestion::cozumReklam)
-        .field("timerText", &LoadQuestion::timerText);
+        .field("timerText", &LoadQuestion::timerText)
+        .field("endCue", &LoadQuestion::endCue)
+        .field("finishButton", &LoadQuestion::finishButton)
+        .field("leaveDialog", &LoadQuestion::leaveDialog);
 
     c.state("ListSorular", &LoadQuestion::ListSorular)
         .state("yanlisSayisi", &LoadQuestion::yanlisSayisi)
@@ -79,6 +82,8 @@ void LoadQuestion::Describe(ov::ClassBuilder<LoadQuestion>& c) {
         .op("AnaSayfa", &LoadQuestion::AnaSayfa)
         .op("SoruYok", &LoadQuestion::SoruYok)
         .op("SoruYokButon", &LoadQuestion::SoruYokButon)
+        .op("leaveTest", &LoadQuestion::leaveTest)
+        .op("leaveDialogResult", &LoadQuestion::leaveDialogResult)
         .op("CozumGoster", &LoadQuestion::CozumGoster)
         .op("ReklamGoster", &LoadQuestion::ReklamGoster)
         .op("ReklamiKapat", &LoadQuestion::ReklamiKapat)

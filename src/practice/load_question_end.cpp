@@ -7,6 +7,8 @@
 #include "stats/stats_store.h"
 
 namespace {
+constexpr ov::Color kFinishStandsOut{0.133f, 0.773f, 0.369f, 1};   // #22C55E, green for "go"
+
 const char* ResultPicture(float rate) {
     if (rate <= 20) return "111";
     if (rate <= 40) return "222";
@@ -23,7 +25,7 @@ void LoadQuestion::Update() {
 // The minute and hour roll over before the clock is shown, so it never reads
 // ":60" for a frame.
 void LoadQuestion::UpdateTimerUI() {
-    saniye += ov::Time::deltaTime();
+    if (!(leaveDialog && leaveDialog->activeSelf())) saniye += ov::Time::deltaTime();
     if (saniye >= 60) {
         ++dakika;
         saniye = 0;
@@ -49,6 +51,7 @@ void LoadQuestion::TestBitti() {
     const int avgSec = avg % 60;
 
     testBittiPanel->SetActive(true);
+    finished_ = true;
     const float rate = float(dogruSayisi * 100) / float(toplamsoru);
     imagePath = ResultPicture(rate);
     smileyImage->sprite = ov::Resources::LoadPicture(imagePath);
@@ -75,6 +78,28 @@ void LoadQuestion::TestBitti() {
     dogruSayisi = 0;
     soruindex = 0;
     ii = 1;
+}
+
+// The test is over once its last question is judged: the options stay locked
+// and the cue says that the finish control shows the result.
+void LoadQuestion::showEndCue() {
+    if (endCue) endCue->SetActive(true);
+    if (finishButton) finishButton->color = kFinishStandsOut;
+}
+
+void LoadQuestion::leaveTest() {
+    const bool answered = dogruSayisi + yanlisSayisi > 0;
+    if (!answered || finished_ || !leaveDialog) {
+        AnaSayfa();
+        return;
+    }
+    leaveDialog->SetActive(true);
+}
+
+void LoadQuestion::leaveDialogResult(int dialogAnswer) {
+    if (!leaveDialog || !leaveDialog->activeSelf()) return;
+    if (dialogAnswer == 1) AnaSayfa();
+    else if (dialogAnswer == 2) leaveDialog->SetActive(false);
 }
 
 void LoadQuestion::AnaSayfa() {

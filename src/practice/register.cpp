@@ -5,11 +5,9 @@
 #include "practice/animation_controller.h"
 #include "practice/audio_manager.h"
 #include "practice/load_question.h"
-#include "practice/question_card_layout.h"
 
 void RegisterPracticeComponents() {
     ov::Reflection::Register<LoadQuestion>("LoadQuestion");
-    ov::Reflection::Register<QuestionCardLayout>("QuestionCardLayout");
     ov::Reflection::Register<AudioManager>("AudioManager");
     ov::Reflection::Register<AnimationController>("AnimationController");
 }

@@ -328,11 +328,17 @@ TEST_F(TestScreen, PictureShowsForItsQuestionAndTogglesItsSize) {
     Answer(kTopic1Answers[1]);
     ASSERT_TRUE(host->Shown("LoadQuestion.questionImage"));
     EXPECT_EQ(host->SpriteOf("LoadQuestion.questionImage"), "ui/picture");
+    // The picture's rectangle takes the two sizes; the card's layout scales it
+    // to the room the question leaves, the enlarged one larger on screen.
+    auto rectSize = [&] { return ov::FieldCodec<ov::Vec2>::get(host->Resolve("LoadQuestion.questionImage").rect.size); };
+    auto shownWidth = [&] { return ov::Engine::Get().LayoutRect(host->Resolve("LoadQuestion.questionImage")).w; };
+    const float smallWidth = shownWidth();
     host->Tap("LoadQuestion.questionImage");
-    EXPECT_EQ(host->SizeOf("LoadQuestion.questionImage"), "1080 700");
+    EXPECT_EQ(rectSize(), "1080 700");
     EXPECT_EQ(field("islem"), "true");
+    EXPECT_GT(shownWidth(), smallWidth);
     host->Tap("LoadQuestion.questionImage");
-    EXPECT_EQ(host->SizeOf("LoadQuestion.questionImage"), "300 200");
+    EXPECT_EQ(rectSize(), "300 200");
     Answer(kTopic1Answers[2]);
     EXPECT_FALSE(host->Shown("LoadQuestion.questionImage"));
 }
@@ -342,4 +348,75 @@ TEST_F(TestScreen, HomeControlLeavesForTheUnitScreen) {
     host->Tap("/Canvas/TopBar/HomeButton");
     ASSERT_FALSE(SceneManager::RequestLog().empty());
     EXPECT_EQ(SceneManager::RequestLog().back(), "UniteScene");
+}
+
+// The result picture's bands at and just past their edges, and the time per
+// question of a test that ran past an hour.
+TEST_F(TestScreen, ResultPictureBandsAndTimePerQuestionWithHours) {
+    struct Case {
+        int questions, right;
+        const char* picture;
+    } cases[] = {{5, 1, "111"}, {29, 6, "222"}, {5, 2, "222"}, {5, 3, "333"}, {5, 4, "444"}, {5, 5, "555"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.right) + " of " + std::to_string(c.questions));
+        Open(1, 1);
+        lq().toplamsoru = c.questions;
+        lq().dogruSayisi = c.right;
+        host->Call("LoadQuestion.TestBitti", std::nullopt);
+        EXPECT_EQ(host->SpriteOf("LoadQuestion.smileyImage"), c.picture);
+    }
+    Open(1, 1);
+    lq().toplamsoru = 30;
+    lq().saat = 1;
+    lq().dakika = 2;
+    lq().saniye = 0.5f;
+    host->Call("LoadQuestion.TestBitti", std::nullopt);
+    EXPECT_EQ(record().substr(record().size() - 16), "|01:02:00|02:04\n") << "3720 s over 30 questions";
+    EXPECT_NE(host->Text("LoadQuestion.sonucText").find("Soru Başına: 02 dak 04 san"), std::string::npos);
+}
+
+// The home control leaves at once before any answer and once the test is
+// finished; a test in progress asks first, with the clock standing still.
+TEST_F(TestScreen, LeavingATestInProgressAsksFirstAndStopsTheClock) {
+    auto requested = [&] { return !SceneManager::RequestLog().empty(); };
+    Open(1, 1);
+    host->Tap("/Canvas/TopBar/HomeButton");
+    EXPECT_TRUE(requested()) << "nothing answered yet";
+
+    Open(1, 1);
+    Answer(kTopic1Answers[0]);
+    host->Tap("/Canvas/TopBar/HomeButton");
+    EXPECT_FALSE(requested());
+    EXPECT_TRUE(host->Shown("LoadQuestion.leaveDialog"));
+    const std::string clock = host->Text("LoadQuestion.timerText");
+    host->Wait(3);
+    EXPECT_EQ(host->Text("LoadQuestion.timerText"), clock) << "the clock stands still while the screen asks";
+    host->Tap("/Canvas/LeaveDialog/Card/Stay");
+    EXPECT_FALSE(host->Shown("LoadQuestion.leaveDialog"));
+    host->Tap("/Canvas/TopBar/HomeButton");
+    host->Tap("/Canvas/LeaveDialog/Card/Leave");
+    ASSERT_TRUE(requested());
+    EXPECT_EQ(SceneManager::RequestLog().back(), "UniteScene");
+
+    Open(1, 1);
+    Answer(kTopic1Answers[0]);
+    host->Tap("/Canvas/BottomBar/FinishButton");
+    EXPECT_EQ(host->Text("/Canvas/TestBittiPanel/Card/AnaSayfaButton"), "Ünitelere Dön") << "named by where it goes";
+    host->Tap("/Canvas/TestBittiPanel/Card/AnaSayfaButton");
+    EXPECT_TRUE(requested()) << "a finished test leaves at once";
+}
+
+// After the last question is judged the screen says that the test is over and
+// that "Bitir" shows the result, and "Bitir" stands out.
+TEST_F(TestScreen, TheEndOfTheTestIsCuedAndBitirStandsOut) {
+    Open(1, 1);
+    const std::string plain = host->ColorOf("LoadQuestion.finishButton");
+    for (int q = 0; q < 9; ++q) Answer(kTopic1Answers[q]);
+    EXPECT_FALSE(host->Shown("LoadQuestion.endCue"));
+    Answer(kTopic1Answers[9]);
+    EXPECT_TRUE(host->Shown("LoadQuestion.endCue"));
+    EXPECT_EQ(host->Text("/Canvas/EndCue/Hint"), "Sonucu görmek için Bitir'e dokunun.");
+    EXPECT_NE(host->ColorOf("LoadQuestion.finishButton"), plain);
+    host->Tap("LoadQuestion.finishButton");
+    EXPECT_TRUE(host->Shown("LoadQuestion.testBittiPanel"));
 }
