@@ -9,7 +9,7 @@ build=${1:-build/release}
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
 
-for bin in question/question_bench frame/frame_bench stats/stats_bench process/process_bench; do
+for bin in question/question_bench frame/frame_bench stats/stats_bench process/process_bench check/check_bench; do
   exe="$build/bench/$bin"
   [ -x "$exe" ] || { echo "missing $exe (build with -DOVELTA_BENCH=ON)" >&2; exit 1; }
   name=$(basename "$bin")
@@ -25,7 +25,7 @@ python3 - "$out" <<'PY'
 import json, os, re, subprocess, sys
 
 rows, growth = [], {}
-for name in ("question_bench", "frame_bench", "stats_bench", "process_bench"):
+for name in ("question_bench", "frame_bench", "stats_bench", "process_bench", "check_bench"):
     with open(os.path.join(sys.argv[1], name + ".json")) as f:
         data = json.load(f)
     for b in data["benchmarks"]:
