@@ -97,3 +97,71 @@ TEST_F(ExamScreen, EveryQuestionOfTheBankFitsTheCardOnEveryVariant) {
         EXPECT_EQ(tooLong, 0) << "screen " << v.screen;
     }
 }
+
+namespace {
+// Forwards to the host's renderer and counts the text measurements.
+struct CountingRenderer : ov::Renderer {
+    explicit CountingRenderer(ov::Renderer& real) : real(real) {}
+    void Draw(const ov::DrawList& list, ov::Color clear) override { real.Draw(list, clear); }
+    ov::RgbImage ReadFrame() override { return real.ReadFrame(); }
+    ov::Vec2 MeasureText(const std::string& text, const ov::TextStyle& style, float maxWidth) override {
+        ++measured;
+        return real.MeasureText(text, style, maxWidth);
+    }
+    int Width() const override { return real.Width(); }
+    int Height() const override { return real.Height(); }
+    void Resize(int width, int height) override { real.Resize(width, height); }
+    ov::Renderer& real;
+    int measured = 0;
+};
+}  // namespace
+
+// The fit stops as soon as the text cannot fit: a text no screen shows is not
+// measured, one that fits nowhere costs one measurement, any other a bisection
+// of the nine sizes from 48 to 32 that ends where the step-by-step search would.
+TEST_F(ExamScreen, TheFitIsBoundedWhateverTheText) {
+    Open(3, 2, Bank(), 7, "1", 1080, 1920);
+    ov::Text& question = *exam().questionText;
+    ov::Renderer* real = host->renderer();
+    ASSERT_NE(real, nullptr);
+    CountingRenderer counting(*real);
+    ov::Engine::Get().SetRenderer(&counting);
+    struct Case {
+        std::string text;
+        int maxMeasured;
+    };
+    std::string words;
+    for (int i = 0; i < 120; ++i) words += "uzun sözcükler ";
+    const Case cases[] = {
+        {std::string(2'000'000, 'x'), 0},   // one word of 2 MB
+        {words + words + words, 0},         // 5400 characters: past every screen, not measured either
+        {words, 1},                         // 1800 characters fit nowhere at 32
+        {"Kısa bir soru?", 5},              // fits at 48: the smallest, then a bisection of nine
+    };
+    for (const Case& c : cases) {
+        counting.measured = 0;
+        question.text = c.text;
+        ovelta::exam::FitFontSize(question, 48, 32);
+        EXPECT_LE(counting.measured, c.maxMeasured) << c.text.substr(0, 40);
+    }
+    EXPECT_EQ(question.fontSize, 48);
+    // The bisection picks what a step-by-step search from 48 down picks.
+    for (int n = 100; n <= 900; n += 100) {
+        question.text = words.substr(0, static_cast<std::size_t>(n));
+        ovelta::exam::FitFontSize(question, 48, 32);
+        const float picked = question.fontSize;
+        float stepwise = 32;
+        for (float size = 48; size >= 32; size -= 2) {
+            question.fontSize = size;
+            const ov::TextStyle style = question.styleAt(ov::Engine::Get().CanvasScale(question.gameObject().scene()));
+            const ov::RectF r = ov::Engine::Get().PixelRect(question.gameObject());
+            const ov::Vec2 used = counting.MeasureText(question.text, style, style.wrap ? r.w : 0);
+            if (used.x <= r.w + 1 && used.y <= r.h + 1) {
+                stepwise = size;
+                break;
+            }
+        }
+        EXPECT_EQ(picked, stepwise) << n << " characters";
+    }
+    ov::Engine::Get().SetRenderer(real);
+}
