@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/engine/resources.h"
+
 namespace ov::bank {
 
 inline constexpr int kUnitCount = 10;
@@ -19,7 +21,7 @@ inline constexpr int kDefaultTopicButtons = 8;
 // The largest bank file read: 40 times the shipped bank's largest file (under
 // 1 MiB for 1260 questions), about 50 000 questions; a larger file is refused
 // before it is read, so a check or a start never holds more than this in text.
-inline constexpr std::uintmax_t kMaxBankFileBytes = std::uintmax_t{32} << 20;
+inline constexpr std::uintmax_t kMaxBankFileBytes = ov::Resources::kMaxTextBytes;
 // Longest question text and option, in characters: more than any screen of the
 // app shows at its smallest font size (the check measures each text too).
 inline constexpr std::size_t kMaxQuestionTextChars = 2000;

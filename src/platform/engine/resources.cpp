@@ -6,7 +6,6 @@
 #include <fstream>
 #include <map>
 #include <set>
-#include <sstream>
 
 #include "audio.h"
 #include "log.h"
@@ -129,10 +128,20 @@ std::optional<TextAsset> Resources::LoadText(const std::string& assetPath) {
         Log::Warning("text asset '" + assetPath + "' not found");
         return std::nullopt;
     }
+    std::error_code ec;
+    const std::uintmax_t size = fs::file_size(file, ec);
+    if (ec || size > kMaxTextBytes) {
+        Log::Warning("text asset '" + assetPath + "' (" + file + ") " +
+                     (ec ? "cannot be read: " + ec.message()
+                         : "is " + std::to_string(size >> 20) + " MiB, over the limit of " +
+                               std::to_string(kMaxTextBytes >> 20) + " MiB; it is not read"));
+        return std::nullopt;
+    }
     std::ifstream in(file, std::ios::binary);
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    return TextAsset{assetPath, ss.str()};
+    std::string text(static_cast<std::size_t>(size), '\0');
+    in.read(text.data(), static_cast<std::streamsize>(size));
+    text.resize(static_cast<std::size_t>(in.gcount()));
+    return TextAsset{assetPath, std::move(text)};
 }
 
 AudioClipRef Resources::LoadClip(const std::string& name) {

@@ -3,6 +3,7 @@
 // asset path ("bank/unite1.xml" resolves inside the bank folder), sound clips.
 // Failures log one warning and return nothing.
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -30,6 +31,10 @@ struct AudioClip {
 using AudioClipRef = std::shared_ptr<const AudioClip>;
 
 namespace Resources {
+    // The largest text asset read (a bank file is one); a larger one is refused
+    // unread with a warning, so no file makes the app hold more than this as text.
+    inline constexpr std::uintmax_t kMaxTextBytes = std::uintmax_t{32} << 20;
+
     void SetAssetRoot(const std::string& assetsDir);   // holds scenes/, pictures/, sounds/, config/, bank/
     void SetBankFolder(const std::string& bankDir);    // default <assets>/bank
     const std::string& AssetRoot();
