@@ -6,6 +6,7 @@
 
 #include "ads/google_admob_controller.h"
 #include "bank/bank_files.h"
+#include "bank/bank_labels.h"
 #include "bank/bank_read.h"
 #include "platform/engine/log.h"
 #include "platform/engine/preferences.h"
@@ -60,6 +61,21 @@ void LoadUniteler::parseXmlFile(std::string xmlData) {
             ov::Text* label = buttonLabel(*button);
             setButtonLabel(*button, entryName(unit), label ? label->text : std::string());
         }
+    }
+    hideUnitsWithoutTopics();
+}
+
+// A small bank may fill only some units: button i opens unit i + 1, and a unit
+// without a topic in the topic list would open an empty panel, so its button is
+// hidden. A topic list without any topic hides nothing (the panel then says so).
+void LoadUniteler::hideUnitsWithoutTopics() {
+    const std::vector<ov::bank::TopicLabel> topics = ov::bank::ReadTopicLabels(xmlRawFileKonular.text);
+    if (topics.empty()) return;
+    for (size_t i = 0; i < uniteButtons.size(); ++i) {
+        ov::Button* button = uniteButtons[i].get();
+        if (!button) continue;
+        const bool hasTopics = !ov::bank::TopicsOfUnit(topics, static_cast<int>(i) + 1).empty();
+        if (!hasTopics) button->gameObject().SetActive(false);
     }
 }
 

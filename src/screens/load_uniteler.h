@@ -1,5 +1,6 @@
 // LoadUniteler: the unit and topic browser. Counts the unit list and labels the
-// unit buttons with the units' names; a unit choice stores `Unite` and shows one
+// unit buttons with the units' names, hiding the button of a unit the topic list
+// gives no topic; a unit choice stores `Unite` and shows one
 // topic button per topic of that unit, labelled with the topic's name; a topic
 // choice stores `Konu`, shows the loading panel for 3 s and hands over to the ad
 // controller, which opens the test screen. A topic without a name shows its
@@ -52,6 +53,7 @@ public:
 private:
     std::vector<std::string> konuScreenLabels_;   // each topic button's label as the screen set it
     void parseXmlFile(std::string xmlData);
+    void hideUnitsWithoutTopics();
     void parseXmlKonuGoster(std::string xmlData2, int uniteID);
     ov::Routine WaitAdLoading();
 };

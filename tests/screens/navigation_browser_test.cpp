@@ -51,6 +51,21 @@ TEST_F(NavigationTest, TopicsOfAUnitLightTheFirstButtonsInListOrder) {
     EXPECT_EQ(label(h, 2), " Üçüncü ");
 }
 
+// A small bank with topics for units 1 and 3 only: the other unit buttons are
+// hidden, so no button opens an empty topic panel.
+TEST_F(NavigationTest, AUnitWithoutTopicsHasNoButton) {
+    ov::HeadlessHost& h = Menu();
+    Uniteler().xmlRawFileKonular.text = topicList({topic(1, "a"), topic(3, "b"), topic(3, "c")});
+    Uniteler().Start();
+    h.Call("LoadGiris.UnitePanel", std::nullopt);
+    for (int i = 0; i < 10; ++i) {
+        EXPECT_EQ(h.Shown("LoadUniteler.uniteButtons[" + std::to_string(i) + "]"), i == 0 || i == 2) << i;
+    }
+    h.Tap("LoadUniteler.uniteButtons[2]");
+    EXPECT_TRUE(shown(h, 1));
+    EXPECT_FALSE(shown(h, 2));
+}
+
 TEST_F(NavigationTest, LeavingTheTopicPanelHidesEveryTopicButton) {
     ov::HeadlessHost& h = Menu();
     h.Call("LoadGiris.UnitePanel", std::nullopt);
