@@ -1,6 +1,7 @@
 // Host hooks and platform layers of the app.
 #include "app_setup.h"
 
+#include <filesystem>
 #include <iostream>
 
 #include "ads/ad_network_link.h"
@@ -12,6 +13,7 @@
 #include "platform/host/headless_host.h"
 #include "platform/share/share.h"
 #include "platform/toast/toast.h"
+#include "screens/refused_bank_screen.h"
 
 namespace ovelta {
 
@@ -40,10 +42,20 @@ bool CheckBankAtStart(const std::string& bankDir) {
     ov::bank::CheckReport report = ov::bank::CheckBank(bankDir, options);
     for (const auto& finding : report.findings) std::cerr << ov::bank::FormatFinding(finding) << "\n";
     if (report.HasErrors()) {
-        std::cerr << "ovelta: "
-                  << ov::bank::Say(options.language, ov::bank::Message::RefusedAtStart,
-                                   {bankDir, std::to_string(report.Errors())})
-                  << "\n";
+        const std::string summary = ov::bank::Say(options.language, ov::bank::Message::RefusedAtStart,
+                                                  {bankDir, std::to_string(report.Errors())});
+        std::cerr << "ovelta: " << summary << "\n";
+        // The window shows errors first, each with its file name and line, without the folder.
+        std::vector<std::string> messages;
+        for (const bool errors : {true, false}) {
+            for (const ov::bank::Finding& f : report.findings) {
+                if ((f.severity == ov::bank::Severity::Error) != errors) continue;
+                ov::bank::Finding shown = f;
+                shown.file = std::filesystem::path(f.file).filename().string();
+                messages.push_back(ov::bank::FormatFinding(shown));
+            }
+        }
+        RefusedBankScreen::SetRefusal(summary, std::move(messages));
         return false;
     }
     return true;

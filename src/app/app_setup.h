@@ -10,7 +10,11 @@ namespace ovelta {
 void InstallApp();
 
 // The bank folder check at start: false (with the messages on stderr) when the
-// bank has errors; warnings are printed and the app runs.
+// bank has errors; warnings are printed and the app runs. A refusal is also
+// handed to the refused-bank screen (RefusedBankScene), which a window shows.
 bool CheckBankAtStart(const std::string& bankDir);
+
+// The scene a window opens with when the bank was refused.
+inline constexpr const char* kRefusedBankScene = "RefusedBankScene";
 
 }  // namespace ovelta

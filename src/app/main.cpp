@@ -55,9 +55,12 @@ int main(int argc, char** argv) {
     }
     // The shipped bank is checked when it is built (CI runs the checker on it);
     // a bank of the user's own is checked at every start.
+    bool bankRefused = false;
     if (!bankDir.empty()) {
         ov::Resources::SetBankFolder(bankDir);
-        if (!ovelta::CheckBankAtStart(ov::Resources::BankFolder())) return 3;
+        bankRefused = !ovelta::CheckBankAtStart(ov::Resources::BankFolder());
+        // Headless runs end here; a window shows the refusal until it is closed.
+        if (bankRefused && headless) return 3;
     }
     ovelta::InstallApp();
 
@@ -68,6 +71,11 @@ int main(int argc, char** argv) {
         opt.bankDir = bankDir;
         opt.quitAfter = quitAfter;
         opt.screenshotAtExit = screenshotAtExit;
+        if (bankRefused) {
+            opt.startScene = ovelta::kRefusedBankScene;
+            ov::RunDesktop(opt);
+            return 3;
+        }
         return ov::RunDesktop(opt);
     }
     if (script.empty()) {

@@ -9,6 +9,7 @@
 #include "screens/load_hazirlik.h"
 #include "screens/load_uniteler.h"
 #include "screens/menu.h"
+#include "screens/refused_bank_screen.h"
 #include "screens/screen_ratio_selector.h"
 #include "screens/sinav_giris.h"
 #include "screens/test_compression.h"
@@ -26,4 +27,5 @@ void RegisterScreensComponents() {
     ov::Reflection::Register<TestCompression>("TestCompression");
     ov::Reflection::Register<SinavGiris>("SinavGiris");
     ov::Reflection::Register<IstatistikGiris>("IstatistikGiris");
+    ov::Reflection::Register<RefusedBankScreen>("RefusedBankScreen");
 }

@@ -93,8 +93,8 @@ int RunDesktop(const DesktopOptions& options) {
     engine.SetDisplaySize(display.first, display.second);
     engine.SetDrawEveryFrame(true);
     if (Hooks().afterSetup) Hooks().afterSetup();
-    if (!engine.LoadSceneNow("GirisScene")) {
-        Log::Warning("desktop: the start screen GirisScene could not be loaded");
+    if (!engine.LoadSceneNow(options.startScene)) {
+        Log::Warning("desktop: the start screen " + options.startScene + " could not be loaded");
     }
 
     Uint64 freq = SDL_GetPerformanceFrequency();

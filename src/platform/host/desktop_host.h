@@ -13,6 +13,7 @@ struct DesktopOptions {
     std::string bankDir;
     double quitAfter = 0;                       // seconds; 0: run until closed (tests)
     std::string screenshotAtExit;               // PNG of the last frame (tests)
+    std::string startScene = "GirisScene";      // the first screen
 };
 
 // Runs the app until the window closes or the app quits; returns the exit status.
