@@ -127,6 +127,7 @@ private:
     bool hasQuestions() const { return toplamSoru > 0; }
     bool optionIsEmpty(int position) const;    // answer number 1..5 on the shown question
     float rateBeforeLeaveDialog_ = 1;
+    bool questionHasPicture_ = false;   // the shown question has a picture to open
     std::string bankFileName() const;   // the chosen file, for log lines
     std::string bankAsset_;             // asset path of the chosen file ("" when none)
 };

@@ -5,7 +5,6 @@
 
 #include "bank/bank_read.h"
 #include "bank/question_text.h"
-#include "exam/fit_text.h"
 #include "exam/load_exam.h"
 #include "platform/engine/log.h"
 #include "platform/engine/resources.h"
@@ -14,8 +13,6 @@
 
 namespace {
 constexpr const char* kCorrectMarker = "{C}";
-constexpr float kQuestionFont = 48;         // the question size of the screens
-constexpr float kSmallestQuestionFont = 32; // long questions on short layouts
 constexpr const char* kOptionSeparator = "{|}";
 
 // Answer number "1".."5" as 1..5; 0 for anything else ("0", a raw cevap text).
@@ -66,9 +63,9 @@ void LoadExam::soruGetir(const std::string& xmlData, int soruIndex) {
     ov::xml::Node e = ov::bank::EntryAt(ov::bank::IndexQuestions(doc), index, place);
 
     soruNoText->text = std::to_string(soruIndex + 1);
+    // The card's layout fits the text's font to the room the picture leaves.
     questionText->text =
         ov::bank::ConvertQuestionText(ov::bank::ChildAtPosition(e, QuestionChild::Soru, place).InnerMarkup());
-    ovelta::exam::FitFontSize(*questionText, kQuestionFont, kSmallestQuestionFont);
 
     const std::vector<std::string> parts = splitOptions(allAnswers[size_t(soruIndex)]);
     const ov::Ref<ov::Button>* buttons[] = {&cevapAA, &cevapBB, &cevapCC, &cevapDD, &cevapEE};
@@ -87,7 +84,8 @@ void LoadExam::soruGetir(const std::string& xmlData, int soruIndex) {
         ov::Log::Warning("load_exam_navigation.cpp: soruGetir: " + bankFileName() + ", question " +
                          std::to_string(index) + ": no picture for image \"" + image + "\"");
     questionImage->sprite = hasPicture ? ov::Resources::LoadPicture(*name) : nullptr;
-    imageButton->gameObject().SetActive(hasPicture);
+    questionHasPicture_ = hasPicture;
+    imageButton->gameObject().SetActive(hasPicture && !islem);
 }
 
 void LoadExam::nextQuestion() {
@@ -164,6 +162,8 @@ void LoadExam::setQuestionImageShown(bool shown) {
     questionImage->gameObject().SetActive(shown);
     questionImagePanel->gameObject().SetActive(shown);
     closeImageButton->gameObject().SetActive(shown);
+    // The picture opens in the card where its button was.
+    imageButton->gameObject().SetActive(questionHasPicture_ && !shown);
 }
 
 void LoadExam::showQuestionImage() {

@@ -30,7 +30,7 @@ TEST_F(ExamScreen, EveryPanelFitsEveryVariant) {
         ExpectLayoutFits(*host, canvas, at + ", question");
 
         host->Tap("LoadExam.imageButton");
-        ExpectLayoutFits(*host, host->Resolve("/Canvas/QuestionImagePanel"), at + ", picture");
+        ExpectLayoutFits(*host, host->Resolve("LoadExam.questionImagePanel"), at + ", picture");
         host->Tap("LoadExam.closeImageButton");
 
         host->Tap("/Canvas/ExamPanel/BottomBar/Finish");

@@ -95,16 +95,19 @@ TEST_F(ExamScreen, TheQuestionPictureOpensClosesAndChangesSize) {
     EXPECT_TRUE(host->Shown("LoadExam.questionImagePanel"));
     EXPECT_TRUE(host->Shown("LoadExam.closeImageButton"));
     EXPECT_EQ(host->SpriteOf("LoadExam.questionImage"), "q/sekil");
-    host->Tap("/Canvas/QuestionImagePanel/Size");
-    EXPECT_EQ(host->SizeOf("LoadExam.questionImage"), "272 152");
-    host->Tap("/Canvas/QuestionImagePanel/Size");
-    EXPECT_EQ(host->SizeOf("LoadExam.questionImage"), "1080 700");
+    EXPECT_FALSE(host->Shown("LoadExam.imageButton")) << "the picture opens where its button was";
+    // The rectangle takes the two sizes; the card's layout scales it into its room.
+    auto rectSize = [&] { return ov::FieldCodec<ov::Vec2>::get(host->Resolve("LoadExam.questionImage").rect.size); };
+    host->Tap("LoadExam.questionImagePanel/Size");
+    EXPECT_EQ(rectSize(), "272 152");
+    host->Tap("LoadExam.questionImagePanel/Size");
+    EXPECT_EQ(rectSize(), "1080 700");
     host->Tap("LoadExam.closeImageButton");
     EXPECT_FALSE(host->Shown("LoadExam.questionImage"));
 
     // The shared flag: after a size press the close button needs a second press.
     host->Tap("LoadExam.imageButton");
-    host->Tap("/Canvas/QuestionImagePanel/Size");
+    host->Tap("LoadExam.questionImagePanel/Size");
     host->Tap("LoadExam.closeImageButton");
     EXPECT_TRUE(host->Shown("LoadExam.questionImage"));
     host->Tap("LoadExam.closeImageButton");

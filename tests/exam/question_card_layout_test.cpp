@@ -1,0 +1,248 @@
+// Both question screens over every question of the shipped bank, on all five
+// layouts, in every picture state: the question and each option fit their
+// labels, nothing shown covers them, and each option is what a tap on it hits.
+// The screens' panels are each opened once per layout and fit the display.
+#include <fstream>
+#include <functional>
+#include <set>
+#include <sstream>
+
+#include "bank/bank_files.h"
+#include "bank/bank_read.h"
+#include "exam/question_card_layout.h"
+#include "exam_test_support.h"
+#include "practice/load_question.h"
+
+using namespace exam_test;
+
+namespace {
+struct Variant {
+    const char* suffix;
+    int w, h;
+};
+const Variant kVariants[] = {{"1", 1080, 1920}, {"2", 1536, 2048}, {"3", 1080, 2160}, {"4", 1080, 2340}, {"5", 1080, 2520}};
+
+// One question of the shipped bank: where it is, and whether it has a picture.
+struct BankQuestion {
+    std::string file;
+    int index;
+    bool picture;
+};
+
+struct ShippedBank {
+    std::map<std::string, std::string> texts;   // file name -> whole text
+    std::vector<BankQuestion> questions;        // each distinct question text once
+};
+
+const ShippedBank& Shipped() {
+    static const ShippedBank bank = [] {
+        ShippedBank b;
+        const std::filesystem::path dir = std::filesystem::path(OVELTA_DEFAULT_ASSETS) / "bank";
+        std::set<std::string> seen;
+        for (const std::string& name : ov::bank::AllFileNames()) {
+            if (name == "uniteler.xml" || name == "konular.xml") continue;
+            std::ifstream in(dir / name, std::ios::binary);
+            std::stringstream text;
+            text << in.rdbuf();
+            b.texts[name] = text.str();
+            ov::xml::Document doc = ov::bank::ParseBankText(b.texts[name], name);
+            ov::xml::NodeList list = ov::bank::IndexQuestions(doc);
+            for (size_t i = 0; i < list.Count(); ++i) {
+                ov::bank::ReadPlace place{name, int(i)};
+                ov::xml::Node q = list.At(i);
+                std::string key = q.InnerMarkup();
+                if (!seen.insert(key).second) continue;
+                bool picture = !ov::bank::ChildByName(q, ov::bank::QuestionChild::Image, place).InnerMarkup().empty();
+                b.questions.push_back({name, int(i), picture});
+            }
+        }
+        return b;
+    }();
+    return bank;
+}
+
+bool overlaps(const ov::RectF& a, const ov::RectF& b) {
+    const float e = 0.5f;
+    return a.x + e < b.x + b.w && b.x + e < a.x + a.w && a.y + e < b.y + b.h && b.y + e < a.y + a.h;
+}
+
+bool within(const ov::GameObject& o, const ov::GameObject& root) {
+    for (const ov::GameObject* p = &o; p; p = p->parent())
+        if (p == &root) return true;
+    return false;
+}
+
+// Shown objects in drawing order with their pixel rectangles and whether they
+// take the pointer.
+struct Drawn {
+    ov::GameObject* object;
+    ov::RectF rect;
+    bool opaque;    // an image or a button: what would hide what lies below
+    bool raycast;   // takes a tap
+};
+std::vector<Drawn> drawnObjects() {
+    std::vector<Drawn> out;
+    std::function<void(ov::GameObject&)> walk = [&](ov::GameObject& o) {
+        if (!o.activeSelf() || o.isDestroyed()) return;
+        auto* img = o.GetComponent<ov::Image>();
+        bool opaque = (img && img->enabled && img->color.a > 0.5f) || o.GetComponent<ov::Button>();
+        bool raycast = img && img->enabled && img->raycastTarget;
+        out.push_back({&o, ov::Engine::Get().PixelRect(o), opaque, raycast});
+        for (auto& c : o.children()) walk(*c);
+    };
+    for (ov::GameObject* root : ov::Engine::Get().roots()) walk(*root);
+    return out;
+}
+
+// The question label and every shown option: the text fits, nothing drawn
+// after it (outside its own subtree) covers it, and a tap at an option's
+// centre lands on that option. Returns the faults, empty when none.
+std::string CheckQuestionScreen(ov::Renderer& renderer, ov::Text& question, const std::vector<ov::Button*>& options) {
+    std::ostringstream faults;
+    auto fits = [&](ov::Text& t) {
+        ov::GameObject& o = t.gameObject();
+        ov::RectF r = ov::Engine::Get().PixelRect(o);
+        ov::TextStyle style = t.styleAt(ov::Engine::Get().CanvasScale(o.scene()));
+        ov::Vec2 size = renderer.MeasureText(t.text, style, style.wrap ? r.w : 0);
+        if (size.x > r.w + 1 || size.y > r.h + 1)
+            faults << o.Path() << " holds " << int(size.x) << "x" << int(size.y) << " px of text in " << int(r.w)
+                   << "x" << int(r.h) << "; ";
+    };
+    const std::vector<Drawn> drawn = drawnObjects();
+    auto coveredBy = [&](ov::GameObject& target) -> ov::GameObject* {
+        bool after = false;
+        ov::RectF r = ov::Engine::Get().PixelRect(target);
+        for (const Drawn& d : drawn) {
+            if (d.object == &target) after = true;
+            else if (after && d.opaque && !within(*d.object, target) && !within(target, *d.object) &&
+                     overlaps(d.rect, r))
+                return d.object;
+        }
+        return nullptr;
+    };
+    fits(question);
+    if (ov::GameObject* c = coveredBy(question.gameObject()))
+        faults << "the question is covered by " << c->Path() << "; ";
+    for (ov::Button* b : options) {
+        ov::GameObject& o = b->gameObject();
+        if (!o.activeInHierarchy()) continue;
+        if (ov::GameObject* label = o.Find("Label")) fits(*label->GetComponent<ov::Text>());
+        if (ov::GameObject* c = coveredBy(o)) faults << o.Path() << " is covered by " << c->Path() << "; ";
+        ov::RectF r = ov::Engine::Get().PixelRect(o);
+        ov::GameObject* top = nullptr;
+        for (const Drawn& d : drawn)
+            if (d.raycast && d.rect.Contains(r.x + r.w / 2, r.y + r.h / 2)) top = d.object;
+        if (!top || !within(*top, o)) faults << "a tap on " << o.Path() << " lands elsewhere; ";
+    }
+    return faults.str();
+}
+
+std::string Joined(const std::vector<std::string>& parts) {
+    std::string out;
+    for (size_t k = 0; k < parts.size(); ++k) out += (k ? "{|}" : "") + parts[k];
+    return out;
+}
+
+class QuestionScreens : public ExamScreen {
+protected:
+    int failures = 0;
+    void Report(const std::string& where, const std::string& faults) {
+        if (faults.empty()) return;
+        if (++failures <= 5) ADD_FAILURE() << where << ": " << faults;
+    }
+    void OpenShipped(const std::string& scene, const Variant& v) {
+        host.reset();
+        host = std::make_unique<ov::HeadlessHost>(ov::HostOptions{.width = v.w, .height = v.h, .seed = 7});
+        ov::Prefs().SetInt("firstTime", 1);
+        ov::Prefs().SetInt("Unite", 11);
+        ov::Prefs().SetInt("Konu", 1);
+        host->Load(scene);
+    }
+};
+}  // namespace
+
+TEST_F(QuestionScreens, EveryShippedQuestionFitsThePracticeScreenInBothPictureSizes) {
+    const ShippedBank& bank = Shipped();
+    ASSERT_FALSE(bank.questions.empty());
+    for (const Variant& v : kVariants) {
+        OpenShipped(std::string("TestScene") + v.suffix, v);
+        LoadQuestion& lq = *LoadQuestion::instance;
+        auto& layout = *host->Resolve("/Canvas/QuestionCard").GetComponent<QuestionCardLayout>();
+        std::vector<ov::Button*> options;
+        for (auto* b : {&lq.cevapAA, &lq.cevapBB, &lq.cevapCC, &lq.cevapDD, &lq.cevapEE}) options.push_back(b->get());
+        for (const BankQuestion& q : bank.questions) {
+            lq.hangiunite = bank.texts.at(q.file);
+            lq.uniteNo = q.file == "hepsi.xml" ? 11 : std::stoi(q.file.substr(5));
+            lq.ListSorular = {q.index};
+            lq.iii = 0;
+            for (ov::Button* b : options) b->gameObject().SetActive(false);
+            lq.SoruGetir(lq.hangiunite);
+            for (int size = 0; size < (q.picture ? 2 : 1); ++size) {
+                layout.Arrange();
+                Report("screen " + std::string(v.suffix) + ", " + q.file + " question " + std::to_string(q.index + 1) +
+                           (q.picture ? size ? ", picture enlarged" : ", picture small" : ""),
+                       CheckQuestionScreen(*host->renderer(), *lq.questionText, options));
+                if (q.picture) lq.ResimBoyut();
+            }
+        }
+    }
+    EXPECT_EQ(failures, 0);
+}
+
+TEST_F(QuestionScreens, EveryShippedQuestionFitsTheExamScreenClosedOpenAndResized) {
+    const ShippedBank& bank = Shipped();
+    for (const Variant& v : kVariants) {
+        OpenShipped(v.suffix, v);
+        LoadExam& e = exam();
+        auto& layout = *host->Resolve("/Canvas/ExamPanel/QuestionCard").GetComponent<QuestionCardLayout>();
+        std::vector<ov::Button*> options;
+        for (auto* b : {&e.cevapAA, &e.cevapBB, &e.cevapCC, &e.cevapDD, &e.cevapEE}) options.push_back(b->get());
+        for (const BankQuestion& q : bank.questions) {
+            e.xmlData = bank.texts.at(q.file);
+            ov::xml::Document doc = ov::bank::ParseBankText(e.xmlData, q.file);
+            ov::xml::Node node = ov::bank::IndexQuestions(doc).At(size_t(q.index));
+            std::vector<std::string> texts;
+            for (int o = 1; o <= 5; ++o)
+                texts.push_back(
+                    ov::bank::ChildByName(node, ov::bank::OptionChild(o), {q.file, q.index}).TextContent());
+            e.soruIndexList = {q.index};
+            e.allAnswers = {Joined(texts)};
+            e.answersList = {"1"};
+            e.givenAnswersList = {"0"};
+            e.soruIndex = 0;
+            e.soruGetir(e.xmlData, 0);
+            e.islem = false;
+            e.questionImage->gameObject().SetActive(false);
+            e.questionImagePanel->gameObject().SetActive(false);
+            e.closeImageButton->gameObject().SetActive(false);
+            e.questionImage->rect().size = {1080, 700};
+            const char* states[] = {", picture closed", ", picture open", ", picture resized"};
+            for (int state = 0; state < (q.picture ? 3 : 1); ++state) {
+                if (state == 1) e.showQuestionImage();
+                if (state == 2) e.ResimBoyut();
+                layout.Arrange();
+                Report("screen " + std::string(v.suffix) + ", " + q.file + " question " + std::to_string(q.index + 1) +
+                           (q.picture ? states[state] : ""),
+                       CheckQuestionScreen(*host->renderer(), *e.questionText, options));
+            }
+        }
+    }
+    EXPECT_EQ(failures, 0);
+}
+
+// Every panel of the practice screen, opened on each layout over a question
+// with a picture: each fits the display and its buttons do not overlap.
+TEST_F(QuestionScreens, EveryPracticePanelFitsEveryLayout) {
+    for (const Variant& v : kVariants) {
+        const std::string at = std::string("screen TestScene") + v.suffix;
+        OpenShipped(std::string("TestScene") + v.suffix, v);
+        LoadQuestion& lq = *LoadQuestion::instance;
+        for (ov::Ref<ov::GameObject>* panel :
+             {&lq.devamPanel, &lq.cozumReklam, &lq.testBittiPanel, &lq.soruYokPanel, &lq.leaveDialog, &lq.endCue}) {
+            (*panel)->SetActive(true);
+            host->Frames(1);
+            ExpectLayoutFits(*host, **panel, at + ", " + (*panel)->name);
+            (*panel)->SetActive(false);
+        }
+    }
+}
