@@ -86,7 +86,7 @@ std::size_t DecodeEntity(std::string_view text, std::size_t at, std::string& out
         if (digits.empty() || digits.find_first_not_of(hex ? "0123456789abcdefABCDEF" : "0123456789") != std::string::npos)
             return 0;
         cp = std::stoul(digits, nullptr, hex ? 16 : 10);
-        if (cp == 0 || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return 0;
+        if (cp == 0 || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF) || cp == 0xFFFE || cp == 0xFFFF) return 0;
     } else {
         const auto it = NamedEntities().find(name);
         if (it == NamedEntities().end()) return 0;

@@ -28,6 +28,14 @@ std::string Escaped(std::string_view text) {
     return out;
 }
 
+// A unit or topic name as its button shows it: one line, no control characters.
+std::string ButtonName(std::string_view name) {
+    std::string line;
+    for (char c : name) line += static_cast<unsigned char>(c) < 0x20 ? ' ' : c;
+    const std::string trimmed = Trimmed(line);
+    return trimmed.empty() ? std::string(kDefaultName) : trimmed;
+}
+
 // Names numbered by first appearance, or by value when every name is a number.
 class Numbering {
 public:
@@ -159,8 +167,8 @@ bool SettleOptions(ImportedQuestion& q, ImportedBank& bank) {
 BankLayout LayOutBank(ImportedBank& bank, const WriteOptions& options) {
     std::vector<ImportedQuestion> kept;
     for (ImportedQuestion& q : bank.questions) {
-        q.unit = Trimmed(q.unit).empty() ? std::string(kDefaultName) : Trimmed(q.unit);
-        q.topic = Trimmed(q.topic).empty() ? std::string(kDefaultName) : Trimmed(q.topic);
+        q.unit = ButtonName(q.unit);
+        q.topic = ButtonName(q.topic);
         if (SettleOptions(q, bank)) kept.push_back(q);
     }
 

@@ -36,9 +36,43 @@ SourceFormat GuessFormat(const std::filesystem::path& file, std::string_view tex
     return SourceFormat::Aiken;
 }
 
+namespace {
+
+// The line of the first byte that is not UTF-8 (0 when all is), so a file saved
+// as "ANSI" (Windows-1254) is named at once, not carried into the bank.
+int FirstLineNotUtf8(std::string_view text) {
+    int line = 1;
+    for (std::size_t i = 0; i < text.size();) {
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        const std::size_t length = c < 0x80 ? 1 : (c >> 5) == 0x6 && c >= 0xC2 ? 2 : (c >> 4) == 0xE ? 3
+                                              : (c >> 3) == 0x1E && c <= 0xF4 ? 4 : 0;
+        bool ok = length > 0 && i + length <= text.size();
+        for (std::size_t k = 1; ok && k < length; ++k) ok = (static_cast<unsigned char>(text[i + k]) & 0xC0) == 0x80;
+        if (ok && length > 2) {
+            // No overlong form, no surrogate, nothing past U+10FFFF.
+            const unsigned char c1 = static_cast<unsigned char>(text[i + 1]);
+            ok = !(c == 0xE0 && c1 < 0xA0) && !(c == 0xED && c1 >= 0xA0) && !(c == 0xF0 && c1 < 0x90) &&
+                 !(c == 0xF4 && c1 >= 0x90);
+        }
+        if (!ok) return line;
+        line += c == '\n';
+        i += length;
+    }
+    return 0;
+}
+
+}  // namespace
+
 ImportedBank ReadSource(SourceFormat format, std::string_view text, const std::filesystem::path& sourceDir) {
     // A byte-order mark at the start is no part of the text.
     if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
+    if (const int line = FirstLineNotUtf8(text); line > 0) {
+        ImportedBank bank;
+        bank.failure = ImportNote{line, true,
+                                  "not UTF-8 text; save the file as UTF-8 (in Excel: \"CSV UTF-8\"; in other programs: "
+                                  "\"Save as\", encoding UTF-8)"};
+        return bank;
+    }
     switch (format) {
         case SourceFormat::MoodleXml: return ReadMoodleXml(text);
         case SourceFormat::Gift: return ReadGift(text, sourceDir);

@@ -41,6 +41,14 @@ TEST(SpreadsheetCsv, ReadsSemicolonsQuotesAndLineBreaksInCells) {
     EXPECT_EQ(bank.questions[1].unit, "Sayılar");
 }
 
+TEST(SpreadsheetCsv, RefusesAFileSavedAsAnsi) {
+    // "Çarpma" in Windows-1254 on the third line.
+    const ImportedBank bank = ReadSource(SourceFormat::Csv, "soru,A,B,cevap\nx,1,2,A\n\xC7" "arpma,1,2,B\n", ".");
+    ASSERT_TRUE(bank.failure);
+    EXPECT_EQ(bank.failure->line, 3);
+    EXPECT_NE(bank.failure->reason.find("CSV UTF-8"), std::string::npos);
+}
+
 TEST(SpreadsheetCsv, RefusesAHeaderWithoutTheAnswerColumn) {
     const ImportedBank bank = ReadSpreadsheetCsv("soru,A,B\nx,1,2\n", ".");
     ASSERT_TRUE(bank.failure);
