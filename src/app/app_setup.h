@@ -1,10 +1,14 @@
 // What both hosts do to turn the engine into Ovelta: register the components,
-// attach the platform layers (ad network, share sheet, toast) and, headless, the
-// driver commands those layers add.
+// read the desktop program map from the data folder, attach the platform layers
+// (ad network, share sheet, toast) and, headless, the driver commands those
+// layers add.
 #pragma once
 #include <string>
 
 namespace ovelta {
+
+// The desktop program map in the data folder (see platform/android/desktop_apps.h).
+inline constexpr const char* kDesktopAppsFile = "apps.json";
 
 // Call once per process before a host is made; installs the host hooks.
 void InstallApp();

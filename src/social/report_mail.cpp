@@ -1,14 +1,54 @@
 // The unit and topic of an error report, and the mailto link.
 #include "social/report_mail.h"
 
+#include "bank/bank_read.h"
 #include "exam/load_exam.h"
 #include "platform/engine/preferences.h"
+#include "practice/load_question.h"
 
 namespace ovelta::social {
 
+namespace {
+
+template <class Component>
+bool alive(const std::shared_ptr<Component>& c) {
+    return c && !c->isDestroyed();
+}
+
+// The `unite` and `konu` of question `index` in a bank text; `chosen` where
+// either cannot be read (the reader has logged why).
+ReportNumbers questionNumbers(const std::string& xmlText, int index, ReportNumbers chosen) {
+    using ov::bank::QuestionChild;
+    const std::string file = "the report's question";
+    ov::xml::Document doc = ov::bank::ParseBankText(xmlText, file);
+    const ov::bank::ReadPlace place{file, index};
+    ov::xml::Node question = ov::bank::EntryAt(ov::bank::IndexQuestions(doc), index, place);
+    if (!question) return chosen;
+    auto read = [&](QuestionChild child) -> std::optional<int32_t> {
+        ov::xml::Node node = ov::bank::ChildByName(question, child, place);
+        if (!node) return std::nullopt;
+        return ov::bank::ReadInt(node.TextContent(), ov::bank::ChildName(child), place);
+    };
+    const std::optional<int32_t> unite = read(QuestionChild::Unite), konu = read(QuestionChild::Konu);
+    if (!unite || !konu) return chosen;
+    return {*unite, *konu};
+}
+
+}  // namespace
+
 ReportNumbers CurrentReportNumbers() {
-    if (LoadExam::instance && !LoadExam::instance->isDestroyed())
-        return {LoadExam::instance->uniteNo, LoadExam::instance->konuNo};
+    if (alive(LoadExam::instance)) {
+        const LoadExam& exam = *LoadExam::instance;
+        const ReportNumbers chosen{exam.uniteNo, exam.konuNo};
+        if (exam.soruIndex < 0 || exam.soruIndex >= int(exam.soruIndexList.size())) return chosen;
+        return questionNumbers(exam.xmlData, exam.soruIndexList[size_t(exam.soruIndex)], chosen);
+    }
+    if (alive(LoadQuestion::instance)) {
+        const LoadQuestion& test = *LoadQuestion::instance;
+        const ReportNumbers chosen{test.uniteNo, test.konuNo};
+        if (test.ListSorular.empty()) return chosen;
+        return questionNumbers(test.data, test.soruindex, chosen);
+    }
     return {ov::Prefs().GetInt("Unite"), ov::Prefs().GetInt("Konu")};
 }
 

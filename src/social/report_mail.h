@@ -1,8 +1,10 @@
 // What both error-report components share: the unit and topic of the report
-// and the mailto link. The numbers come from the exam component while its
-// screen is loaded; anywhere else (a practice test, or a screen left after an
-// exam, whose registered instance still holds that exam's numbers) from the
-// preferences `Unite` and `Konu` the current screen's test was started with.
+// and the mailto link. The numbers are those of the question on screen, its own
+// `unite` and `konu` elements, from the exam or practice component whose screen
+// is loaded (so a report from a mixed test names the question's real unit, not
+// 11 to 13). A question whose elements cannot be read gives that component's
+// chosen unit and topic; with neither screen loaded, the preferences `Unite` and
+// `Konu` the last test was started with.
 #pragma once
 #include <string>
 

@@ -1,6 +1,7 @@
 // ToastManager: the one surviving manager and the ad-loading notice.
 #include "social/toast_manager.h"
 
+#include "platform/engine/application.h"
 #include "platform/engine/log.h"
 #include "platform/toast/toast.h"
 
@@ -29,6 +30,12 @@ void ToastManager::MakeSingleton() {
         return;
     }
     gameObject().DontDestroyOnLoad();
+}
+
+void ToastManager::Update() {
+    if (instance.get() != this) return;   // a copy about to go
+    if (ov::Application::TakeFailedLinks().empty()) return;
+    if (ov::Toast::instance) ov::Toast::instance->ShowToast(kLinkFailedText, 2.0f);
 }
 
 void ToastManager::ShowToast() {

@@ -1,7 +1,15 @@
 // Launching the maker's other apps: the bridge's outcomes, the store-page
 // fallback, and the loading panel that stays up for 3 real seconds.
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+
+#include <unistd.h>
+
 #include "navigation_fixture.h"
 #include "platform/android/activity.h"
+#include "platform/engine/program_spawn.h"
+#include "platform/toast/toast.h"
 
 using namespace navigation_testing;
 
@@ -39,6 +47,77 @@ TEST_F(NavigationTest, AnInstalledAppStartsAndTheLoadingPanelStillStaysThreeSeco
     EXPECT_TRUE(h.Shown("LoadGiris.loadingPanel"));
     h.Wait(0.15);
     EXPECT_FALSE(h.Shown("LoadGiris.loadingPanel"));
+}
+
+// The desktop program map is read from the data folder when the app starts: a
+// mapped sibling app starts its program; a broken map is one warning at start
+// and every app falls back to its store page.
+TEST_F(NavigationTest, TheDesktopProgramMapInTheDataFolderIsReadAtStart) {
+    struct Case {
+        const char* map;
+        bool started;
+        size_t startWarnings;
+    };
+    const Case cases[] = {
+        {R"({"com.tarnwick.cundra": ["/bin/true"]})", true, 0},
+        {R"({"com.tarnwick.cundra": ["/bin/true"],)", false, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.map);
+        const std::filesystem::path dir = std::filesystem::temp_directory_path() / ("ovelta-apps-map-" + std::to_string(::getpid()));
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir);
+        std::ofstream(dir / "apps.json") << c.map;
+        host.reset();
+        ov::android::testing::Reset();
+        ov::Log::TakeRecorded();
+        ov::HostOptions options;
+        options.draw = false;
+        options.bankDir = kFixtureBank;
+        options.dataDir = dir.string();
+        host = std::make_unique<ov::HeadlessHost>(options);
+        size_t warnings = 0;
+        for (auto& line : ov::Log::TakeRecorded())
+            if (line.level == ov::LogLevel::Warning && line.text.find("apps.json") != std::string::npos) ++warnings;
+        EXPECT_EQ(warnings, c.startWarnings);
+        ov::Prefs().SetInt("firstTime", 1);
+        host->Load("HazirlikScene1");
+        Drain();
+        host->Call("LoadGiris.launchApp", "2");
+        auto started = ov::android::TakeStartedActivities();
+        ASSERT_EQ(started.size(), c.started ? 1u : 0u);
+        if (c.started) {
+            EXPECT_EQ(started[0].program, std::vector<std::string>{"/bin/true"});
+            EXPECT_EQ(ov::WaitForProgramExit(started[0].pid, std::chrono::seconds(10)), 0);
+            EXPECT_TRUE(ov::Application::TakeOpenedUrls().empty());
+        } else {
+            EXPECT_EQ(ov::Application::TakeOpenedUrls(), std::vector<std::string>{kStorePage + "com.tarnwick.cundra"});
+        }
+        host.reset();
+        std::filesystem::remove_all(dir);
+    }
+}
+
+// With no program to open a link (no browser, no mail app, no store) the user
+// is told so by the toast, whichever control opened it.
+TEST_F(NavigationTest, ALinkThatCannotOpenTellsTheUser) {
+    const char* ops[] = {"LoadGiris.OpenPrivacy", "LoadGiris.OpenWebsite", "LoadGiris.OpenMarket",
+                         "Paylasim.RateMyApp"};
+    for (const char* op : ops) {
+        SCOPED_TRACE(op);
+        ov::HeadlessHost& h = Menu();
+        ov::Application::SetUrlOpener([](const std::string&) { return false; });
+        h.Call(op, std::nullopt);
+        h.Frames(1);
+        ASSERT_NE(ov::Toast::instance, nullptr);
+        EXPECT_TRUE(ov::Toast::instance->Showing());
+        EXPECT_EQ(ov::Toast::instance->text(), "Bağlantı açılamadı.");
+        ov::Application::SetUrlOpener(nullptr);
+    }
+    ov::HeadlessHost& h = Menu();   // a link that opens says nothing
+    h.Call("LoadGiris.OpenWebsite", std::nullopt);
+    h.Frames(1);
+    EXPECT_FALSE(ov::Toast::instance && ov::Toast::instance->Showing());
 }
 
 TEST_F(NavigationTest, ModesOutsideOneToSixOpenTheStorePageWithAnEmptyId) {

@@ -17,6 +17,9 @@
 #include "platform/share/share.h"
 #include "platform/toast/toast.h"
 #include "social/toast_manager.h"
+#include "bank/bank_read.h"
+#include "exam/load_exam.h"
+#include "practice/load_question.h"
 
 using namespace ov;
 
@@ -233,6 +236,45 @@ TEST_F(PlacementTest, ExamScreensShareForHelpReportTheQuestionAndShareTheResult)
         Shot("exam" + scene + "_result.png");
 
         ExpectNoRatePromptAtThree(scene);
+    }
+}
+
+// A report from a mixed test or exam (Unite 11 to 13) names the unit and topic
+// of the question on screen, read from its own elements.
+TEST_F(PlacementTest, AReportFromAMixedTestNamesTheQuestionsOwnUnitAndTopic) {
+    struct Case {
+        const char* scene;
+        int mixed;
+        const char* report;
+    };
+    const Case cases[] = {{"TestScene1", 11, "/Canvas/QuestionCard/ReportButton"},
+                          {"1", 12, "/Canvas/TitleBar/ReportButton"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.scene);
+        Open(c.scene, kDisplays[0]);
+        Prefs().SetInt("Unite", c.mixed);
+        host->Load(c.scene);
+        host->Frames(2);
+        Application::TakeOpenedUrls();
+        std::string text;
+        int index = 0;
+        if (std::string(c.scene) == "1") {
+            text = LoadExam::instance->xmlData;
+            index = LoadExam::instance->soruIndexList[size_t(LoadExam::instance->soruIndex)];
+        } else {
+            text = LoadQuestion::instance->data;
+            index = LoadQuestion::instance->soruindex;
+        }
+        ov::xml::Document doc = ov::bank::ParseBankText(text, "hepsi.xml");
+        ov::xml::Node question = ov::bank::IndexQuestions(doc).At(size_t(index));
+        const std::string unite = question.Child("unite").TextContent(), konu = question.Child("konu").TextContent();
+        ASSERT_FALSE(unite.empty());
+        host->Tap(c.report);
+        auto urls = Application::TakeOpenedUrls();
+        ASSERT_EQ(urls.size(), 1u);
+        EXPECT_NE(urls[0].find("&body=%0aUnite%3a%20" + unite + "%0aKonu%3a%20" + konu + "%0a"), std::string::npos)
+            << urls[0];
+        EXPECT_EQ(urls[0].find("Unite%3a%20" + std::to_string(c.mixed)), std::string::npos) << urls[0];
     }
 }
 

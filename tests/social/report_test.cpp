@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "exam/load_exam.h"
+#include "practice/load_question.h"
 #include "platform/engine/builtin_components.h"
 #include "social_fixture.h"
 
@@ -59,6 +60,7 @@ protected:
     void SetUp() override {
         SocialTest::SetUp();
         LoadExam::instance.reset();
+        LoadQuestion::instance.reset();
         host->Load(kMenu);
     }
     void TearDown() override {

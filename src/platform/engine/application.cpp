@@ -22,8 +22,9 @@ namespace {
 
 struct AppState {
     std::mutex mutex;
-    std::function<void(const std::string&)> opener;
+    std::function<bool(const std::string&)> opener;
     std::vector<std::string> openedUrls;
+    std::vector<std::string> failedLinks;
     std::string dataDir;
     std::string cacheDir;
     std::string platformName = "headless";
@@ -62,20 +63,34 @@ bool WriteAll(int fd, const std::string& bytes) {
 }  // namespace
 
 void OpenURL(const std::string& url) {
-    std::function<void(const std::string&)> opener;
+    std::function<bool(const std::string&)> opener;
     {
         auto& s = State();
         std::lock_guard lock(s.mutex);
         s.openedUrls.push_back(url);
         opener = s.opener;
     }
-    if (opener) opener(url);
+    if (opener && !opener(url)) ReportLinkFailed(url);
 }
 
-void SetUrlOpener(std::function<void(const std::string&)> opener) {
+void SetUrlOpener(std::function<bool(const std::string&)> opener) {
     auto& s = State();
     std::lock_guard lock(s.mutex);
     s.opener = std::move(opener);
+}
+
+void ReportLinkFailed(const std::string& url) {
+    auto& s = State();
+    std::lock_guard lock(s.mutex);
+    s.failedLinks.push_back(url);
+}
+
+std::vector<std::string> TakeFailedLinks() {
+    auto& s = State();
+    std::lock_guard lock(s.mutex);
+    std::vector<std::string> links;
+    links.swap(s.failedLinks);
+    return links;
 }
 
 std::vector<std::string> TakeOpenedUrls() {

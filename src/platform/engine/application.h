@@ -14,8 +14,13 @@ namespace ov::Application {
     std::string PersistentDataPath();   // the data folder
     void SetFolders(const std::string& dataDir, const std::string& cacheDir);
     // How links leave the app: the desktop installs a system opener; headless records.
-    void SetUrlOpener(std::function<void(const std::string&)> opener);
+    // An opener returns false when nothing can open the link.
+    void SetUrlOpener(std::function<bool(const std::string&)> opener);
     std::vector<std::string> TakeOpenedUrls();   // links opened since the previous call
+    // Links nothing could open: refused by the opener at once, or reported later
+    // (any thread) when the system's opener ended in failure. The app tells the user.
+    void ReportLinkFailed(const std::string& url);
+    std::vector<std::string> TakeFailedLinks();   // failures since the previous call
     void ResetQuit();
     // Writes a whole file atomically (temp file + rename). False with a log line on failure.
     bool WriteFile(const std::string& path, const std::string& bytes);

@@ -59,7 +59,7 @@ int RunDesktop(const DesktopOptions& options) {
     if (ec) Log::Warning("desktop: cannot create the data folder " + dataDir + ": " + ec.message());
     Application::SetPlatformName("desktop");
     Application::SetFolders(dataDir, dataDir + "/cache");
-    Application::SetUrlOpener([](const std::string& url) { OpenWithSystem(url); });
+    Application::SetUrlOpener([](const std::string& url) { return OpenWithSystem(url); });
     Log::OpenFile(dataDir + "/ovelta.log");
     Resources::SetBankFolder(options.bankDir);
     Config::LoadFolder(Resources::AssetRoot() + "/config");

@@ -125,6 +125,7 @@ HeadlessHost::HeadlessHost(HostOptions options) : options_(std::move(options)) {
     Application::TakeOpenedUrls();
     Application::SetPlatformName("headless");
     Application::SetUrlOpener(nullptr);
+    Application::TakeFailedLinks();   // a fresh run owes the user no older notice
     if (options_.dataDir.empty()) {
         std::string tmpl = (fs::temp_directory_path() / "ovelta-XXXXXX").string();
         if (!mkdtemp(tmpl.data())) throw DriverError("cannot make a temporary data folder");

@@ -73,13 +73,28 @@ TEST_F(ApplicationTest, WriteFileFailureKeepsTheOldFileAndLogsWhy) {
 TEST_F(ApplicationTest, LinksAreRecordedAndHandedToTheOpener) {
     Application::OpenURL("https://example.org/a");
     std::vector<std::string> opened;
-    Application::SetUrlOpener([&](const std::string& url) { opened.push_back(url); });
+    Application::SetUrlOpener([&](const std::string& url) {
+        opened.push_back(url);
+        return true;
+    });
     Application::OpenURL("mailto:destek@example.org?subject=Soru%20%C3%A7");
     EXPECT_EQ(opened, (std::vector<std::string>{"mailto:destek@example.org?subject=Soru%20%C3%A7"}));
     EXPECT_EQ(Application::TakeOpenedUrls(),
               (std::vector<std::string>{"https://example.org/a",
                                         "mailto:destek@example.org?subject=Soru%20%C3%A7"}));
     EXPECT_TRUE(Application::TakeOpenedUrls().empty());
+}
+
+TEST_F(ApplicationTest, ALinkNothingCanOpenIsKeptForTheUsersNotice) {
+    Application::TakeFailedLinks();
+    Application::SetUrlOpener([](const std::string& url) { return url.rfind("https:", 0) == 0; });
+    Application::OpenURL("https://example.org/a");
+    Application::OpenURL("mailto:destek@example.org");
+    Application::ReportLinkFailed("market://details?id=x");   // an opener that failed later
+    EXPECT_EQ(Application::TakeFailedLinks(),
+              (std::vector<std::string>{"mailto:destek@example.org", "market://details?id=x"}));
+    EXPECT_TRUE(Application::TakeFailedLinks().empty());
+    Application::TakeOpenedUrls();
 }
 
 TEST_F(ApplicationTest, QuitFoldersAndPlatformName) {
