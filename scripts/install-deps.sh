@@ -11,6 +11,7 @@ packages=(
   fonts-dejavu-core
   clang libclang-rt-14-dev
   xvfb xauth xdotool x11-utils imagemagick xdg-utils
+  desktop-file-utils appstream
   python3
 )
 

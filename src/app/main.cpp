@@ -2,7 +2,12 @@
 // with a driver script.
 #include <CLI/CLI.hpp>
 
+#include <unistd.h>
+
+#include <cerrno>
 #include <csignal>
+#include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <regex>
@@ -24,33 +29,63 @@ bool parseSize(const std::string& text, std::pair<int, int>& out) {
 }
 }  // namespace
 
+// What each exit status means; --help prints it under the options.
+constexpr const char* kExitStatuses =
+    "Exit status:\n"
+    "  0  closed normally (or --help, --version)\n"
+    "  1  a driver script failed (headless); the first error is on standard output\n"
+    "  2  the command line is wrong, the data folder cannot be used, or no window can be opened\n"
+    "  3  the question bank given with --bank has errors (listed on standard error)\n";
+
+// A data folder the window can keep its preferences and log in: it exists (or
+// can be made) and can be written. Empty when usable, else the reason.
+std::string unusableDataDir(const std::string& dir) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    fs::create_directories(dir, ec);
+    if (ec) return ec.message();
+    if (!fs::is_directory(dir, ec)) return "not a folder";
+    if (access(dir.c_str(), R_OK | W_OK | X_OK) != 0) return std::strerror(errno);
+    return "";
+}
+
 int main(int argc, char** argv) {
     // A write past the file-size limit (ulimit -f) must fail with EFBIG, which the
     // preferences store and the log report and survive, not end the process.
     std::signal(SIGXFSZ, SIG_IGN);
     CLI::App cli{"Ovelta — Temel Matematik: an offline exam-preparation quiz"};
+    cli.footer(kExitStatuses);
     bool headless = false, version = false;
     std::string size, dataDir, bankDir, script;
     double quitAfter = 0;
     std::string screenshotAtExit;
     long long seed = -1;
     cli.add_flag("--headless", headless, "Run without a window, driven by --script");
-    cli.add_option("--size", size, "The display the app sees, WxH (e.g. 1080x2340)");
-    cli.add_option("--data-dir", dataDir, "Folder for preferences and logs");
-    cli.add_option("--bank", bankDir, "Folder of another question bank");
-    cli.add_option("--seed", seed, "Seed of the random draws (headless)");
-    cli.add_option("--script", script, "Driver script (headless); - reads standard input");
-    cli.add_option("--quit-after", quitAfter, "Close the window after this many seconds (tests)");
-    cli.add_option("--screenshot-at-exit", screenshotAtExit, "Write the last frame as PNG at exit (tests)");
+    cli.add_option("--size", size, "The display the app sees, e.g. 1080x2340 (the window shows it scaled)")->type_name("WxH");
+    cli.add_option("--data-dir", dataDir, "Folder for preferences and the log (default: the XDG data folder)")->type_name("DIR");
+    cli.add_option("--bank", bankDir, "Run on another question bank (checked at start)")->type_name("DIR");
+    cli.add_option("--seed", seed, "Seed of the random draws (headless)")->type_name("N");
+    cli.add_option("--script", script, "Driver script (headless); - reads standard input")->type_name("FILE");
+    cli.add_option("--quit-after", quitAfter, "Close the window after this many seconds (tests)")->type_name("SECONDS");
+    cli.add_option("--screenshot-at-exit", screenshotAtExit, "Write the last frame as PNG at exit (tests)")->type_name("FILE");
     cli.add_flag("--version", version, "Print the version");
-    CLI11_PARSE(cli, argc, argv);
+    try {
+        cli.parse(argc, argv);
+    } catch (const CLI::CallForHelp&) {
+        std::cout << cli.help();
+        return 0;
+    } catch (const CLI::ParseError& e) {
+        std::cerr << "ovelta: " << e.what() << " (see ovelta --help for the options)\n";
+        return 2;
+    }
     if (version) {
         std::cout << "ovelta " << OVELTA_VERSION << "\n";
         return 0;
     }
     std::pair<int, int> display{1080, 1920};
     if (!size.empty() && !parseSize(size, display)) {
-        std::cerr << "ovelta: --size takes WxH, for example 1080x1920\n";
+        std::cerr << "ovelta: --size takes WIDTHxHEIGHT in pixels, for example --size 1080x1920 (not \""
+                  << size << "\")\n";
         return 2;
     }
     // The shipped bank is checked when it is built (CI runs the checker on it);
@@ -65,6 +100,15 @@ int main(int argc, char** argv) {
     ovelta::InstallApp();
 
     if (!headless) {
+        // Headless runs keep going on memory when their folder is unusable (the
+        // fault tests pin that); a window user is told at once what to change.
+        if (!dataDir.empty()) {
+            if (std::string why = unusableDataDir(dataDir); !why.empty()) {
+                std::cerr << "ovelta: cannot use the data folder " << dataDir << " (" << why
+                          << "); give --data-dir a folder you can write\n";
+                return 2;
+            }
+        }
         ov::DesktopOptions opt;
         if (!size.empty()) opt.size = display;
         opt.dataDir = dataDir;

@@ -32,14 +32,27 @@ def share_card():
     return canvas
 
 
-def app_icon():
-    size = 256
+def app_icon(size=256):
+    """The icon drawn on a 256-unit grid, scaled to `size` pixels."""
+    k = size / 256.0
     canvas = Canvas(size, size)
-    canvas.fill(PRIMARY, lambda m: m.rounded_rect(8, 8, 248, 248, 56))
-    canvas.fill(WHITE, lambda m: m.ring(128, 128, 74, 30))
-    canvas.fill(ACCENT, lambda m: m.circle(186, 186, 40))
-    canvas.fill(WHITE, lambda m: _check(m, 186, 186, 0.8, 11))
+    canvas.fill(PRIMARY, lambda m: m.rounded_rect(8 * k, 8 * k, 248 * k, 248 * k, 56 * k))
+    canvas.fill(WHITE, lambda m: m.ring(128 * k, 128 * k, 74 * k, 30 * k))
+    canvas.fill(ACCENT, lambda m: m.circle(186 * k, 186 * k, 40 * k))
+    canvas.fill(WHITE, lambda m: _check(m, 186 * k, 186 * k, 0.8 * k, 11 * k))
     return canvas
+
+
+# The desktop's icon theme sizes (packaging/icons/hicolor/NxN/apps/).
+DESKTOP_ICON_SIZES = (16, 24, 32, 48, 64, 128, 256, 512)
+DESKTOP_ICON_NAME = "com.ovelta.Ovelta.png"
+
+
+def desktop_icons(packaging_dir):
+    for size in DESKTOP_ICON_SIZES:
+        folder = os.path.join(packaging_dir, "icons", "hicolor", "%dx%d" % (size, size), "apps")
+        os.makedirs(folder, exist_ok=True)
+        app_icon(size).save_png(os.path.join(folder, DESKTOP_ICON_NAME))
 
 
 def generate(out_dir):
@@ -47,3 +60,4 @@ def generate(out_dir):
         folder = os.path.join(out_dir, "pictures", sub)
         os.makedirs(folder, exist_ok=True)
         draw().save_png(os.path.join(folder, name))
+    desktop_icons(os.path.join(os.path.dirname(os.path.abspath(out_dir)), "packaging"))

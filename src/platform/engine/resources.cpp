@@ -16,8 +16,20 @@ namespace fs = std::filesystem;
 namespace ov {
 
 namespace {
+// An installed program finds its assets beside itself (<bin>/../share/ovelta);
+// a program in the build tree uses the source tree it was built from.
+std::string defaultAssetRoot() {
+    std::error_code ec;
+    fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+    if (!ec) {
+        fs::path installed = exe.parent_path() / OVELTA_INSTALLED_ASSETS;
+        if (fs::is_directory(installed / "scenes", ec)) return fs::weakly_canonical(installed, ec).string();
+    }
+    return OVELTA_DEFAULT_ASSETS;
+}
+
 struct State {
-    std::string assets = OVELTA_DEFAULT_ASSETS;
+    std::string assets = defaultAssetRoot();
     std::string bank;   // empty: <assets>/bank
     std::map<std::string, Sprite> pictures;
     std::map<std::string, AudioClipRef> clips;
