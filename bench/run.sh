@@ -77,3 +77,9 @@ for key, label in (("SoruGetir", "question display"), ("ExamSetup30", "exam setu
     verdict = "yes" if all(r <= 15 for r in ratios) else "**no**"
     print(f"| {label}: growth per tenfold bank | linear: ≤ ×15 per ×10 | {text} | {verdict} |")
 PY
+# The desktop window's rows (start-up beside a peer app) need an X server.
+if [ -n "${DISPLAY:-}" ]; then
+  bench/desktop/desktop_rows.sh "$build"
+elif command -v xvfb-run >/dev/null; then
+  xvfb-run -a -s "-screen 0 1280x1100x24" bench/desktop/desktop_rows.sh "$build"
+fi

@@ -11,7 +11,7 @@ packages=(
   fonts-dejavu-core
   clang libclang-rt-14-dev
   xvfb xauth xdotool x11-utils imagemagick xdg-utils
-  desktop-file-utils appstream
+  desktop-file-utils appstream openbox x11-utils
   python3
 )
 

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "desktop_window.h"
 #include "headless_host.h"
 #include "mixer_audio.h"
 #include "platform/engine/application.h"
@@ -26,22 +27,11 @@ namespace fs = std::filesystem;
 namespace ov {
 
 namespace {
-constexpr int kDefaultWindowW = 540, kDefaultWindowH = 960;
-constexpr float kWidestRatio = 0.75f;   // 3:4, the widest screen variant
-
 std::string defaultDataDir() {
     const char* xdg = std::getenv("XDG_DATA_HOME");
     const char* home = std::getenv("HOME");
     if (xdg && *xdg) return std::string(xdg) + "/ovelta";
     return std::string(home ? home : ".") + "/.local/share/ovelta";
-}
-
-// The display the app sees for a window: twice the window's points (the default
-// window shows a 1080 x 1920 display at half size), no wider than 3:4.
-std::pair<int, int> displayForWindow(int w, int h) {
-    h = std::max(h, 100);
-    w = std::min(std::max(w, 60), int(h * kWidestRatio));
-    return {w * 2, h * 2};
 }
 }  // namespace
 
@@ -64,18 +54,10 @@ int RunDesktop(const DesktopOptions& options) {
     Resources::SetBankFolder(options.bankDir);
     Config::LoadFolder(Resources::AssetRoot() + "/config");
     InstallPrefs(std::make_unique<PreferencesStore>(dataDir + "/prefs.sqlite"));
-    InstallAudio(CreateMixerAudio());
 
-    int winW = kDefaultWindowW, winH = kDefaultWindowH;
-    if (options.size) {
-        float scale = std::min(1.0f, std::min(960.0f / options.size->second, 1800.0f / options.size->first));
-        winW = std::max(200, int(options.size->first * scale));
-        winH = std::max(300, int(options.size->second * scale));
-    }
-    SDL_Window* window = SDL_CreateWindow("Ovelta — Temel Matematik", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                          winW, winH, SDL_WINDOW_RESIZABLE | SDL_WINDOW_SHOWN);
+    const std::string placementFile = dataDir + "/window.json";
+    SDL_Window* window = CreateAppWindow(InitialPlacement(options.size, placementFile));
     if (!window) {
-        Log::Warning(std::string("desktop: cannot open a window: ") + SDL_GetError());
         SDL_Quit();
         return 2;
     }
@@ -86,7 +68,10 @@ int RunDesktop(const DesktopOptions& options) {
         SDL_Quit();
         return 2;
     }
-    auto display = options.size ? *options.size : displayForWindow(winW, winH);
+    int winW, winH;
+    SDL_GetWindowSize(window, &winW, &winH);
+    auto display = options.size ? DisplayForExplicitSize(options.size->first, options.size->second)
+                                : DisplayForWindow(winW, winH);
     Engine& engine = Engine::Get();
     engine.SetRenderer(renderer.get());
     renderer->Resize(display.first, display.second);
@@ -96,6 +81,13 @@ int RunDesktop(const DesktopOptions& options) {
     if (!engine.LoadSceneNow(options.startScene)) {
         Log::Warning("desktop: the start screen " + options.startScene + " could not be loaded");
     }
+    // The first frame is drawn before the window is shown (no blank window);
+    // the sound device opens once the shown window has been drawn again, so
+    // its probing (100 ms where no sound card answers) never delays a frame.
+    engine.RunFrame(0);
+    SDL_ShowWindow(window);
+    bool exposed = false, audioOpen = false, onScreen = false;
+    OnScreenFit fit;
 
     Uint64 freq = SDL_GetPerformanceFrequency();
     Uint64 last = SDL_GetPerformanceCounter();
@@ -106,6 +98,9 @@ int RunDesktop(const DesktopOptions& options) {
         while (SDL_PollEvent(&e)) {
             switch (e.type) {
                 case SDL_QUIT: running = false; break;
+                case SDL_KEYDOWN:
+                    if (e.key.keysym.sym == SDLK_F11 && !e.key.repeat) ToggleFullScreen(window);
+                    break;
                 case SDL_MOUSEBUTTONDOWN:
                 case SDL_MOUSEBUTTONUP:
                     if (e.button.button == SDL_BUTTON_LEFT)
@@ -135,8 +130,9 @@ int RunDesktop(const DesktopOptions& options) {
                     // The engine draws a frame only when its picture changed; a
                     // window event may have lost what the window showed.
                     engine.RequestDraw();
+                    if (e.window.event == SDL_WINDOWEVENT_EXPOSED) exposed = true;
                     if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED && !options.size) {
-                        auto d = displayForWindow(e.window.data1, e.window.data2);
+                        auto d = DisplayForWindow(e.window.data1, e.window.data2);
                         renderer->Resize(d.first, d.second);
                         engine.SetDisplaySize(d.first, d.second);
                     } else if (e.window.event == SDL_WINDOWEVENT_MINIMIZED && !paused) {
@@ -155,12 +151,20 @@ int RunDesktop(const DesktopOptions& options) {
         last = now;
         elapsed += dt;
         engine.RunFrame(dt);
+        // The frame is known some frames after the window maps (never
+        // without a window manager): then the whole window goes on screen.
+        if (!onScreen && elapsed < 3) onScreen = fit.Step(window, elapsed);
+        if (!audioOpen && (exposed || elapsed > 0.5)) {
+            InstallAudio(CreateMixerAudio());
+            audioOpen = true;
+        }
         if (Hooks().eachFrame) Hooks().eachFrame();
         if (Application::IsQuitting()) running = false;
         if (options.quitAfter > 0 && elapsed >= options.quitAfter) running = false;
         if (dt < 1.0 / 120) SDL_Delay(4);   // no vsync: do not spin
     }
     Log::Info("desktop: closed on the screen " + engine.activeSceneName());
+    SavePlacement(window, placementFile);
     if (!options.screenshotAtExit.empty()) {
         RgbImage img = renderer->ReadFrame();
         std::vector<uint8_t> png;
