@@ -15,25 +15,28 @@ namespace {
 // is main-loop state).
 std::atomic<double> networkNow{0};
 constexpr double kDueTimeoutSeconds = 2.0;
+ov::Engine::HookId tickHook = 0;   // 0: not installed
 }  // namespace
 
 void AttachAdNetwork() {
     ov::ads::Network& network = ov::ads::Network::Instance();
     network.Reset();
-    networkNow = ov::Engine::Get().clock.realtime;
+    networkNow = ov::Engine::Get().clock().realtime;
     network.SetClock([] { return networkNow.load(); });
     network.Attach();
-    ov::Engine::Get().afterClockAdvance = [] { TickAdNetwork(); };
+    if (tickHook) ov::Engine::Get().RemoveAfterClockHook(tickHook);
+    tickHook = ov::Engine::Get().AddAfterClockHook([] { TickAdNetwork(); });
 }
 
 void TickAdNetwork() {
-    networkNow = ov::Engine::Get().clock.realtime;
+    networkNow = ov::Engine::Get().clock().realtime;
     if (!ov::ads::Network::Instance().WaitDue(kDueTimeoutSeconds))
         ov::Log::Warning("ads/ad_network_link.cpp TickAdNetwork: the ad network did not finish its due work in time");
 }
 
 void DetachAdNetwork() {
-    ov::Engine::Get().afterClockAdvance = nullptr;
+    ov::Engine::Get().RemoveAfterClockHook(tickHook);
+    tickHook = 0;
     GoogleAdMobController::instance.reset();
     ov::ads::Network& network = ov::ads::Network::Instance();
     network.Reset();

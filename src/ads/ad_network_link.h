@@ -8,7 +8,7 @@ namespace ovelta {
 
 // Once the engine and its overlay registry exist (a host's afterSetup): starts a
 // fresh network, attaches its overlay and installs TickAdNetwork as the engine's
-// after-clock-advance step.
+// after-clock hooks.
 void AttachAdNetwork();
 // Each frame after the clock advance (installed by AttachAdNetwork): publishes
 // the engine's real time to the network and lets every task due by then finish.

@@ -1,16 +1,26 @@
-// The engine: the loaded scenes, the clock, input, the display and the frame loop.
+// The engine: the clock, the display and the frame loop over its rooms: the
+// loaded scenes and their lifecycle (scene_stage.h), pointer events
+// (pointer_events.h), layout and the draw list (draw_list.h), the canvas mapping
+// (canvas.h) and waiting routines (routine.h).
 //
 // One frame, in this order (RunFrame):
-//   1. hand-over queue     actions queued from other threads (ads callbacks)
-//   2. input               the host's queued pointer events become this frame's
+//   1. clock               time advances: real time by the host's dt, engine time
+//                          by dt times the time scale; then the after-clock hooks
+//                          run (platform layers with timed work of their own, the
+//                          ad network, catch up, so what falls due by this time
+//                          lands in this frame)
+//   2. hand-over queue     actions queued from other threads (ads callbacks)
+//   3. input               the host's queued pointer events become this frame's
 //                          touches/mouse state
-//   3. Start               behaviours woken and enabled but not yet started; then
-//                          the UI event system presses and clicks buttons
-//                          (overlays see the pointer first), so a fresh screen's
-//                          components have started before a button reaches them
-//   4. Update              every enabled behaviour on an active object
-//   5. routines due        waiting routines whose wait is over
-//   6. layout + draw       when a renderer is attached and drawing is wanted.
+//   4. Start               behaviours woken and enabled but not yet started
+//   5. UI events           the UI event system presses and clicks buttons
+//                          (overlays see the pointer first), after Start so a
+//                          fresh screen's components have started before a
+//                          button reaches them
+//   6. Update              every enabled behaviour on an active object
+//   7. overlays            overlays advance their animations and timers (real time)
+//   8. routines due        waiting routines whose wait is over
+//   9. layout + draw       when a renderer is attached and drawing is wanted.
 //                          A request (RequestDraw, a new scene, pointer input,
 //                          a routine waiting for the end of the frame) always
 //                          draws. A host that wants every frame (the desktop)
@@ -20,22 +30,28 @@
 //                          the list, not the fill of 2 M pixels. The host asks
 //                          for a redraw when the window's content is lost
 //                          (exposed, resized).
-//   7. end-of-frame        routines waiting for the end of the frame
-//   8. scene load          a pending load replaces the scenes; destroyed objects go
-// Time advances at the start of the frame: real time by the host's dt, engine
-// time by dt times the time scale.
+//  10. end-of-frame        routines waiting for the end of the frame
+//  11. scene load          a pending load replaces the scenes; destroyed objects go
 #pragma once
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "canvas.h"
+#include "draw_list.h"
 #include "graphics.h"
 #include "input.h"
 #include "overlay.h"
+#include "pointer_events.h"
+#include "routine.h"
 #include "scene.h"
+#include "scene_stage.h"
+#include "time.h"
 
 namespace ov {
+
+class Button;
 
 class Engine {
 public:
@@ -44,129 +60,76 @@ public:
     static void Reset();
 
     void SetDisplaySize(int width, int height);
-    int displayWidth() const { return width_; }
-    int displayHeight() const { return height_; }
-    void SetRenderer(Renderer* renderer) {
-        renderer_ = renderer;
-        lastDrawn_.reset();
-    }
-    Renderer* renderer() const { return renderer_; }
+    int displayWidth() const { return canvas_.width(); }
+    int displayHeight() const { return canvas_.height(); }
+    void SetRenderer(Renderer* renderer) { drawing_.SetRenderer(renderer); }
+    Renderer* renderer() const { return drawing_.renderer(); }
     // Headless hosts draw only when something needs the picture (a capture, a
     // screenshot); desktop hosts draw every frame.
-    void SetDrawEveryFrame(bool every) {
-        drawEveryFrame_ = every;
-        lastDrawn_.reset();
-    }
+    void SetDrawEveryFrame(bool every) { drawing_.SetDrawEveryFrame(every); }
 
     // Loads a scene by name right now (no frame runs); false with a log line when
     // the scene cannot be read.
     bool LoadSceneNow(const std::string& name);
-    void RequestLoad(const std::string& name, bool background);
-    std::string activeSceneName() const;
-    const std::vector<std::unique_ptr<Scene>>& scenes() const { return scenes_; }
-    Scene& survivorScene() { return *survivors_; }
+    void RequestLoad(const std::string& name, bool background) { stage_.RequestLoad(name, background); }
+    std::string activeSceneName() const { return stage_.activeSceneName(); }
+    const std::vector<std::unique_ptr<Scene>>& scenes() const { return stage_.scenes(); }
+    Scene& survivorScene() { return stage_.survivors(); }
     // Every root of every loaded scene, survivors last.
-    std::vector<GameObject*> roots() const;
+    std::vector<GameObject*> roots() const { return stage_.roots(); }
 
     // Input from the host, applied at the next frame.
-    void QueueMouse(bool down, float x, float y);
-    void QueueMouseMove(float x, float y);
-    void QueueTouch(TouchPhase phase, float x, float y, int fingerId = 0);
-    void QueueScroll(float x, float y, float delta);
+    void QueueMouse(bool down, float x, float y) { pointer_.QueueMouse(down, x, y); }
+    void QueueMouseMove(float x, float y) { pointer_.QueueMouseMove(x, y); }
+    void QueueTouch(TouchPhase phase, float x, float y, int fingerId = 0) { pointer_.QueueTouch(phase, x, y, fingerId); }
+    void QueueScroll(float x, float y, float delta) { pointer_.QueueScroll(x, y, delta); }
+    // Input state of the current frame (read through ov::Input).
+    const InputState& input() const { return pointer_.state(); }
+    // The button under the pointer since it went down (UI event system).
+    Button* pressedButton() const { return pointer_.pressedButton(); }
 
     void RunFrame(double realDt);
-    void Pause(bool paused);          // OnApplicationPause to every behaviour
-    void Draw();                       // lays out and draws now (renderer required)
-    DrawList BuildDrawList();
-    bool WantsDraw() const;
+    void Pause(bool paused) { stage_.Pause(paused); }   // OnApplicationPause to every behaviour
+    void Draw() { drawing_.Draw(); }                    // lays out and draws now (renderer required)
+    DrawList BuildDrawList() { return drawing_.BuildDrawList(); }
+    bool WantsDraw() const { return drawing_.WantsDraw(); }
+    void RequestDraw() { drawing_.RequestDraw(); }
 
     // Canvas mapping of a scene: layout units -> display pixels.
-    float CanvasScale(const Scene* scene) const;
-    RectF PixelRect(const GameObject& object) const;   // on-screen rectangle in pixels
-    RectF LayoutRect(const GameObject& object) const;  // rectangle in layout units
-    Scene* SceneOf(const GameObject& object) const;
+    float CanvasScale(const Scene* scene) const { return canvas_.Scale(scene); }
+    RectF PixelRect(const GameObject& object) const { return canvas_.PixelRect(object); }    // in pixels
+    RectF LayoutRect(const GameObject& object) const { return canvas_.LayoutRect(object); }  // in layout units
+    Scene* SceneOf(const GameObject& object) const { return object.scene(); }
 
     // Routines.
-    void StartRoutine(Behaviour& owner, Routine routine);
-    void StopRoutines(const Behaviour& owner);
+    void StartRoutine(Behaviour& owner, Routine routine) { routines_.Start(owner, std::move(routine)); }
+    void StopRoutines(const Behaviour& owner) { routines_.Stop(owner); }
     size_t routineCount() const { return routines_.size(); }
 
     // Lifecycle hooks for behaviours that became active (SetActive, Instantiate).
-    void WakeSubtree(GameObject& object);
+    void WakeSubtree(GameObject& object) { stage_.WakeSubtree(object); }
 
     // Frame clock (read through ov::Time).
-    struct Clock {
-        double time = 0, realtime = 0;
-        float deltaTime = 0, unscaledDeltaTime = 0, timeScale = 1;
-        long long frame = 0;
-    } clock;
+    const Clock& clock() const { return clock_; }
+    void SetTimeScale(float scale);
 
-    // Input state of the current frame (read through ov::Input).
-    struct InputState {
-        std::vector<Touch> touches;
-        bool mouseDown = false, mouseHeld = false, mouseUp = false;
-        Vec2 mouse;
-        bool pointerDown = false;
-    } input;
-
-    // Runs right after the clock advanced, before the hand-over queue: platform
-    // layers with their own timed work (the ad network) catch up here, so what
-    // falls due at this time lands in this frame.
-    std::function<void()> afterClockAdvance;
-
-    // The button under the pointer since it went down (UI event system).
-    Ref<Button> pressedButton;
+    // Hooks that run right after the clock advanced (step 1), in the order they
+    // were added. The id removes the hook again; ids are never reused, so a stale
+    // one (from before a Reset) removes nothing.
+    using HookId = int;
+    HookId AddAfterClockHook(std::function<void()> hook);
+    void RemoveAfterClockHook(HookId id);
 
 private:
     Engine();
-    struct PendingEvent {
-        enum Kind { MouseDown, MouseUp, MouseMove, TouchEv, Scroll } kind;
-        float x, y, delta;
-        TouchPhase phase;
-        int finger;
-    };
-    struct RoutineEntry {
-        std::weak_ptr<Component> owner;
-        Routine routine;
-    };
-    void applyInput();
-    void dispatchUiEvents();
-    struct UiEvent {
-        PointerPhase phase;
-        float x, y, scroll;
-    };
-    std::vector<UiEvent> uiEvents_;
-    void uiPointer(PointerPhase phase, float x, float y);
-    void uiScroll(float x, float y, float delta);
-    Button* hitButton(float x, float y, GameObject** topHit) const;
-    void runStarts();
-    void runUpdates();
-    void runRoutines(bool endOfFrame);
-    void performPendingLoad();
-    void replaceScenes(std::unique_ptr<Scene> scene);
-    void collectBehaviours(std::vector<std::shared_ptr<Behaviour>>& out) const;
-    void layoutAll();
-    void drawList(DrawList list);   // draws it and, for every-frame hosts, keeps it
 
-    int width_ = 1080, height_ = 1920;
-    Renderer* renderer_ = nullptr;
-    bool drawEveryFrame_ = false;
-    bool drawRequested_ = false;
-    struct LastDrawn {
-        DrawList list;
-        int width = 0, height = 0;
-    };
-    std::unique_ptr<LastDrawn> lastDrawn_;   // every-frame hosts: what the target shows
-    std::vector<std::unique_ptr<Scene>> scenes_;
-    std::unique_ptr<Scene> survivors_;
-    std::vector<PendingEvent> pending_;
-    std::vector<RoutineEntry> routines_;
-    std::string pendingLoad_;
-    int pendingLoadFrames_ = -1;   // frames until the pending load runs (0: this frame's end)
-
-    friend struct EngineAccess;
-public:
-    void RequestDraw() { drawRequested_ = true; }
+    Clock clock_;
+    SceneStage stage_;
+    Canvas canvas_{stage_};
+    PointerEvents pointer_{stage_, canvas_};
+    Drawing drawing_{stage_, canvas_};
+    RoutineList routines_;   // after the scenes: dropped before them
+    std::vector<std::pair<HookId, std::function<void()>>> afterClockHooks_;
 };
 
 }  // namespace ov

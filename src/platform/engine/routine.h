@@ -6,11 +6,15 @@
 //   co_await ov::WaitForNextFrame{}         the next frame's routine step
 //   co_await ov::WaitForEndOfFrame{}        after this frame has been drawn
 // A routine stops when its owner's object is destroyed or deactivated.
+// RoutineList holds the waiting routines and resumes those that are due.
 #pragma once
 #include <coroutine>
 #include <exception>
 #include <memory>
 #include <utility>
+#include <vector>
+
+#include "time.h"
 
 namespace ov {
 
@@ -64,6 +68,31 @@ public:
 
 private:
     Handle handle_;
+};
+
+class Behaviour;
+class Component;
+
+// The routines waiting in the loaded behaviours, in the order they started.
+class RoutineList {
+public:
+    // Runs the routine up to its first wait; keeps it when it waits.
+    void Start(Behaviour& owner, Routine routine);
+    void Stop(const Behaviour& owner);
+    // Resumes the routines due at `clock`: those waiting for the end of the frame
+    // when endOfFrame, every other wait otherwise. Routines started meanwhile wait
+    // for the next pass.
+    void RunDue(bool endOfFrame, const Clock& clock);
+    bool AnyWaitsForEndOfFrame() const;
+    size_t size() const { return entries_.size(); }
+    void Clear() { entries_.clear(); }
+
+private:
+    struct Entry {
+        std::weak_ptr<Component> owner;
+        Routine routine;
+    };
+    std::vector<Entry> entries_;
 };
 
 }  // namespace ov

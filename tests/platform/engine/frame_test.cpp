@@ -4,6 +4,7 @@
 #include "platform/engine/engine.h"
 #include "platform/engine/hand_over.h"
 #include "platform/engine/log.h"
+#include "platform/engine/overlay.h"
 #include "platform/engine/time.h"
 #include "probe.h"
 
@@ -41,23 +42,80 @@ ov::Routine recordEndOfFrame(std::vector<std::string>& log) {
     co_await WaitForEndOfFrame{};
     log.push_back("EndOfFrame");
 }
+// Work for the next frame's hand-over, routine and end-of-frame steps, each
+// writing its name into `log`.
+void postHandOverAndRoutines(std::vector<std::string>& log) {
+    HandOver::Post([&log] { log.push_back("HandOver"); });
+    Probe::instance->StartCoroutine([](std::vector<std::string>& l) -> Routine {
+        co_await WaitForNextFrame{};
+        l.push_back("Routine");
+    }(log));
+    Probe::instance->StartCoroutine(recordEndOfFrame(log));
+}
+
+// An overlay and a renderer that write what reaches them into the probe's record.
+struct RecordingOverlay : Overlay {
+    void Update(double) override { Probe::events.push_back("OverlayUpdate"); }
+    void AppendDraw(DrawList&, int, int) override { Probe::events.push_back("OverlayDraw"); }
+    bool HandlePointer(PointerPhase, float, float, int, int) override {
+        Probe::events.push_back("OverlayPointer");
+        return false;
+    }
+    bool Visible() const override { return true; }
+};
+struct RecordingRenderer : Renderer {
+    void Draw(const DrawList&, Color) override { Probe::events.push_back("Draw"); }
+    RgbImage ReadFrame() override { return {}; }
+    Vec2 MeasureText(const std::string&, const TextStyle&, float) override { return {}; }
+    int Width() const override { return 1080; }
+    int Height() const override { return 1920; }
+    void Resize(int, int) override {}
+};
 }  // namespace
 
 TEST_F(FrameTest, FrameRunsHandOverInputStartUpdateRoutinesEndOfFrameInOrder) {
     auto& ev = Probe::events;
     ev.clear();
-    HandOver::Post([&] { ev.push_back("HandOver"); });
-    Probe::instance->StartCoroutine([](std::vector<std::string>& log) -> Routine {
-        co_await WaitForNextFrame{};
-        log.push_back("Routine");
-    }(ev));
-    Probe::instance->StartCoroutine(recordEndOfFrame(ev));
+    postHandOverAndRoutines(ev);
     frames(1);
     std::vector<std::string> expected{"HandOver", "Start", "Update", "Routine", "EndOfFrame"};
     EXPECT_EQ(ev, expected);
     ev.clear();
     frames(1);
     EXPECT_EQ(ev, std::vector<std::string>{"Update"});
+}
+
+// Where the after-clock hooks (the ad network's timed work) and the overlays run
+// among the other steps, and that hooks run in the order added until removed.
+TEST_F(FrameTest, AfterClockHooksRunFirstAndOverlaysAroundTheScene) {
+    auto& ev = Probe::events;
+    RecordingOverlay overlay;
+    RecordingRenderer renderer;
+    Overlays::Register(&overlay, 0);
+    Engine::Get().SetRenderer(&renderer);
+    long long frameSeenByHook = -1;
+    const auto first = Engine::Get().AddAfterClockHook([&] {
+        ev.push_back("AfterClock");
+        frameSeenByHook = Time::frameCount();
+    });
+    const auto second = Engine::Get().AddAfterClockHook([&] { ev.push_back("AfterClock2"); });
+    ev.clear();
+    postHandOverAndRoutines(ev);
+    Engine::Get().QueueMouse(true, 10, 10);
+    frames(1);
+    const std::vector<std::string> expected{"AfterClock", "AfterClock2", "HandOver", "Start", "OverlayPointer",
+                                            "Update", "OverlayUpdate", "Routine", "OverlayDraw", "Draw",
+                                            "EndOfFrame"};
+    EXPECT_EQ(ev, expected);
+    EXPECT_EQ(frameSeenByHook, 1);   // the clock has advanced when the hooks run
+
+    Engine::Get().RemoveAfterClockHook(first);
+    ev.clear();
+    frames(1);
+    EXPECT_EQ(ev, (std::vector<std::string>{"AfterClock2", "Update", "OverlayUpdate"}));
+    Engine::Get().RemoveAfterClockHook(second);
+    Engine::Get().SetRenderer(nullptr);
+    Overlays::Unregister(&overlay);
 }
 
 TEST_F(FrameTest, RealTimeWaitIgnoresTimeScaleZeroEngineWaitFollowsIt) {

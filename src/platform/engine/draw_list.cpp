@@ -1,0 +1,133 @@
+// Layout and the draw list of the loaded scenes and the overlays.
+#include "draw_list.h"
+
+#include <vector>
+
+#include "builtin_components.h"
+#include "canvas.h"
+#include "overlay.h"
+#include "scene_stage.h"
+
+namespace ov {
+
+namespace {
+Color multiply(Color a, Color b) {
+    return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
+}
+}  // namespace
+
+void Drawing::LayoutAll() {
+    // Children first: a layout arranges children whose own layouts are done.
+    VisitTrees(stage_.roots(), TreeWalk::Active, [](GameObject&) {}, [&](GameObject& o) {
+        if (auto* v = o.GetComponent<VerticalLayout>()) v->Arrange();
+        if (auto* sv = o.GetComponent<ScrollView>()) sv->ScrollBy(0, canvas_.LayoutRect(o).h);
+    });
+}
+
+// The walk carries each parent's layout rectangle down, so every object's
+// rectangle is resolved once (the same arithmetic as Canvas::LayoutRect, which
+// resolves the whole chain of ancestors per call).
+DrawList Drawing::BuildDrawList() {
+    LayoutAll();
+    DrawList list;
+    float s = 1;
+    // Per entered object: its layout rectangle (its children's parent) and
+    // whether it clips them.
+    struct Level {
+        RectF layout;
+        bool clips;
+    };
+    std::vector<Level> levels;
+    auto enter = [&](GameObject& o) {
+        const RectF layout = o.rect.Resolve(levels.back().layout);
+        const RectF r{layout.x * s, layout.y * s, layout.w * s, layout.h * s};
+        Button* button = o.GetComponent<Button>();
+        for (auto& c : o.components()) {
+            if (!c->enabled) continue;
+            if (auto* img = dynamic_cast<Image*>(c.get())) {
+                Color col = img->color;
+                if (button && (!button->targetGraphic.alive() || button->targetGraphic.get() == img)) {
+                    if (!button->interactable) col = multiply(col, button->disabledTint);
+                    else if (button->pressed) col = multiply(col, button->pressedTint);
+                }
+                if (col.a <= 0) continue;
+                DrawCommand d;
+                d.rect = r;
+                d.color = col;
+                d.radius = img->cornerRadius * s;
+                if (img->sprite) {
+                    d.kind = DrawCommand::Kind::Picture;
+                    d.picture = img->sprite->file;
+                    d.preserveAspect = img->preserveAspect;
+                }
+                list.push_back(std::move(d));
+            } else if (auto* txt = dynamic_cast<Text*>(c.get())) {
+                if (txt->text.empty() || txt->color.a <= 0) continue;
+                DrawCommand d;
+                d.kind = DrawCommand::Kind::Text;
+                d.rect = r;
+                d.text = txt->text;
+                d.style = txt->styleAt(s);
+                list.push_back(std::move(d));
+            }
+        }
+        bool clips = o.GetComponent<ScrollView>() != nullptr;
+        if (clips) {
+            DrawCommand d;
+            d.kind = DrawCommand::Kind::PushClip;
+            d.rect = r;
+            list.push_back(d);
+        }
+        levels.push_back({layout, clips});
+    };
+    auto leave = [&](GameObject&) {
+        const bool clips = levels.back().clips;
+        levels.pop_back();
+        if (clips) {
+            DrawCommand d;
+            d.kind = DrawCommand::Kind::PopClip;
+            list.push_back(d);
+        }
+    };
+    for (GameObject* root : stage_.roots()) {
+        s = canvas_.Scale(root->scene());
+        levels.assign(1, {canvas_.RootRect(s), false});
+        VisitTree(*root, TreeWalk::Active, enter, leave);
+    }
+    Overlays::AppendDrawAll(list, canvas_.width(), canvas_.height());
+    return list;
+}
+
+void Drawing::Draw() {
+    if (!renderer_) return;
+    drawList(BuildDrawList());
+}
+
+void Drawing::DrawFrame(bool mustDraw) {
+    if (renderer_ && (drawRequested_ || mustDraw)) {
+        Draw();
+    } else if (renderer_ && drawEveryFrame_) {
+        DrawList list = BuildDrawList();
+        const bool unchanged = lastDrawn_ && lastDrawn_->width == canvas_.width() &&
+                               lastDrawn_->height == canvas_.height() && lastDrawn_->list == list;
+        if (!unchanged) drawList(std::move(list));
+    } else {
+        LayoutAll();
+    }
+}
+
+void Drawing::drawList(DrawList list) {
+    renderer_->Draw(list, Color{0.957f, 0.965f, 0.984f, 1});
+    renderer_->Present();
+    drawRequested_ = false;
+    if (!drawEveryFrame_) {
+        lastDrawn_.reset();
+        return;
+    }
+    if (!lastDrawn_) lastDrawn_ = std::make_unique<LastDrawn>();
+    lastDrawn_->list = std::move(list);
+    lastDrawn_->width = canvas_.width();
+    lastDrawn_->height = canvas_.height();
+}
+
+}  // namespace ov

@@ -1,0 +1,55 @@
+// Layout and the draw list: vertical layouts and scroll views arrange their
+// children, the active objects become draw commands (images with their button
+// tints, texts, scroll views' clips) with the overlays on top, and the renderer
+// is given the list. A host that wants every frame (the desktop) gets a frame
+// drawn only when its list differs from the one last drawn: the window keeps
+// showing that picture.
+#pragma once
+#include <memory>
+
+#include "graphics.h"
+
+namespace ov {
+
+class Canvas;
+class SceneStage;
+
+class Drawing {
+public:
+    Drawing(const SceneStage& stage, const Canvas& canvas) : stage_(stage), canvas_(canvas) {}
+
+    void SetRenderer(Renderer* renderer) {
+        renderer_ = renderer;
+        lastDrawn_.reset();
+    }
+    Renderer* renderer() const { return renderer_; }
+    void SetDrawEveryFrame(bool every) {
+        drawEveryFrame_ = every;
+        lastDrawn_.reset();
+    }
+    void RequestDraw() { drawRequested_ = true; }
+    bool WantsDraw() const { return renderer_ && (drawEveryFrame_ || drawRequested_); }
+
+    void LayoutAll();
+    DrawList BuildDrawList();   // lays out first
+    void Draw();                // lays out and draws now (renderer required)
+    // The frame's drawing: a request (or `mustDraw`) draws; an every-frame host
+    // draws when the list changed; otherwise the layout alone runs.
+    void DrawFrame(bool mustDraw);
+
+private:
+    void drawList(DrawList list);   // draws it and, for every-frame hosts, keeps it
+
+    const SceneStage& stage_;
+    const Canvas& canvas_;
+    Renderer* renderer_ = nullptr;
+    bool drawEveryFrame_ = false;
+    bool drawRequested_ = false;
+    struct LastDrawn {
+        DrawList list;
+        int width = 0, height = 0;
+    };
+    std::unique_ptr<LastDrawn> lastDrawn_;   // every-frame hosts: what the target shows
+};
+
+}  // namespace ov
