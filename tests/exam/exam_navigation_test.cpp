@@ -156,8 +156,8 @@ TEST_F(ExamScreen, HoursOfFramesAddUpToTheExactElapsedTime) {
     for (int fps : {60, 144}) {
         SCOPED_TRACE(std::to_string(fps) + " fps");
         Open(3, 2);
+        ov::Engine::Get().RunFrame(1.0 / fps);   // sets the frame time the screen's Update reads
         exam().timer = 0;
-        ov::Engine::Get().clock.deltaTime = 1.0f / float(fps);
         for (long frame = 0; frame < 4530L * fps; ++frame) exam().Update();
         EXPECT_EQ(host->Text("LoadExam.timerText"), "15:30");
         Finish();
