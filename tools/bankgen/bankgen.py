@@ -19,7 +19,8 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 
-from model import Question, make_question  # noqa: E402
+import families as fam  # noqa: E402
+from model import Question, make_family_question, make_question  # noqa: E402
 from units import (u01_temel, u02_bolunebilme, u03_ebob_ekok, u04_rasyonel, u05_uslu_koklu,  # noqa: E402
                    u06_denklemler, u07_problemler, u08_yuzde, u09_sayma, u10_geometri)
 from xmlout import write_questions, write_topic_list, write_unit_list  # noqa: E402
@@ -66,6 +67,45 @@ def generate_topic(unit_no, topic_no, generator, pictures_dir, counters):
     return questions
 
 
+def generate_family_topic(unit_no, topic_no, families, pictures_dir, counters, record):
+    """A topic built from question families; `record` (a list or None) receives each
+    question's family, variant, level, givens, answer and mistakes for the tests."""
+    rng = random.Random(f"{SEED}/{unit_no}/{topic_no}")
+    deck = fam.PositionDeck(rng)
+    questions, seen, shapes = [], set(), {}
+    for fn, variant in fam.plan(families, PER_TOPIC, rng):
+        for _ in range(300):
+            draft = fn(rng, variant)
+            key = (draft.text, repr(draft.extra.get("key")), repr(draft.correct))
+            if key in seen or shapes.get(fam.shape(draft.text), 0) >= fam.MAX_SHAPE_REPEATS:
+                continue
+            made = make_family_question(draft, unit_no, topic_no, rng, deck)
+            if made:
+                break
+        else:
+            raise RuntimeError(f"unit {unit_no} topic {topic_no}: {fam.family_name(fn)}/{variant} "
+                               f"gives no new question with distinct options")
+        seen.add(key)
+        shapes[fam.shape(draft.text)] = shapes.get(fam.shape(draft.text), 0) + 1
+        check_text(draft.text)
+        q, mistakes = made
+        if draft.image:
+            counters[draft.image_kind] = counters.get(draft.image_kind, 0) + 1
+            name = f"{PICTURE_FOLDER}/{draft.image_kind}_{counters[draft.image_kind]}.png"
+            draft.image(os.path.join(pictures_dir, name))
+            q.image = name
+        questions.append(q)
+        if record is not None:
+            record.append({"family": fam.family_name(fn), "variant": variant, "level": fn.level, "unit": unit_no,
+                           "topic": topic_no, "params": draft.params, "correct": draft.correct, "fmt": draft.fmt,
+                           "mistakes": mistakes, "question": q})
+    if os.environ.get("BANKGEN_SHAPES"):
+        print(f"{unit_no}.{topic_no}: {len(shapes)} shapes, at most {max(shapes.values())} each")
+    if len(shapes) < fam.MIN_SHAPES:
+        raise RuntimeError(f"unit {unit_no} topic {topic_no}: only {len(shapes)} question shapes")
+    return questions
+
+
 def clear_pictures(folder):
     os.makedirs(folder, exist_ok=True)
     for name in os.listdir(folder):
@@ -73,7 +113,7 @@ def clear_pictures(folder):
             os.remove(os.path.join(folder, name))
 
 
-def generate_bank(assets):
+def generate_bank(assets, record=None):
     bank_dir = os.path.join(assets, "bank")
     pictures_dir = os.path.join(assets, "pictures")
     os.makedirs(bank_dir, exist_ok=True)
@@ -85,7 +125,10 @@ def generate_bank(assets):
         unit_list.append((unit["no"], unit["name"]))
         for topic_no, (topic_name, generator) in enumerate(unit["topics"], start=1):
             topic_list.append((unit["no"], topic_no, topic_name))
-            unit_questions += generate_topic(unit["no"], topic_no, generator, pictures_dir, counters)
+            if isinstance(generator, list):
+                unit_questions += generate_family_topic(unit["no"], topic_no, generator, pictures_dir, counters, record)
+            else:
+                unit_questions += generate_topic(unit["no"], topic_no, generator, pictures_dir, counters)
         write_questions(os.path.join(bank_dir, f"unite{unit['no']}.xml"), unit_questions)
         everything += unit_questions
     # The mixed tests draw from the first 1000 entries of the all-questions file, so

@@ -37,6 +37,7 @@ class Draft:
     nearby: bool = True      # fill missing wrong options with values near the answer
     positive: bool = False   # numeric options must be > 0
     extra: dict = field(default_factory=dict)
+    params: dict = field(default_factory=dict)   # the givens, for the tests' second computation
 
 
 def _key(value):
@@ -60,6 +61,53 @@ def _nearby(correct, positive):
         for k in (1, 2, 3, 4, 5, 6, 7, 8):
             cands += [v + k * step, v - k * step]
     return [x for x in cands if not positive or x > 0]
+
+
+def option_values(draft, count):
+    """The named mistakes that make distinct options, in the family's order, as
+    (name, value, text); fewer than count - 1 when mistakes coincide."""
+    fmt = draft.fmt or num
+    seen_keys, seen_text = {_key(draft.correct)}, {fmt(draft.correct)}
+    chosen = []
+    for name, value in draft.wrong.items():
+        if len(chosen) == count - 1:
+            break
+        if draft.positive and isinstance(value, (int, Fraction)) and value <= 0:
+            continue
+        try:
+            key, text = _key(value), fmt(value)
+        except (ValueError, KeyError, ZeroDivisionError, TypeError):
+            continue
+        if key in seen_keys or text in seen_text:
+            continue
+        seen_keys.add(key)
+        seen_text.add(text)
+        chosen.append((name, value, text))
+    return chosen
+
+
+def make_family_question(draft, unit, topic, rng, deck, four_share=0.2):
+    """Five options (four, with an empty E, for a share of the questions or when the
+    family's mistakes give only three distinct values) from the named mistakes;
+    None when they give fewer than three. Returns (Question, [mistake names])."""
+    fmt = draft.fmt or num
+    four = draft.four if draft.four is not None else rng.random() < four_share
+    chosen = option_values(draft, 5)
+    if len(chosen) < 3 or (draft.four is False and len(chosen) < 4):
+        return None
+    count = 4 if four or len(chosen) < 4 else 5
+    chosen = chosen[:count - 1]
+    position = deck.draw(count)
+    texts = [t for _, _, t in chosen]
+    options = texts[:position] + [fmt(draft.correct)] + texts[position:]
+    for text in options:
+        for bad in FORBIDDEN_IN_OPTIONS:
+            if bad in text:
+                raise ValueError(f"option {text!r} holds {bad!r}")
+        if not text.strip():
+            raise ValueError(f"empty option in: {draft.text}")
+    options += [""] * (5 - count)
+    return Question(unit, topic, draft.text, options, position + 1), [n for n, _, _ in chosen]
 
 
 def make_question(draft, unit, topic, rng, four_share=0.2):

@@ -1,0 +1,151 @@
+"""The shipped question bank against its generator: the committed files are what the
+generator writes from its seed; every question's answer agrees with a second,
+independent computation of its family (tests/tools/bankgen/checks/); options are
+distinct and the key spreads over the letters; every topic holds enough question
+shapes, none repeated more than three times, and climbs from one-step questions to
+contextual multi-step ones.
+
+    python3 test_bank.py ASSETS_DIR
+"""
+import collections
+import importlib
+import os
+import re
+import sys
+import tempfile
+import unittest
+import xml.etree.ElementTree as ET
+from fractions import Fraction
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+ROOT = os.path.normpath(os.path.join(HERE, "..", "..", ".."))
+sys.path.insert(0, os.path.join(ROOT, "tools", "bankgen"))
+sys.path.insert(0, HERE)
+
+import bankgen  # noqa: E402
+import families  # noqa: E402
+
+ASSETS = os.path.join(ROOT, "assets")
+LETTERS = "ABCDE"
+
+
+def shipped_questions():
+    """(unit, topic, soru, options, answer) of every unit file of the shipped bank."""
+    out = []
+    for unit in range(1, 11):
+        root = ET.parse(os.path.join(ASSETS, "bank", f"unite{unit}.xml")).getroot()
+        for q in root.iter("question"):
+            options = [q.findtext("cevap" + letter) or "" for letter in LETTERS]
+            out.append((int(q.findtext("unite")), int(q.findtext("konu")), q.findtext("soru"), options,
+                        int(q.findtext("cevap"))))
+    return out
+
+
+def family_topics():
+    return {(m.UNIT["no"], k): (m, fams) for m in bankgen.UNITS
+            for k, (_, fams) in enumerate(m.UNIT["topics"], start=1) if isinstance(fams, list)}
+
+
+class Generated(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.dir = tempfile.TemporaryDirectory()
+        cls.record = []
+        bankgen.generate_bank(cls.dir.name, cls.record)
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.dir.cleanup()
+
+    def test_committed_bank_is_what_the_seed_gives(self):
+        for name in sorted(os.listdir(os.path.join(ASSETS, "bank"))):
+            with open(os.path.join(ASSETS, "bank", name), "rb") as a, open(os.path.join(self.dir.name, "bank", name), "rb") as b:
+                self.assertEqual(a.read(), b.read(), f"bank/{name} differs from the generator's output")
+        ours = sorted(os.listdir(os.path.join(self.dir.name, "pictures", "geo")))
+        self.assertEqual(sorted(n for n in os.listdir(os.path.join(ASSETS, "pictures", "geo")) if n.endswith(".png")), ours)
+        for name in ours:
+            with open(os.path.join(ASSETS, "pictures", "geo", name), "rb") as a, \
+                    open(os.path.join(self.dir.name, "pictures", "geo", name), "rb") as b:
+                self.assertEqual(a.read(), b.read(), f"pictures/geo/{name} differs")
+
+    def test_every_answer_agrees_with_a_second_computation(self):
+        checks, missing, failures = {}, set(), []
+        for r in self.record:
+            module = r["family"].split(".")[0]
+            if module not in checks:
+                try:
+                    checks[module] = importlib.import_module(f"checks.{module}").CHECKS
+                except ModuleNotFoundError:
+                    checks[module] = {}
+            name = r["family"].split(".")[1]
+            check = checks[module].get(name)
+            if check is None:
+                missing.add(r["family"])
+                continue
+            q = r["question"]
+            keyed = q.options[q.answer - 1]
+            try:
+                got = check(r["params"], r["variant"], q)
+            except AssertionError as e:
+                failures.append(f"{r['family']}/{r['variant']}: {e}: {q.text}")
+                continue
+            if isinstance(got, str):
+                ok = got == keyed
+            else:
+                ok = not isinstance(r["correct"], str) and Fraction(got) == Fraction(r["correct"])
+            if not ok:
+                failures.append(f"{r['family']}/{r['variant']}: check gives {got!r}, key is {keyed!r}: {q.text}")
+        self.assertFalse(missing, f"families without a second computation: {sorted(missing)}")
+        self.assertFalse(failures, "\n".join(failures[:20]))
+
+    def test_levels_climb_and_every_topic_has_contextual_questions(self):
+        per_topic = collections.defaultdict(list)
+        for r in self.record:
+            per_topic[(r["unit"], r["topic"])].append(r["level"])
+        for topic in family_topics():
+            levels = per_topic[topic]
+            self.assertGreaterEqual(levels.count(3), families.MIN_CONTEXT_QUESTIONS, topic)
+            self.assertTrue(1 in levels and 2 in levels, topic)
+
+    def test_wrong_options_are_named_mistakes(self):
+        for r in self.record:
+            q = r["question"]
+            count = sum(1 for o in q.options if o)
+            self.assertEqual(len(r["mistakes"]), count - 1, q.text)
+            self.assertEqual(len(set(r["mistakes"])), len(r["mistakes"]), q.text)
+
+
+class Shipped(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.questions = shipped_questions()
+
+    def test_options_are_distinct_and_the_key_is_one_of_them(self):
+        for unit, topic, text, options, answer in self.questions:
+            shown = [o for o in options if o]
+            self.assertEqual(len(shown), len(set(shown)), text)
+            self.assertTrue(options[answer - 1], text)
+            self.assertFalse(any(options[len(shown):]), text)
+
+    def test_every_topic_has_varied_question_shapes(self):
+        shapes = collections.defaultdict(collections.Counter)
+        for unit, topic, text, _, _ in self.questions:
+            shapes[(unit, topic)][families.shape(text)] += 1
+        for topic in family_topics():
+            counts = shapes[topic]
+            self.assertGreaterEqual(len(counts), families.MIN_SHAPES, f"topic {topic}: {len(counts)} shapes")
+            shape, most = counts.most_common(1)[0]
+            self.assertLessEqual(most, families.MAX_SHAPE_REPEATS, f"topic {topic}: {most} times {shape}")
+
+    def test_the_key_spreads_over_the_letters(self):
+        keyed = collections.Counter(LETTERS[a - 1] for *_, options, a in self.questions if options[4])
+        five = sum(keyed.values())
+        for letter in LETTERS:
+            self.assertGreater(keyed[letter], five * 0.15, keyed)
+            self.assertLess(keyed[letter], five * 0.25, keyed)
+
+
+if __name__ == "__main__":
+    if len(sys.argv) > 1 and os.path.isdir(sys.argv[1]):
+        ASSETS = sys.argv.pop(1)
+    unittest.main()

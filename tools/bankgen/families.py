@@ -1,0 +1,71 @@
+"""Question families: the generator model behind a topic's questions.
+
+A family is a function (rng, variant) -> Draft marked with @family(level, variants):
+one kind of question a teacher would set, each variant asking another unknown or
+another step. Its level is 1 (one step), 2 (two steps) or 3 (several steps in a
+short real-life context). Wrong options are named mistakes: a Draft's `wrong` is a
+dict from the mistake's name to the value a student who makes it would get; no
+option is filled in with nearby values. `params` carries the givens, so the tests
+can work the answer out a second way.
+
+A topic deals its 28 questions over the (family, variant) slots in rounds: every
+round visits each slot once in a shuffled order, easier levels first, so the
+levels climb within a round and no question shape repeats more than the rounds.
+"""
+import re
+
+LEVELS = (1, 2, 3)
+MIN_SHAPES = 14
+MAX_SHAPE_REPEATS = 3
+MIN_CONTEXT_QUESTIONS = 6
+
+_NUMBER = re.compile(r"\d+(?:[.,]\d+)*")
+_CAPITALISED = re.compile(r"\b[A-ZÇĞİÖŞÜ]\w*")
+
+
+def family(level, variants=1):
+    if level not in LEVELS:
+        raise ValueError(f"level {level}")
+
+    def mark(fn):
+        fn.level, fn.variants = level, variants
+        return fn
+    return mark
+
+
+def family_name(fn):
+    return f"{fn.__module__.rsplit('.', 1)[-1]}.{fn.__name__}"
+
+
+def shape(text):
+    """A question text with numbers as '#' and capitalised words (names, letters of
+    points, the first word of a sentence) as 'W': two questions of one shape differ
+    only in their numbers and names."""
+    return _CAPITALISED.sub("W", _NUMBER.sub("#", text))
+
+
+def plan(families, count, rng):
+    """The (family, variant) slot of each of the topic's `count` questions."""
+    slots = [(f, v) for f in families for v in range(f.variants)]
+    order = []
+    while len(order) < count:
+        rnd = list(slots)
+        rng.shuffle(rnd)
+        rnd.sort(key=lambda s: s[0].level)
+        order += rnd
+    return order[:count]
+
+
+class PositionDeck:
+    """Right-answer positions for a topic: every letter in turn, shuffled per deal,
+    so the key spreads evenly over A-E (A-D for four-option questions)."""
+
+    def __init__(self, rng):
+        self.rng, self.decks = rng, {4: [], 5: []}
+
+    def draw(self, count):
+        deck = self.decks[count]
+        if not deck:
+            deck += range(count)
+            self.rng.shuffle(deck)
+        return deck.pop()
