@@ -99,10 +99,12 @@ def generate_family_topic(unit_no, topic_no, families, pictures_dir, counters, r
             record.append({"family": fam.family_name(fn), "variant": variant, "level": fn.level, "unit": unit_no,
                            "topic": topic_no, "params": draft.params, "correct": draft.correct, "fmt": draft.fmt,
                            "mistakes": mistakes, "question": q})
+    strict = {fam.strict_shape(q.text) for q in questions}
     if os.environ.get("BANKGEN_SHAPES"):
-        print(f"{unit_no}.{topic_no}: {len(shapes)} shapes, at most {max(shapes.values())} each")
-    if len(shapes) < fam.MIN_SHAPES:
-        raise RuntimeError(f"unit {unit_no} topic {topic_no}: only {len(shapes)} question shapes")
+        print(f"{unit_no}.{topic_no}: {len(shapes)} shapes ({len(strict)} without suffixes), "
+              f"at most {max(shapes.values())} each")
+    if len(strict) < fam.MIN_SHAPES:
+        raise RuntimeError(f"unit {unit_no} topic {topic_no}: only {len(strict)} question shapes")
     return questions
 
 

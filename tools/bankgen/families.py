@@ -10,7 +10,8 @@ can work the answer out a second way.
 
 A topic deals its 28 questions over the (family, variant) slots in rounds: every
 round visits each slot once in a shuffled order, easier levels first, so the
-levels climb within a round and no question shape repeats more than the rounds.
+levels climb within a round and no question shape repeats more than the rounds; a
+partial last round keeps its contextual slots.
 """
 import re
 
@@ -44,6 +45,13 @@ def shape(text):
     return _CAPITALISED.sub("W", _NUMBER.sub("#", text))
 
 
+def strict_shape(text):
+    """shape() with the suffix after a number or name dropped too ("#'in", "#'nın" ->
+    "#"), so that a case ending that follows the number does not count as another
+    question; the generator holds every topic to this stricter count."""
+    return re.sub(r"([#W])'\w+", r"\1", shape(text))
+
+
 def plan(families, count, rng):
     """The (family, variant) slot of each of the topic's `count` questions."""
     slots = [(f, v) for f in families for v in range(f.variants)]
@@ -51,9 +59,13 @@ def plan(families, count, rng):
     while len(order) < count:
         rnd = list(slots)
         rng.shuffle(rnd)
+        if len(order) + len(rnd) > count:
+            # A partial last round keeps the contextual questions and drops easier ones.
+            rnd.sort(key=lambda s: -s[0].level)
+            rnd = rnd[:count - len(order)]
         rnd.sort(key=lambda s: s[0].level)
         order += rnd
-    return order[:count]
+    return order
 
 
 class PositionDeck:

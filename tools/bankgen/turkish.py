@@ -66,6 +66,8 @@ def suffix_for_word(word, kind):
         return d + four + "r"
     if kind == "si":
         return ("s" if ends_vowel else "") + four
+    if kind == "li":
+        return "l" + four
     if kind == "sini":
         return ("s" if ends_vowel else "") + four + "n" + four
     raise ValueError(kind)
