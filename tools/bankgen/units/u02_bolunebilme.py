@@ -192,7 +192,7 @@ def last_digit_rule(rng, v):
     if v == 0:
         return Draft(f"Beş basamaklı {prefix}A sayısı {ek(d, 'e')} tam bölünebildiğine göre, A'nın alabileceği değerlerin "
                      f"toplamı kaçtır?", sum(values),
-                     {"count_given": len(values), "largest_only": max(values), "zero_dropped": sum(values) + 10,
+                     {"count_given": len(values), "largest_only": max(values), "even_rule": 20 if d != 5 else 25,
                       "smallest_dropped": sum(values) - min(values)}, positive=True, params={"prefix": prefix, "d": d})
     return Draft(f"Beş basamaklı {prefix}A sayısı {ek(d, 'e')} tam bölünebildiğine göre, A kaç farklı değer alabilir?",
                  len(values), {"even_digits": 5, "sum_given": sum(values), "one_extra": len(values) + 1,

@@ -1,8 +1,9 @@
 """Unit 3: EBOB ve EKOK."""
 from math import gcd
 
+from families import family
 from model import Draft
-from turkish import distributive, ek, has_distributive
+from turkish import PEOPLE, ek, last_word, num, suffix_for_word
 
 
 def lcm(*values):
@@ -12,130 +13,478 @@ def lcm(*values):
     return out
 
 
-def gcd_questions(rng):
-    kind = rng.randrange(3)
-    if kind == 0:
-        while True:
-            g = rng.randint(4, 24)
-            a, b = g * rng.randint(2, 9), g * rng.randint(2, 9)
-            if a != b and gcd(a, b) == g:
-                break
-        common = [d for d in range(1, g) if g % d == 0]
+def gcd3(*values):
+    out = 0
+    for v in values:
+        out = gcd(out, v)
+    return out
+
+
+def _pair(rng, lo=2, hi=12, scale=(2, 12)):
+    while True:
+        g = rng.randint(*scale)
+        p, q = rng.randint(lo, hi), rng.randint(lo, hi)
+        if p != q and gcd(p, q) == 1:
+            return g * p, g * q, g
+
+
+def clock(minutes):
+    return f"{minutes // 60 % 24:02d}.{minutes % 60:02d}"
+
+
+def clock_ek(minutes, kind):
+    """A clock time with a suffix read after it: "09.00'da", "07.15'te", "10.00'a"."""
+    spoken = minutes % 60 or minutes // 60 % 24
+    return f"{clock(minutes)}'{suffix_for_word(last_word(spoken), kind)}"
+
+
+# 3.1 En Büyük Ortak Bölen --------------------------------------------------------
+
+@family(1, 2)
+def gcd_numbers(rng, v):
+    if v == 0:
+        a, b, g = _pair(rng)
         return Draft(f"{a} ile {ek(b, 'in')} en büyük ortak böleni kaçtır?", g,
-                     [max(common), lcm(a, b), g * 2, min(a, b) - g, 2], positive=True)
-    if kind == 1:
-        while True:
-            g = rng.randint(3, 15)
-            m = [rng.randint(2, 8) for _ in range(3)]
-            vals = [g * k for k in m]
-            if len(set(vals)) == 3 and gcd(gcd(*vals[:2]), vals[2]) == g:
-                break
-        return Draft(f"{vals[0]}, {vals[1]} ve {vals[2]} sayılarının en büyük ortak böleni kaçtır?", g,
-                     [gcd(vals[0], vals[1]), gcd(vals[1], vals[2]), 2 * g, g + 1, min(vals)], positive=True)
-    while True:
-        g = rng.randint(3, 12)
-        p, q = rng.randint(2, 9), rng.randint(2, 9)
-        if gcd(p, q) == 1 and p != q:
-            break
-    a, b = g * p, g * q
-    return Draft(f"a ve b pozitif tam sayılardır.[br]EBOB(a, b) = {g} ve EKOK(a, b) = {g * p * q}[br]"
-                 f"olduğuna göre, a · b çarpımı kaçtır?", a * b,
-                 [g * p * q, g + g * p * q, g * g * p * q * 2, a * b // g], positive=True)
+                     {"lcm_instead": lcm(a, b), "common_prime_only": min(p for p in (2, 3, 5, 7, 11) if g % p == 0)
+                      if g > 1 else 2, "difference": abs(a - b), "half_gcd": g // 2 if g % 2 == 0 else g * 2},
+                     positive=True, params={"values": [a, b]})
+    g = rng.randint(2, 15)
+    ks = rng.sample([2, 3, 5, 7, 9, 11], 3)
+    vals = [g * k for k in ks]
+    return Draft(f"{vals[0]}, {vals[1]} ve {vals[2]} sayılarının en büyük ortak böleni kaçtır?", g,
+                 {"first_pair_only": gcd(vals[0], vals[1]), "smallest_number": min(vals), "lcm_instead": lcm(*vals),
+                  "one_prime": min(p for p in (2, 3, 5, 7, 11, 13) if g % p == 0)}, positive=True,
+                 params={"values": vals})
 
 
-def lcm_questions(rng):
-    kind = rng.randrange(3)
-    if kind == 0:
-        while True:
-            a, b = rng.randint(6, 40), rng.randint(6, 40)
-            if a != b and gcd(a, b) > 1:
-                break
+@family(2, 2)
+def gcd_lcm_product(rng, v):
+    a, b, g = _pair(rng, 2, 9, (2, 8))
+    l = lcm(a, b)
+    if v == 0:
+        return Draft(f"a ve b pozitif tam sayılardır.[br]EBOB(a, b) = {g}, EKOK(a, b) = {l} ve a = {a}[br]olduğuna göre, "
+                     f"b kaçtır?", b, {"lcm_over_gcd": l // g, "product_over_a": g * l // a + a, "lcm_minus_a": l - a,
+                                       "gcd_times_a": g * a}, positive=True, params={"g": g, "l": l, "a": a})
+    return Draft(f"İki pozitif tam sayının çarpımı {ek(a * b, 'dir')}. Bu sayıların en büyük ortak böleni "
+                 f"{ek(g, 'dir')}.[br]Buna göre en küçük ortak katları kaçtır?", l,
+                 {"product_times_gcd": a * b * g, "product_itself": a * b, "divided_twice": a * b // (g * g),
+                  "gcd_squared": g * g}, positive=True, params={"product": a * b, "g": g})
+
+
+@family(1, 2)
+def gcd_of_forms(rng, v):
+    e = [rng.randint(1, 4) for _ in range(4)]
+    a = 2 ** e[0] * 3 ** e[1] * 5
+    b = 2 ** e[2] * 3 ** e[3] * 7
+    g = gcd(a, b)
+    if v == 0:
+        return Draft(f"A = 2{'⁰¹²³⁴'[e[0]]} · 3{'⁰¹²³⁴'[e[1]]} · 5 ve B = 2{'⁰¹²³⁴'[e[2]]} · 3{'⁰¹²³⁴'[e[3]]} · 7 "
+                     f"olduğuna göre, EBOB(A, B) kaçtır?", g,
+                     {"larger_powers": 2 ** max(e[0], e[2]) * 3 ** max(e[1], e[3]), "all_primes": g * 35,
+                      "first_number_powers": 2 ** e[0] * 3 ** e[1], "exponents_added": 2 ** (e[0] + e[2]) * 3 ** (e[1] + e[3])},
+                     positive=True, params={"a": a, "b": b, "ask": "gcd"})
+    count = len([d for d in range(1, g + 1) if g % d == 0])
+    return Draft(f"A = 2{'⁰¹²³⁴'[e[0]]} · 3{'⁰¹²³⁴'[e[1]]} · 5 ve B = 2{'⁰¹²³⁴'[e[2]]} · 3{'⁰¹²³⁴'[e[3]]} · 7 "
+                 f"sayılarının ortak pozitif bölenlerinin sayısı kaçtır?", count,
+                 {"exponents_added": min(e[0], e[2]) + min(e[1], e[3]), "one_forgotten": count - 1,
+                  "larger_powers": (max(e[0], e[2]) + 1) * (max(e[1], e[3]) + 1), "gcd_itself": g}, positive=True,
+                 params={"a": a, "b": b, "ask": "common"})
+
+
+@family(2, 2)
+def gcd_with_remainders(rng, v):
+    g = rng.randint(6, 25)
+    r1, r2 = rng.randint(1, g - 1), rng.randint(1, g - 1)
+    a, b = g * rng.randint(3, 12) + r1, g * rng.randint(3, 12) + r2
+    if gcd(a - r1, b - r2) != g:
+        return gcd_with_remainders(rng, v)
+    if v == 0:
+        return Draft(f"{a} ve {b} sayılarını böldüğünde sırasıyla {r1} ve {r2} kalanlarını veren en büyük doğal sayı "
+                     f"kaçtır?", g, {"remainders_ignored": gcd(a, b), "remainders_added": gcd(a + r1, b + r2),
+                                     "difference": abs((a - r1) - (b - r2)), "half": g // 2 if g > 3 else g + 2},
+                     positive=True, params={"a": a, "b": b, "r1": r1, "r2": r2})
+    a, b = a - r1, b - r2
+    count = len([d for d in range(2, g + 1) if g % d == 0])
+    return Draft(f"{a} ve {b} sayılarının ikisini de kalansız bölen, 1'den büyük kaç farklı doğal sayı vardır?", count,
+                 {"one_counted": count + 1, "gcd_itself": g, "prime_only": len([p for p in range(2, g + 1) if g % p == 0
+                                                                                and all(p % k for k in range(2, p))]),
+                  "all_of_a": len([d for d in range(2, a + 1) if a % d == 0])}, positive=True,
+                 params={"a": a, "b": b, "r1": 0, "r2": 0, "ask": "count"})
+
+
+@family(2, 2)
+def gcd_unknown(rng, v):
+    if v == 0:
+        g, m = rng.choice([(4, 24), (6, 36), (5, 40), (6, 24), (8, 48), (9, 54)])
+        lo = rng.randint(10, 40)
+        hi = lo + rng.randint(30, 60)
+        found = [a for a in range(lo, hi + 1) if gcd(a, m) == g]
+        if len(found) < 2:
+            return gcd_unknown(rng, v)
+        return Draft(f"EBOB(a, {m}) = {g} olduğuna göre, {lo} ile {hi} arasındaki (sınırlar dahil) kaç farklı a doğal "
+                     f"sayısı vardır?", len(found),
+                     {"multiples_of_gcd": len([a for a in range(lo, hi + 1) if a % g == 0]), "one_missed": len(found) - 1,
+                      "divisors_of_m": len([a for a in range(lo, hi + 1) if m % a == 0]) or len(found) + 2,
+                      "both_ends_dropped": len([a for a in range(lo + 1, hi) if gcd(a, m) == g])}, positive=True,
+                     params={"g": g, "m": m, "lo": lo, "hi": hi})
+    g = rng.randint(3, 12)
+    s = g * rng.choice([7, 9, 11, 13])
+    pairs = [(x, s - x) for x in range(g, s, g) if gcd(x, s - x) == g]
+    best = max(x * y for x, y in pairs)
+    return Draft(f"x ve y pozitif tam sayılardır.[br]EBOB(x, y) = {g} ve x + y = {s}[br]olduğuna göre, x · y çarpımının "
+                 f"en büyük değeri kaçtır?", best,
+                 {"equal_halves": (s // 2) ** 2, "smallest": min(x * y for x, y in pairs), "sum_times_gcd": s * g,
+                  "gcd_squared": g * g * ((s // g) // 2) * ((s // g) // 2)}, positive=True, params={"g": g, "s": s})
+
+
+@family(3, 2)
+def cut_into_squares(rng, v):
+    a, b, g = _pair(rng, 2, 7, (3, 15))
+    if v == 0:
+        return Draft(f"Kenar uzunlukları {a} cm ve {b} cm olan dikdörtgen biçimindeki bir karton, hiç artmayacak biçimde "
+                     f"en büyük ve eş karelere ayrılacaktır.[br]Kaç kare elde edilir?", a * b // (g * g),
+                     {"side_given": g, "divided_once": a * b // g, "sides_added": (a + b) // g,
+                      "lcm_used": lcm(a, b) // g}, positive=True, params={"a": a, "b": b, "ask": "count"})
+    return Draft(f"Kenar uzunlukları {a} cm ve {b} cm olan dikdörtgen biçimindeki bir bahçe, hiç artmayacak biçimde eş "
+                 f"ve olabildiğince büyük kare parsellere ayrılacaktır.[br]Bir parselin çevresi kaç cm olur?", 4 * g,
+                 {"side_only": g, "area_of_parcel": g * g, "two_sides": 2 * g, "lcm_side": 4 * lcm(a, b)}, positive=True,
+                 params={"a": a, "b": b, "ask": "perimeter"})
+
+
+@family(3, 2)
+def oil_bottles(rng, v):
+    g = rng.choice([3, 4, 5, 6, 8, 10, 12])
+    ks = rng.sample([2, 3, 5, 7, 9, 11], 3)
+    vals = [g * k for k in ks]
+    if v == 0:
+        return Draft(f"Bir markette {vals[0]} litre zeytinyağı, {vals[1]} litre ayçiçek yağı ve {vals[2]} litre mısır yağı "
+                     f"vardır. Yağlar karıştırılmadan ve hiç artmadan eş ve olabildiğince büyük şişelere dolduruluyor.[br]"
+                     f"En az kaç şişe gerekir?", sum(ks),
+                     {"bottle_size": g, "product_of_counts": ks[0] * ks[1], "total_litres": sum(vals),
+                      "one_bottle_type": max(ks)}, positive=True, params={"values": vals, "ask": "bottles"})
+    return Draft(f"{vals[0]}, {vals[1]} ve {vals[2]} litrelik üç bidondaki su, karıştırılmadan ve hiç artmadan eş "
+                 f"şişelere doldurulacaktır.[br]Bir şişe en çok kaç litre olabilir?", g,
+                 {"smallest_barrel": min(vals), "bottle_count": sum(ks), "lcm_used": lcm(*vals),
+                  "first_two_only": gcd(vals[0], vals[1])}, positive=True, params={"values": vals, "ask": "size"})
+
+
+@family(3, 2)
+def trees_on_fence(rng, v):
+    a, b, g = _pair(rng, 2, 7, (2, 10))
+    if v == 0:
+        return Draft(f"Kenar uzunlukları {a} m ve {b} m olan dikdörtgen biçimindeki bir bahçenin çevresine, köşelerde birer "
+                     f"ağaç olmak üzere eşit aralıklarla ağaç dikilecektir.[br]En az kaç ağaç gerekir?", 2 * (a + b) // g,
+                     {"one_extra": 2 * (a + b) // g + 1, "two_sides": (a + b) // g, "corners_added": 2 * (a + b) // g + 4,
+                      "interval_given": g}, positive=True, params={"a": a, "b": b, "ask": "trees"})
+    return Draft(f"Kenar uzunlukları {a} m ve {b} m olan dikdörtgen biçimindeki bir parkın çevresine, köşelerde birer "
+                 f"bank olmak üzere eşit aralıklarla bank konulacaktır.[br]Bankların sayısı en az olduğunda iki bank "
+                 f"arası kaç metre olur?", g,
+                 {"bank_count": 2 * (a + b) // g, "half_interval": g // 2 if g % 2 == 0 else g + 1,
+                  "lcm_used": lcm(a, b), "difference": abs(a - b)}, positive=True, params={"a": a, "b": b, "ask": "gap"})
+
+
+# 3.2 En Küçük Ortak Kat ----------------------------------------------------------
+
+@family(1, 2)
+def lcm_numbers(rng, v):
+    if v == 0:
+        a, b, g = _pair(rng, 2, 9, (2, 6))
         return Draft(f"{a} ile {ek(b, 'in')} en küçük ortak katı kaçtır?", lcm(a, b),
-                     [a * b, gcd(a, b), lcm(a, b) * 2, lcm(a, b) // 2 if lcm(a, b) % 2 == 0 else lcm(a, b) + a], positive=True)
-    if kind == 1:
-        vals = sorted(rng.sample([4, 6, 8, 9, 10, 12, 14, 15, 16, 18, 20, 24], 3))
-        l = lcm(*vals)
-        return Draft(f"{vals[0]}, {vals[1]} ve {vals[2]} sayılarının en küçük ortak katı kaçtır?", l,
-                     [vals[0] * vals[1] * vals[2], lcm(vals[0], vals[1]), l * 2, lcm(vals[1], vals[2])], positive=True)
-    while True:
-        g = rng.randint(2, 9)
-        p, q = rng.randint(2, 9), rng.randint(2, 9)
-        if gcd(p, q) == 1 and p != q:
-            break
-    product = g * g * p * q
-    return Draft(f"İki pozitif tam sayının çarpımı {ek(product, 'dir')}. Bu sayıların en büyük ortak böleni {g} "
-                 f"olduğuna göre, en küçük ortak katı kaçtır?", g * p * q,
-                 [product, product // (g * g) if p * q != g * p * q else g, g * p * q * 2, product - g], positive=True)
+                     {"product": a * b, "gcd_instead": g, "sum": a + b, "larger_doubled": 2 * max(a, b)},
+                     positive=True, params={"values": [a, b]})
+    vals = sorted(rng.sample([4, 6, 8, 9, 10, 12, 14, 15, 18, 20], 3))
+    return Draft(f"{vals[0]}, {vals[1]} ve {vals[2]} sayılarının en küçük ortak katı kaçtır?", lcm(*vals),
+                 {"product": vals[0] * vals[1] * vals[2], "first_pair": lcm(vals[0], vals[1]), "gcd_instead": gcd3(*vals),
+                  "largest_times_two": 2 * vals[2]}, positive=True, params={"values": vals})
 
 
-def problems(rng):
-    kind = rng.randrange(5)
-    if kind == 0:
-        while True:
-            g = rng.choice([4, 5, 6, 8, 9, 10, 12, 15])
-            p, q = rng.randint(2, 9), rng.randint(2, 9)
-            if gcd(p, q) == 1 and p != q:
-                break
-        a, b = g * p, g * q
-        return Draft(f"Kenar uzunlukları {a} cm ve {b} cm olan dikdörtgen biçimindeki bir karton, hiç artmayacak "
-                     f"biçimde birbirine eş karelere bölünecektir.[br]Buna göre [b]en az[/b] kaç kare elde edilir?",
-                     p * q, [p + q, g, a * b // 4, p * q * 4, 2 * (p + q)], positive=True)
-    if kind == 1:
-        vals = sorted(rng.sample([10, 12, 15, 18, 20, 24, 30, 36, 40, 45], 3))
-        l = lcm(*vals)
-        if l > 720:
-            return problems(rng)
-        start = rng.choice([8, 9, 10, 11])
-        def clock(minutes):
-            h, m = divmod(start * 60 + minutes, 60)
-            return f"{h % 24:02d}.{m:02d}"
+@family(2, 2)
+def lcm_partner(rng, v):
+    if v == 0:
+        a = rng.choice([12, 18, 20, 24, 28, 30])
+        l = a * rng.choice([2, 3, 5, 7])
+        found = [x for x in range(1, l + 1) if lcm(a, x) == l]
+        return Draft(f"EKOK({a}, x) = {l} olduğuna göre, x'in alabileceği kaç farklı doğal sayı değeri vardır?",
+                     len(found), {"divisors_of_lcm": len([d for d in range(1, l + 1) if l % d == 0]),
+                                  "one_value": 1, "divisors_of_a": len([d for d in range(1, a + 1) if a % d == 0]),
+                                  "one_missed": len(found) - 1}, positive=True, params={"a": a, "l": l})
+    a, b, g = _pair(rng, 2, 9, (2, 6))
+    l = lcm(a, b)
+    return Draft(f"EKOK(a, b) = {l}, EBOB(a, b) = {g} ve a = {a} olduğuna göre, a + b toplamı kaçtır?", a + b,
+                 {"lcm_plus_gcd": l + g, "b_only": b, "lcm_over_a": a + l // a, "product": a * b}, positive=True,
+                 params={"g": g, "l": l, "a": a})
+
+
+@family(2, 2)
+def lcm_remainder(rng, v):
+    vals = sorted(rng.sample([3, 4, 5, 6, 8, 9, 10, 12], 3))
+    l = lcm(*vals)
+    if v == 0:
+        r = rng.randint(1, min(vals) - 1)
+        return Draft(f"{vals[0]}, {vals[1]} ve {ek(vals[2], 'e')} bölündüğünde her birinden {r} kalanını veren, {ek(r, 'den')} "
+                     f"büyük en küçük doğal sayı kaçtır?", l + r,
+                     {"remainder_subtracted": l - r, "lcm_only": l, "product_plus_r": vals[0] * vals[1] * vals[2] + r,
+                      "two_lcm": 2 * l + r}, positive=True, params={"values": vals, "r": r, "form": "same"})
+    return Draft(f"{vals[0]}, {vals[1]} ve {ek(vals[2], 'e')} bölündüğünde sırasıyla {vals[0] - 1}, {vals[1] - 1} ve "
+                 f"{vals[2] - 1} kalanlarını veren en küçük doğal sayı kaçtır?", l - 1,
+                 {"remainder_added": l + 1, "lcm_only": l, "product_minus_one": vals[0] * vals[1] * vals[2] - 1,
+                  "sum_of_remainders": sum(vals) - 3}, positive=True, params={"values": vals, "form": "one_less"})
+
+
+@family(1, 2)
+def common_multiples(rng, v):
+    a, b, g = _pair(rng, 2, 7, (2, 5))
+    l = lcm(a, b)
+    if v == 0:
+        count = len([n for n in range(100, 1000) if n % l == 0])
+        return Draft(f"{a} ve {ek(b, 'in')} ortak katı olan kaç tane üç basamaklı doğal sayı vardır?", count,
+                     {"product_used": len([n for n in range(100, 1000) if n % (a * b) == 0]), "one_more": count + 1,
+                      "first_only": len([n for n in range(100, 1000) if n % a == 0]), "up_to_999": 999 // l}, positive=True,
+                     params={"a": a, "b": b, "ask": "count"})
+    first = next(n for n in range(1000, 10000) if n % l == 0)
+    return Draft(f"{a} ve {ek(b, 'in')} ortak katı olan en küçük dört basamaklı doğal sayı kaçtır?", first,
+                 {"three_digit": next(n for n in range(999, 0, -1) if n % l == 0), "thousand_plus_lcm": 1000 + l,
+                  "product_used": next(n for n in range(1000, 100000) if n % (a * b) == 0),
+                  "next_one": first + l}, positive=True, params={"a": a, "b": b, "ask": "first"})
+
+
+@family(3, 2)
+def bells(rng, v):
+    vals = sorted(rng.sample([4, 6, 8, 9, 10, 12, 15, 18, 20], 3))
+    start = rng.randint(8, 11) * 60
+    l = lcm(*vals)
+    if v == 0:
         return Draft(f"Üç ayrı zil sırasıyla {vals[0]}, {vals[1]} ve {vals[2]} dakikada bir çalmaktadır. Üçü birlikte saat "
-                     f"{ek(start, 'de', shown=f'{start:02d}.00')} çaldıktan sonra ilk kez saat kaçta yine birlikte çalar?",
-                     clock(l), [clock(l // 2) if l % 2 == 0 else clock(l + 30), clock(lcm(vals[0], vals[1])),
-                                clock(l + 60), clock(l - 30), clock(vals[0] + vals[1] + vals[2])],
-                     fmt=str, nearby=False)
-    if kind == 2:
-        while True:
-            vals = sorted(rng.sample([2, 3, 4, 5, 6, 8, 9, 10, 12, 15], 3))
-            if all(has_distributive(v) for v in vals) and lcm(*vals) <= 200:
-                break
-        rest = rng.randint(1, vals[0] - 1)
-        l = lcm(*vals)
-        words = [distributive(v) for v in vals]
-        return Draft(f"Bir sınıftaki öğrenciler {words[0]}, {words[1]} ve {words[2]} kişilik gruplara ayrıldığında her "
-                     f"seferinde {rest} öğrenci açıkta kalıyor.[br]Bu sınıfta [b]en az[/b] kaç öğrenci vardır?",
-                     l + rest, [l, l - rest, 2 * l + rest, vals[0] * vals[1] * vals[2] + rest, l + rest + vals[0]],
-                     positive=True)
-    if kind == 3:
-        while True:
-            g = rng.choice([2, 3, 4, 5, 6])
-            m = [rng.randint(2, 6) for _ in range(3)]
-            if gcd(gcd(*m[:2]), m[2]) == 1 and len(set(m)) == 3:
-                break
-        a, b, c = (g * k for k in m)
-        count = m[0] * m[1] * m[2]
-        return Draft(f"Boyutları {a} cm, {b} cm ve {c} cm olan dikdörtgenler prizması biçimindeki bir kutu, hiç boşluk "
-                     f"kalmayacak biçimde birbirine eş küplerle doldurulacaktır.[br]Buna göre [b]en az[/b] kaç küp gerekir?",
-                     count, [m[0] + m[1] + m[2], count * g, a * b * c, count // 2 if count % 2 == 0 else count + 2],
-                     positive=True)
-    while True:
-        g = rng.choice([3, 4, 5, 6, 8, 10, 12])
-        p, q = rng.randint(2, 8), rng.randint(2, 8)
-        if gcd(p, q) == 1 and p != q:
-            break
-    a, b = g * p, g * q
-    trees = 2 * (p + q)
-    return Draft(f"Kenar uzunlukları {a} m ve {b} m olan dikdörtgen biçimindeki bir bahçenin çevresine, köşelerde birer "
-                 f"ağaç bulunmak şartıyla eşit aralıklarla ağaç dikilecektir.[br]Buna göre [b]en az[/b] kaç ağaç gerekir?",
-                 trees, [trees + 4, p + q, trees - 4, p * q, trees + 2], positive=True)
+                     f"{clock_ek(start, 'de')} çaldıktan sonra ilk kez hangi saatte yine birlikte çalar?",
+                     clock(start + l), {"product_used": clock(start + vals[0] * vals[1] * vals[2] % 600),
+                                        "first_pair": clock(start + lcm(vals[0], vals[1])),
+                                        "sum_used": clock(start + sum(vals)), "hour_slip": clock(start + l + 60)},
+                     fmt=str, params={"values": vals, "start": start})
+    hours = rng.randint(2, 4)
+    count = hours * 60 // l + 1
+    return Draft(f"Bir limanda iki fener biri {vals[0]}, diğeri {vals[1]} dakikada bir yanıp sönmektedir. İkisi birlikte "
+                 f"yandıktan sonraki {hours} saat içinde (başlangıç dahil) kaç kez birlikte yanarlar?",
+                 hours * 60 // lcm(vals[0], vals[1]) + 1,
+                 {"start_left_out": hours * 60 // lcm(vals[0], vals[1]), "product_used": hours * 60 // (vals[0] * vals[1]) + 1,
+                  "gcd_used": hours * 60 // gcd(vals[0], vals[1]) + 1, "one_hour": 60 // lcm(vals[0], vals[1]) + 1},
+                 positive=True, params={"values": vals[:2], "minutes": hours * 60})
+
+
+@family(3, 2)
+def buses(rng, v):
+    a, b = rng.sample([12, 15, 18, 20, 24, 30, 40, 45], 2)
+    l = lcm(a, b)
+    start = 7 * 60 + rng.choice([0, 15, 30])
+    if v == 0:
+        return Draft(f"Bir duraktan A hattının otobüsleri {a} dakikada bir, B hattının otobüsleri {b} dakikada bir "
+                     f"kalkmaktadır. İki hattın otobüsü saat {clock_ek(start, 'de')} birlikte kalkmıştır.[br]Bir sonraki birlikte "
+                     f"kalkış saat kaçtadır?", clock(start + l),
+                     {"product_used": clock(start + a * b), "gcd_used": clock(start + gcd(a, b)),
+                      "sum_used": clock(start + a + b), "two_lcm": clock(start + 2 * l)}, fmt=str,
+                     params={"a": a, "b": b, "start": start})
+    end = start + rng.randint(3, 6) * 60
+    count = (end - start) // l + 1
+    return Draft(f"A hattının otobüsleri {a} dakikada bir, B hattının otobüsleri {b} dakikada bir kalkmaktadır. Sabah "
+                 f"{clock_ek(start, 'de')} ikisi birlikte kalkmıştır.[br]Saat {clock_ek(end, 'e')} kadar (iki saat de dahil) kaç kez "
+                 f"birlikte kalkarlar?", count,
+                 {"start_left_out": count - 1, "product_used": (end - start) // (a * b) + 1,
+                  "gcd_used": (end - start) // gcd(a, b) + 1, "first_line": (end - start) // a + 1}, positive=True,
+                 params={"a": a, "b": b, "start": start, "end": end})
+
+
+@family(3, 2)
+def class_size(rng, v):
+    vals = sorted(rng.sample([3, 4, 5, 6, 8, 9], 3))
+    l = lcm(*vals)
+    lo = rng.randint(2, 5) * 20
+    hi = lo + l + rng.randint(0, l // 2)
+    cands = [n for n in range(lo, hi + 1) if all(n % k == 1 for k in vals)]
+    if len(cands) != 1 or cands[0] == 1:
+        return class_size(rng, v)
+    words = [{3: "üç", 4: "dört", 5: "beş", 6: "altı", 8: "sekiz", 9: "dokuz"}[k] for k in vals]
+    if v == 0:
+        return Draft(f"Bir okuldaki öğrenciler {words[0]}, {words[1]} ve {words[2]} kişilik gruplara ayrıldığında her "
+                     f"seferinde 1 öğrenci açıkta kalıyor. Öğrenci sayısı {lo} ile {hi} arasındadır.[br]Okulda kaç öğrenci "
+                     f"vardır?", cands[0],
+                     {"remainder_forgotten": cands[0] - 1, "remainder_subtracted": cands[0] - 2,
+                      "product_plus_one": vals[0] * vals[1] * vals[2] + 1, "next_multiple": cands[0] + l},
+                     positive=True, params={"values": vals, "lo": lo, "hi": hi, "ask": "count"})
+    return Draft(f"Bir öğretmen kalemleri {words[0]}, {words[1]} ve {words[2]} öğrenciye eşit paylaştırmak istediğinde her "
+                 f"seferinde 1 kalem artıyor.[br]Kalem sayısı 1'den büyük olduğuna göre en az kaç kalem vardır?", l + 1,
+                 {"remainder_forgotten": l, "remainder_subtracted": l - 1, "product_plus_one": vals[0] * vals[1] * vals[2] + 1,
+                  "sum_plus_one": sum(vals) + 1}, positive=True, params={"values": vals, "ask": "least"})
+
+
+@family(2, 2)
+def gears(rng, v):
+    a, b = rng.sample([12, 15, 16, 18, 20, 24, 30, 36], 2)
+    l = lcm(a, b)
+    if v == 0:
+        return Draft(f"Birbirine geçmiş iki dişli çarktan birinde {a}, diğerinde {b} diş vardır. Başlangıçta birbirine "
+                     f"değen iki diş işaretleniyor.[br]İşaretli dişler yeniden ilk kez karşılaştığında {a} dişli çark "
+                     f"kaç tur dönmüş olur?", l // a,
+                     {"other_wheel": l // b, "teeth_passed": l, "gcd_used": b // gcd(a, b) + 1,
+                      "product_over_sum": a * b // (a + b) or 2}, positive=True, params={"a": a, "b": b})
+    c = rng.choice([2, 3, 4, 5, 6])
+    a, b = rng.sample([2, 3, 4, 6, 8, 9], 2)
+    side = lcm(a, b, c)
+    return Draft(f"Boyutları {a} cm, {b} cm ve {c} cm olan tuğlalar aynı yönde dizilerek içi dolu bir küp yapılacaktır."
+                 f"[br]En az kaç tuğla gerekir?", (side // a) * (side // b) * (side // c),
+                 {"edge_given": side, "one_layer": (side // a) * (side // b), "volume_instead": side ** 3,
+                  "edges_added": side // a + side // b + side // c}, positive=True, params={"dims": [a, b, c]})
+
+
+# 3.3 EBOB ve EKOK Problemleri ----------------------------------------------------
+
+@family(1, 2)
+def gcd_and_lcm(rng, v):
+    a, b, g = _pair(rng, 2, 9, (2, 9))
+    l = lcm(a, b)
+    if v == 0:
+        return Draft(f"EBOB({a}, {b}) + EKOK({a}, {b}) toplamı kaçtır?", g + l,
+                     {"product_instead": a * b + g, "lcm_twice": 2 * l, "gcd_as_smaller": min(a, b) + l,
+                      "lcm_as_product": g + a * b}, positive=True, params={"a": a, "b": b, "op": "sum"})
+    return Draft(f"EKOK({a}, {b}) : EBOB({a}, {b}) işleminin sonucu kaçtır?", l // g,
+                 {"product_over_gcd": a * b // g, "lcm_itself": l, "ratio_of_numbers": max(a, b) // min(a, b) + 1,
+                  "gcd_squared": l // (g * g) if l % (g * g) == 0 else l // g + 1}, positive=True,
+                 params={"a": a, "b": b, "op": "ratio"})
+
+
+@family(2, 2)
+def tiles_to_square(rng, v):
+    a, b = rng.sample([4, 6, 8, 9, 10, 12, 15, 16, 18, 20], 2)
+    side = lcm(a, b)
+    if v == 0:
+        return Draft(f"Kenarları {a} cm ve {b} cm olan dikdörtgen biçimindeki eş fayanslar aynı yönde yan yana dizilerek "
+                     f"kare biçiminde bir pano yapılacaktır.[br]En az kaç fayans gerekir?", (side // a) * (side // b),
+                     {"side_given": side, "product_used": a * b, "gcd_used": (a // gcd(a, b)) * (b // gcd(a, b)) // 2 or 3,
+                      "one_row": side // a + side // b}, positive=True, params={"a": a, "b": b, "ask": "count"})
+    return Draft(f"Kenarları {a} cm ve {b} cm olan dikdörtgen biçimindeki eş kartlar aynı yönde yan yana konarak "
+                 f"olabildiğince küçük bir kare oluşturuluyor.[br]Karenin bir kenarı kaç cm'dir?", side,
+                 {"product": a * b, "gcd_used": gcd(a, b), "sum": a + b, "double_lcm": 2 * side}, positive=True,
+                 params={"a": a, "b": b, "ask": "side"})
+
+
+@family(3, 2)
+def box_to_cubes(rng, v):
+    g = rng.choice([2, 3, 4, 5, 6])
+    ks = rng.sample([1, 2, 3, 4, 5, 7], 3)
+    dims = [g * k for k in ks]
+    if v == 0:
+        return Draft(f"Boyutları {dims[0]} cm, {dims[1]} cm ve {dims[2]} cm olan dikdörtgenler prizması biçimindeki bir "
+                     f"kutu, hiç boşluk kalmayacak biçimde eş ve olabildiğince büyük küplerle doldurulacaktır.[br]En az kaç "
+                     f"küp gerekir?", ks[0] * ks[1] * ks[2],
+                     {"edge_given": g, "sum_of_counts": sum(ks), "volume_over_edge": dims[0] * dims[1] * dims[2] // g,
+                      "one_face": ks[0] * ks[1]}, positive=True, params={"dims": dims, "ask": "count"})
+    return Draft(f"Boyutları {dims[0]} cm, {dims[1]} cm ve {dims[2]} cm olan bir tahta blok, hiç artmayacak biçimde eş ve "
+                 f"olabildiğince büyük küplere kesilecektir.[br]Bir küpün hacmi kaç cm³ olur?", g ** 3,
+                 {"edge_only": g, "face_area": g * g, "smallest_edge_cubed": min(dims) ** 3, "cube_count": ks[0] * ks[1] * ks[2]},
+                 positive=True, params={"dims": dims, "ask": "volume"})
+
+
+@family(3, 2)
+def triangle_field(rng, v):
+    g = rng.choice([2, 3, 4, 5, 6, 8])
+    ks = rng.sample([3, 4, 5, 6, 7], 3)
+    sides = [g * k for k in ks]
+    if v == 0:
+        return Draft(f"Kenar uzunlukları {sides[0]} m, {sides[1]} m ve {sides[2]} m olan üçgen biçimindeki bir tarlanın "
+                     f"kenarlarına, köşelerde birer direk olmak üzere eşit aralıklarla direk dikilecektir.[br]En az kaç direk "
+                     f"gerekir?", sum(ks),
+                     {"corners_added": sum(ks) + 3, "one_per_side_more": sum(ks) + 1, "gap_given": g,
+                      "perimeter": sum(sides)}, positive=True, params={"sides": sides, "ask": "posts"})
+    cost = rng.choice([20, 25, 40, 50])
+    return Draft(f"Kenarları {sides[0]} m, {sides[1]} m ve {sides[2]} m olan üçgen biçimindeki bir bahçenin kenarlarına, "
+                 f"köşelerde birer fidan olmak üzere eşit aralıklarla ve en az sayıda fidan dikilecektir. Bir fidan {cost} "
+                 f"TL'dir.[br]Fidanlar için kaç TL ödenir?", sum(ks) * cost,
+                 {"corners_twice": (sum(ks) + 3) * cost, "gap_times_cost": g * cost, "one_extra": (sum(ks) + 1) * cost,
+                  "perimeter_times_cost": sum(sides) * cost // g // 2}, positive=True,
+                 params={"sides": sides, "cost": cost, "ask": "cost"})
+
+
+@family(2, 2)
+def gcd_lcm_pairs(rng, v):
+    g = rng.choice([2, 3, 4, 5, 6])
+    p, q = rng.choice([(2, 3), (3, 4), (2, 5), (3, 5), (4, 5), (5, 6), (2, 7)])
+    l = g * p * q
+    pairs = [(x, y) for x in range(1, l + 1) for y in range(x, l + 1) if gcd(x, y) == g and x * y // g == l]
+    if v == 0:
+        return Draft(f"a ve b pozitif tam sayılardır.[br]EBOB(a, b) = {g} ve EKOK(a, b) = {l}[br]olduğuna göre, a + b "
+                     f"toplamı en az kaçtır?", min(x + y for x, y in pairs),
+                     {"largest": max(x + y for x, y in pairs), "gcd_plus_lcm": g + l, "product_root": 2 * g * min(p, q),
+                      "lcm_only": l}, positive=True, params={"g": g, "l": l, "ask": "min_sum"})
+    return Draft(f"EBOB'u {g}, EKOK'u {l} olan kaç farklı (a, b) doğal sayı ikilisi vardır? (a ≤ b)", len(pairs),
+                 {"ordered_pairs": 2 * len(pairs), "one_missed": len(pairs) - 1, "one_pair": 1 if len(pairs) != 1 else 3,
+                  "divisors_of_ratio": len([d for d in range(1, p * q + 1) if (p * q) % d == 0])}, positive=True,
+                 params={"g": g, "l": l, "ask": "pairs"})
+
+
+@family(3, 2)
+def ribbons(rng, v):
+    g = rng.choice([5, 6, 8, 10, 12, 15])
+    ks = rng.sample([3, 4, 5, 7, 8, 9], 3)
+    lengths = [g * k for k in ks]
+    if v == 0:
+        return Draft(f"Uzunlukları {lengths[0]} cm, {lengths[1]} cm ve {lengths[2]} cm olan üç kurdele, hiç artmayacak "
+                     f"biçimde eşit uzunlukta ve olabildiğince uzun parçalara kesilecektir.[br]Toplam kaç parça elde edilir?",
+                     sum(ks), {"piece_length": g, "cuts_only": sum(ks) - 3, "one_ribbon": max(ks),
+                               "total_length": sum(lengths) // 10}, positive=True, params={"lengths": lengths, "ask": "pieces"})
+    return Draft(f"Bir terzi {lengths[0]} cm, {lengths[1]} cm ve {lengths[2]} cm uzunluğundaki üç kumaş şeridini hiç "
+                 f"artmayacak biçimde eşit ve olabildiğince uzun parçalara kesecektir.[br]Terzi toplam kaç kesim yapar?",
+                 sum(ks) - 3, {"pieces_instead": sum(ks), "one_cut_per_ribbon_extra": sum(ks) - 2,
+                               "piece_length": g, "one_ribbon": max(ks) - 1}, positive=True,
+                 params={"lengths": lengths, "ask": "cuts"})
+
+
+@family(3, 2)
+def runners(rng, v):
+    a, b = rng.sample([4, 5, 6, 8, 9, 10, 12], 2)
+    l = lcm(a, b)
+    names = rng.sample(PEOPLE, 2)
+    if v == 0:
+        return Draft(f"Dairesel bir pistte {names[0][0]} bir turu {a} dakikada, {names[1][0]} {b} dakikada koşuyor. İkisi "
+                     f"başlangıç çizgisinden aynı anda ve aynı yönde koşmaya başlıyor.[br]İlk kez kaç dakika sonra başlangıç "
+                     f"çizgisinde yeniden birlikte olurlar?", l,
+                     {"product": a * b, "gcd_used": gcd(a, b), "sum": a + b, "difference": abs(a - b) or a},
+                     positive=True, params={"a": a, "b": b, "ask": "time"})
+    fast = min(a, b)
+    return Draft(f"Dairesel bir pistte {names[0][0]} bir turu {a} dakikada, {names[1][0]} {b} dakikada koşuyor. Aynı anda "
+                 f"başlangıç çizgisinden çıkıyorlar.[br]Başlangıç çizgisinde ilk kez birlikte olduklarında iki koşucunun "
+                 f"tamamladığı turların toplamı kaçtır?", l // a + l // b,
+                 {"faster_only": l // fast, "minutes": l, "product_laps": (a * b) // a + (a * b) // b,
+                  "one_lap_each": 2}, positive=True, params={"a": a, "b": b, "ask": "laps"})
+
+
+@family(3, 2)
+def medicine(rng, v):
+    a, b = rng.sample([4, 6, 8, 12], 2)
+    l = lcm(a, b)
+    start = rng.choice([6, 7, 8, 9])
+    if v == 0:
+        return Draft(f"Bir hasta bir ilacı {a} saatte bir, başka bir ilacı {b} saatte bir kullanmaktadır. İki ilacı "
+                     f"pazartesi saat {clock_ek(start * 60, 'de')} birlikte almıştır.[br]İki ilacı bir sonraki birlikte alışı saat kaçta "
+                     f"olur?", f"{(start + l) % 24:02d}.00",
+                     {"product_used": f"{(start + a * b) % 24:02d}.00", "gcd_used": f"{(start + gcd(a, b)) % 24:02d}.00",
+                      "sum_used": f"{(start + a + b) % 24:02d}.00", "twelve_hour": f"{(start + l) % 12:02d}.00"},
+                     fmt=str, params={"a": a, "b": b, "start": start})
+    days = rng.randint(2, 4)
+    return Draft(f"Bir hasta bir ilacı {a} saatte bir, başka bir ilacı {b} saatte bir alıyor. İki ilacı birlikte aldığı "
+                 f"andan başlayarak {days} gün ({days * 24} saat) boyunca, başlangıç dahil, iki ilacı kaç kez birlikte "
+                 f"alır?", days * 24 // l + 1,
+                 {"start_left_out": days * 24 // l, "product_used": days * 24 // (a * b) + 1,
+                  "gcd_used": days * 24 // gcd(a, b) + 1, "first_medicine": days * 24 // a + 1}, positive=True,
+                 params={"a": a, "b": b, "hours": days * 24})
 
 
 UNIT = {
     "no": 3,
     "name": "EBOB ve EKOK",
     "topics": [
-        ("En Büyük Ortak Bölen", gcd_questions),
-        ("En Küçük Ortak Kat", lcm_questions),
-        ("EBOB ve EKOK Problemleri", problems),
+        ("En Büyük Ortak Bölen", [gcd_numbers, gcd_lcm_product, gcd_of_forms, gcd_with_remainders, gcd_unknown,
+                                  cut_into_squares, oil_bottles, trees_on_fence]),
+        ("En Küçük Ortak Kat", [lcm_numbers, lcm_partner, lcm_remainder, common_multiples, bells, buses, class_size,
+                                gears]),
+        ("EBOB ve EKOK Problemleri", [gcd_and_lcm, tiles_to_square, box_to_cubes, triangle_field, gcd_lcm_pairs, ribbons, runners,
+                                      medicine]),
     ],
 }
