@@ -40,3 +40,8 @@ def the_one(q, holds, parse=py):
     good = [text for text in options(q) if holds(parse(text))]
     assert len(good) == 1, f"{len(good)} options hold: {good}"
     return good[0]
+
+
+def number(text):
+    """An option as the bank writes it ("−3/4", "1.250", "2,75", "12,40") as a Fraction."""
+    return Fraction(text.replace("\u2212", "-").replace(".", "").replace(",", "."))

@@ -2,135 +2,671 @@
 import itertools
 from fractions import Fraction as F
 
+from families import family
 from model import Draft
-from turkish import MINUS, dec, num
+from turkish import MINUS, PEOPLE, dec, ek, fraction_words, has_fraction_words, num
 
 M = MINUS
 
 
 def frac(rng, lo=2, hi=9):
     d = rng.randint(lo, hi)
-    n = rng.randint(1, d - 1)
-    return F(n, d)
+    return F(rng.randint(1, d - 1), d)
 
 
-def ftext(fr):
-    return num(fr)
+def word_frac(rng, lo=2, hi=8, top=1):
+    while True:
+        f = F(rng.randint(1, top), rng.randint(lo, hi))
+        if 0 < f < 1 and has_fraction_words(f):
+            return f
 
 
-def add_sub(rng):
-    kind = rng.randrange(3)
-    if kind == 0:
-        while True:
-            a, b = frac(rng), frac(rng)
-            if a.denominator != b.denominator:
-                break
-        correct = a + b
-        naive = F(a.numerator + b.numerator, a.denominator + b.denominator)
-        return Draft(f"{ftext(a)} + {ftext(b)} işleminin sonucu kaçtır?", correct,
-                     [naive, a - b if a != b else correct + 1, F(a.numerator * b.numerator, a.denominator + b.denominator),
-                      correct + F(1, a.denominator * b.denominator), a * b])
-    if kind == 1:
+def naive_add(a, b):
+    return F(a.numerator + b.numerator, a.denominator + b.denominator)
+
+
+# 4.1 Kesirlerle Toplama ve Çıkarma -----------------------------------------------
+
+@family(1, 2)
+def add_two(rng, v):
+    while True:
+        a, b = frac(rng), frac(rng)
+        if a.denominator != b.denominator and a != b:
+            break
+    if v == 0:
+        return Draft(f"{num(a)} + {num(b)} işleminin sonucu kaçtır?", a + b,
+                     {"tops_and_bottoms_added": naive_add(a, b), "subtracted": a - b, "multiplied": a * b,
+                      "common_bottom_only": F(a.numerator + b.numerator, a.denominator * b.denominator)},
+                     params={"expr": f"{a.numerator}/{a.denominator} + {b.numerator}/{b.denominator}"})
+    a, b = max(a, b), min(a, b)
+    return Draft(f"{num(a)} {M} {num(b)} işleminin sonucu kaçtır?", a - b,
+                 {"tops_and_bottoms_subtracted": F(a.numerator - b.numerator, abs(a.denominator - b.denominator) or 1),
+                  "added": a + b, "order_reversed": b - a, "common_bottom_only": F(a.numerator - b.numerator,
+                                                                                   a.denominator * b.denominator)},
+                 params={"expr": f"{a.numerator}/{a.denominator} - {b.numerator}/{b.denominator}"})
+
+
+@family(1, 2)
+def three_terms(rng, v):
+    if v == 0:
         while True:
             a, b, c = frac(rng), frac(rng), frac(rng)
             if len({a.denominator, b.denominator, c.denominator}) >= 2:
                 break
-        correct = a - b + c
-        return Draft(f"{ftext(a)} {M} {ftext(b)} + {ftext(c)} işleminin sonucu kaçtır?", correct,
-                     [a - (b + c), a + b + c, a - b - c, correct + F(1, 2), -correct])
-    w = rng.randint(1, 4)
-    a = frac(rng, 3, 8)
-    b = frac(rng, 2, 6)
-    correct = w + a - b
-    return Draft(f"{w} + {ftext(a)} {M} {ftext(b)} işleminin sonucu kaçtır?", correct,
-                 [w + a + b, w - a + b, F(w, 1) * a - b, correct - 1, correct + F(1, 4)])
+        return Draft(f"{num(a)} {M} {num(b)} + {num(c)} işleminin sonucu kaçtır?", a - b + c,
+                     {"minus_over_both": a - (b + c), "all_added": a + b + c, "all_subtracted": a - b - c,
+                      "sign_of_result": -(a - b + c)},
+                     params={"expr": f"{a.numerator}/{a.denominator} - {b.numerator}/{b.denominator} + "
+                                     f"{c.numerator}/{c.denominator}"})
+    w, a, b = rng.randint(1, 4), frac(rng, 3, 8), frac(rng, 2, 6)
+    return Draft(f"{w} + {num(a)} {M} {num(b)} işleminin sonucu kaçtır?", w + a - b,
+                 {"signs_swapped": w + a + b, "whole_times_fraction": w * a - b, "whole_dropped": a - b,
+                  "second_sign": w - a + b},
+                 params={"expr": f"{w} + {a.numerator}/{a.denominator} - {b.numerator}/{b.denominator}"})
 
 
-def mul_div(rng):
-    kind = rng.randrange(3)
-    if kind == 0:
-        a, b = frac(rng), frac(rng)
-        correct = a * b
-        return Draft(f"{ftext(a)} · {ftext(b)} işleminin sonucu kaçtır?", correct,
-                     [a / b, a + b, F(a.numerator * b.denominator, a.denominator * b.numerator) + 1, correct * 2, b / a])
-    if kind == 1:
-        a, b, c = frac(rng), frac(rng), frac(rng)
-        correct = a * b / c
-        return Draft(f"{ftext(a)} · {ftext(b)} : {ftext(c)} işleminin sonucu kaçtır?", correct,
-                     [a * b * c, a / b / c, a * (b / c) * c * c, correct / 2, 1 / correct if correct != 1 else 2])
-    k = rng.randint(1, 4)
-    m = rng.randint(2, 5)
-    inner = 1 + F(1, m)
-    correct = k + 1 / inner
-    return Draft(f"{k} + 1 / (1 + 1/{m}) işleminin sonucu kaçtır?", correct,
-                 [k + inner, F(k + 1, 1) / inner, k + F(1, m + 1), k + F(m + 1, m) - 1, correct + 1])
+@family(1, 2)
+def from_one(rng, v):
+    a, b = rng.sample(range(2, 10), 2)
+    if v == 0:
+        return Draft(f"1 {M} (1/{a} + 1/{b}) işleminin sonucu kaçtır?", 1 - (F(1, a) + F(1, b)),
+                     {"parentheses_dropped": 1 - F(1, a) + F(1, b), "bottoms_added": 1 - F(2, a + b),
+                      "sum_only": F(1, a) + F(1, b), "one_as_bottom": 1 - F(1, a * b)},
+                     params={"expr": f"1 - (1/{a} + 1/{b})"})
+    c = F(rng.randint(a + 1, 3 * a), a * b) if a * b > 2 else F(5, 6)
+    x = c - F(1, a)
+    return Draft(f"x + 1/{a} = {num(c)} olduğuna göre, x kaçtır?", x,
+                 {"added_instead": c + F(1, a), "tops_subtracted": F(c.numerator - 1, c.denominator),
+                  "bottoms_subtracted": F(c.numerator - 1, abs(c.denominator - a) or 1), "sign_of_result": -x},
+                 params={"equation": f"x + F(1, {a}) == F({c.numerator}, {c.denominator})"})
 
 
-def ordering(rng):
-    kind = rng.randrange(3)
-    if kind == 0:
-        while True:
-            vals = [frac(rng, 3, 12) for _ in range(3)]
-            if len(set(vals)) == 3 and len({v.denominator for v in vals}) == 3:
-                break
-        names = ["a", "b", "c"]
-        order = sorted(range(3), key=lambda i: vals[i])
-        perms = [", ".join(names[i] for i in p) for p in itertools.permutations(range(3))]
-        correct = ", ".join(names[i] for i in order)
-        given = "[br]".join(f"{names[i]} = {ftext(vals[i])}" for i in range(3))
-        return Draft(f"{given}[br]sayılarının küçükten büyüğe doğru sıralanışı aşağıdakilerden hangisidir?",
-                     correct, [p for p in perms if p != correct], fmt=str, nearby=False)
-    if kind == 1:
-        word, pick = rng.choice([("en büyüktür", max), ("en küçüktür", min)])
-        while True:
-            vals = list({frac(rng, 3, 13) for _ in range(8)})
-            if len(vals) >= 5:
-                break
-        vals = vals[:5]
-        correct = pick(vals)
-        return Draft(f"Aşağıdaki kesirlerden hangisi [b]{word}[/b]?", correct, [v for v in vals if v != correct], nearby=False)
+@family(2, 2)
+def telescoping(rng, v):
+    n = rng.randint(4, 12)
+    if v == 0:
+        return Draft(f"1/2 + 1/6 + 1/12 + ... + 1/{n * (n + 1)} toplamı kaçtır?", F(n, n + 1),
+                     {"one_term_less": F(n - 1, n), "first_and_last": F(1, 2) + F(1, n * (n + 1)),
+                      "last_bottom_only": F(1, n + 1), "one_term_more": F(n + 1, n + 2)}, params={"n": n, "kind": "sum"})
+    return Draft(f"(1 {M} 1/2) + (1/2 {M} 1/3) + ... + (1/{n} {M} 1/{n + 1}) toplamı kaçtır?", F(n, n + 1),
+                 {"last_kept": F(1, n + 1), "first_dropped": F(1, 2) - F(1, n + 1), "one_too_many": F(n + 1, n + 2),
+                  "n_halves": F(n, 2)}, params={"n": n, "kind": "pairs"})
+
+
+@family(2, 2)
+def change_fraction(rng, v):
+    b = rng.randint(5, 12)
+    a = rng.randint(1, b - 2)
+    if v == 0:
+        k = rng.randint(1, b - a - 1)
+        target = F(a + k, b)
+        return Draft(f"{a}/{b} kesrinin payına hangi sayı eklenirse "
+                     f"kesrin değeri {num(target)} olur?", k,
+                     {"target_top": target.numerator, "one_more": k + 1,
+                      "difference_of_fractions": target - F(a, b), "one_less": k - 1}, positive=True,
+                     params={"a": a, "b": b, "target": target, "where": "top"})
+    ks = [k for k in range(1, 13) if F(a + k, b + k).denominator < b + k]
+    if F(a, b).denominator != b or not ks:
+        return change_fraction(rng, v)
+    k = rng.choice(ks)
+    target = F(a + k, b + k)
+    return Draft(f"{a}/{b} kesrinin payına ve paydasına aynı sayı eklendiğinde kesrin değeri {num(target)} oluyor."
+                 f"[br]Eklenen sayı kaçtır?", k,
+                 {"top_difference": target.numerator - a if target.numerator - a != k else k + 2,
+                  "bottom_difference": abs(target.denominator - b) if abs(target.denominator - b) != k else k + 3,
+                  "doubled": 2 * k, "one_more": k + 1}, positive=True,
+                 params={"a": a, "b": b, "target": target, "where": "both"})
+
+
+@family(3, 2)
+def cake_shares(rng, v):
+    while True:
+        f, g = word_frac(rng, 3, 8), word_frac(rng, 3, 8, 2)
+        if f + g < 1 and f != g:
+            break
+    a, b = rng.sample(PEOPLE, 2)
+    rest = 1 - f - g
+    if v == 0:
+        return Draft(f"Bir pastanın {fraction_words(f, 'sini')} {a[0]}, {fraction_words(g, 'sini')} {b[0]} yiyor.[br]Geriye "
+                     f"pastanın kaçta kaçı kalır?", rest,
+                     {"eaten_part": f + g, "naive_sum": 1 - naive_add(f, g), "one_share_only": 1 - f,
+                      "product_taken": 1 - f * g}, positive=True, params={"parts": [f, g]})
+    left = rest.numerator * rng.randint(1, 3)
+    total = F(left) / rest
+    return Draft(f"Bir pizzanın {fraction_words(f, 'sini')} {a[0]}, {fraction_words(g, 'sini')} {b[0]} yiyor ve geriye "
+                 f"{left} dilim kalıyor.[br]Pizza başlangıçta kaç dilimdi?", int(total),
+                 {"eaten_slices": int(total) - left, "left_doubled": 2 * left, "naive_rest": int(total) + left,
+                  "one_share": left + int(total * f)}, positive=True, params={"parts": [f, g], "left": left})
+
+
+@family(3, 2)
+def water_tank(rng, v):
+    while True:
+        full, add, use = word_frac(rng, 3, 8, 3), word_frac(rng, 4, 10, 2), word_frac(rng, 4, 10, 3)
+        now = full + add - use
+        if 0 < now < 1 and full + add <= 1:
+            break
+    if v == 0:
+        return Draft(f"Bir su deposunun {fraction_words(full, 'si')} doludur. Depoya, deponun {fraction_words(add, 'si')} kadar "
+                     f"su ekleniyor; sonra deponun {fraction_words(use, 'si')} kadar su kullanılıyor.[br]Son durumda deponun "
+                     f"kaçta kaçı doludur?", now,
+                     {"use_added": full + add + use, "use_ignored": full + add, "naive_sum": naive_add(full, add) - use,
+                      "empty_part": 1 - now}, positive=True, params={"steps": [full, add, -use]})
+    return Draft(f"Bir su deposunun {fraction_words(full, 'si')} doludur. Depoya deponun {fraction_words(add, 'si')} kadar su "
+                 f"eklendikten sonra deponun {fraction_words(use, 'si')} kadar su kullanılıyor.[br]Deponun tamamen dolması "
+                 f"için deponun kaçta kaçı kadar su eklenmelidir?", 1 - now,
+                 {"full_part": now, "use_ignored": 1 - full - add, "use_added": 1 - full - add - use if 1 - full - add - use > 0 else F(1, 2),
+                  "first_state": 1 - full}, positive=True, params={"steps": [full, add, -use], "ask": "missing"})
+
+
+@family(3, 2)
+def day_plan(rng, v):
+    while True:
+        sleep, school = rng.choice([F(1, 3), F(3, 8), F(1, 4)]), rng.choice([F(1, 4), F(1, 6), F(1, 8), F(1, 3)])
+        if sleep + school < 1 and sleep != school:
+            break
+    name = rng.choice(PEOPLE)
+    if v == 0:
+        return Draft(f"{name[0]} bir günün {fraction_words(sleep, 'sini')} uykuda, {fraction_words(school, 'sini')} okulda "
+                     f"geçiriyor.[br]{name[2]} günde kaç saat kalır?", int((1 - sleep - school) * 24),
+                     {"school_ignored": int((1 - sleep) * 24), "sleep_hours": int(sleep * 24),
+                      "busy_hours": int((sleep + school) * 24), "twelve_hour_day": int((1 - sleep - school) * 12)},
+                     positive=True, params={"parts": [sleep, school], "whole": 24})
+    money = rng.randint(2, 6) * 480
+    spent = sleep * money + school * (1 - sleep) * money
+    return Draft(f"{name[0]} harçlığının {fraction_words(sleep, 'sini')} kitaba, kalan paranın {fraction_words(school, 'sini')} "
+                 f"yemeğe harcıyor. Harçlığı {money} TL'dir.[br]{name[2]} kaç TL kalır?", money - spent,
+                 {"both_of_whole": money - (sleep + school) * money, "spent": spent, "book_only": money - sleep * money,
+                  "food_only": school * (1 - sleep) * money}, positive=True,
+                 params={"money": money, "first": sleep, "second_of_rest": school})
+
+
+# 4.2 Kesirlerle Çarpma ve Bölme --------------------------------------------------
+
+@family(1, 2)
+def multiply_divide(rng, v):
+    a, b = frac(rng), frac(rng)
+    if a == b:
+        b = F(b.numerator, b.denominator + 1)
+    if v == 0:
+        return Draft(f"{num(a)} · {num(b)} işleminin sonucu kaçtır?", a * b,
+                     {"divided": a / b, "added": a + b, "bottoms_added": F(a.numerator * b.numerator,
+                                                                          a.denominator + b.denominator),
+                      "tops_only": F(a.numerator * b.numerator, max(a.denominator, b.denominator))},
+                     params={"expr": f"{a.numerator}/{a.denominator} * ({b.numerator}/{b.denominator})"})
+    return Draft(f"{num(a)} : {num(b)} işleminin sonucu kaçtır?", a / b,
+                 {"multiplied": a * b, "first_flipped": b / a, "added": a + b, "both_flipped": 1 / (a * b)},
+                 params={"expr": f"{a.numerator}/{a.denominator} / ({b.numerator}/{b.denominator})"})
+
+
+@family(1, 2)
+def mixed_operations(rng, v):
+    a, b, c = frac(rng), frac(rng), frac(rng)
+    if v == 0:
+        return Draft(f"{num(a)} · {num(b)} : {num(c)} işleminin sonucu kaçtır?", a * b / c,
+                     {"all_multiplied": a * b * c, "right_to_left": a * (b * c), "divided_twice": a / b / c,
+                      "added_last": a * b + c}, params={
+                         "expr": f"{a.numerator}/{a.denominator} * ({b.numerator}/{b.denominator}) / ({c.numerator}/{c.denominator})"})
+    return Draft(f"({num(a)} + {num(b)}) · {num(c)} işleminin sonucu kaçtır?", (a + b) * c,
+                 {"only_second_multiplied": a + b * c, "naive_sum": naive_add(a, b) * c, "divided": (a + b) / c,
+                  "sum_only": a + b}, params={"expr": f"({a.numerator}/{a.denominator} + {b.numerator}/{b.denominator}) * "
+                                                      f"({c.numerator}/{c.denominator})"})
+
+
+@family(2, 2)
+def nested_fraction(rng, v):
+    k, m = rng.randint(1, 4), rng.randint(2, 5)
+    if v == 0:
+        inner = 1 + F(1, m)
+        return Draft(f"{k} + 1 / (1 + 1/{m}) işleminin sonucu kaçtır?", k + 1 / inner,
+                     {"not_inverted": k + inner, "whole_over": (k + 1) / inner, "bottom_plus_one": k + F(1, m + 1),
+                      "inner_dropped": k + F(m, 1)}, params={"expr": f"{k} + 1/(1 + 1/{m})"})
+    a, b = rng.sample(range(2, 9), 2)
+    return Draft(f"(1 {M} 1/{a}) : (1 + 1/{b}) işleminin sonucu kaçtır?", (1 - F(1, a)) / (1 + F(1, b)),
+                 {"multiplied": (1 - F(1, a)) * (1 + F(1, b)), "flipped": (1 + F(1, b)) / (1 - F(1, a)),
+                  "signs_swapped": (1 + F(1, a)) / (1 - F(1, b)), "ones_cancelled": F(-1, a) / F(1, b)},
+                 params={"expr": f"(1 - 1/{a}) / (1 + 1/{b})"})
+
+
+@family(2, 2)
+def product_chain(rng, v):
+    n = rng.randint(5, 20)
+    if v == 0:
+        return Draft(f"(1 {M} 1/2) · (1 {M} 1/3) · (1 {M} 1/4) · ... · (1 {M} 1/{n}) çarpımı kaçtır?", F(1, n),
+                     {"first_bottom_kept": F(2, n), "one_factor_short": F(1, n - 1), "sum_instead": F(n - 1, 2) - F(n - 1, n),
+                      "last_factor_only": 1 - F(1, n)}, params={"n": n, "sign": -1})
+    return Draft(f"(1 + 1/2) · (1 + 1/3) · (1 + 1/4) · ... · (1 + 1/{n}) çarpımı kaçtır?", F(n + 1, 2),
+                 {"first_bottom_lost": F(n + 1, 1), "one_factor_short": F(n, 2), "last_factor_only": 1 + F(1, n),
+                  "telescoped_wrong": F(n, n + 1)}, params={"n": n, "sign": 1})
+
+
+@family(1, 2)
+def part_of_number(rng, v):
+    f = word_frac(rng, 3, 8, 5)
+    n = f.denominator * rng.randint(3, 30)
+    if v == 0:
+        return Draft(f"{n} sayısının {fraction_words(f, 'si')} kaçtır?", n * f,
+                     {"one_part": n // f.denominator, "divided_by_fraction": n / f, "rest": n - n * f,
+                      "top_times": n * f.numerator}, positive=True, params={"n": n, "f": f, "ask": "part"})
+    return Draft(f"Hangi sayının {fraction_words(f, 'si')} {ek(n * f, 'dir')}?", n,
+                 {"part_taken": n * f * f, "one_part": n * f / f.numerator, "top_only": n * f * f.numerator,
+                  "rest_added": n * f + n * f / f.numerator}, positive=True, params={"part": n * f, "f": f, "ask": "whole"})
+
+
+@family(3, 2)
+def fabric_pieces(rng, v):
+    piece = rng.choice([F(1, 2), F(3, 4), F(2, 5), F(3, 5), F(1, 4), F(5, 8)])
+    count = rng.randint(6, 30)
+    if v == 0:
+        total = piece * count
+        if total.denominator != 1 and total.denominator > 4:
+            return fabric_pieces(rng, v)
+        return Draft(f"Bir terzi {num(total) if total.denominator == 1 else dec(total)} metre kumaşı {num(piece)} metrelik eş "
+                     f"parçalara ayırıyor.[br]Kaç parça elde eder?", count,
+                     {"multiplied": total * piece, "top_only": total * piece.denominator, "bottom_only": total / piece.numerator
+                      if piece.numerator > 1 else total * piece.denominator + 1, "one_less": count - 1},
+                     positive=True, fmt=lambda x: num(x) if F(x).denominator == 1 else dec(x),
+                     params={"total": total, "piece": piece})
+    bottle, glass = rng.choice([(F(3, 2), F(1, 4)), (F(5, 2), F(1, 5)), (F(3, 4), F(1, 8)), (F(2, 1), F(2, 5)),
+                                (F(9, 4), F(3, 8))])
+    bottles = rng.randint(2, 8)
+    glasses = bottles * bottle / glass
+    if glasses.denominator != 1:
+        return fabric_pieces(rng, v)
+    return Draft(f"Her biri {num(bottle)} litrelik {bottles} şişe meyve suyu, {num(glass)} litrelik bardaklara "
+                 f"dolduruluyor.[br]Kaç bardak dolar?", glasses,
+                 {"one_bottle": bottle / glass, "multiplied": bottles * bottle * glass, "litres_only": bottles * bottle,
+                  "glass_flipped": bottles * glass / bottle if (bottles * glass / bottle).denominator == 1 else glasses + bottles},
+                 positive=True, fmt=lambda x: num(x) if F(x).denominator == 1 else dec(x),
+                 params={"bottles": bottles, "bottle": bottle, "glass": glass})
+
+
+@family(3, 2)
+def recipe(rng, v):
+    base, people = rng.choice([(4, 10), (4, 6), (6, 9), (3, 12), (8, 12), (6, 15)])
+    amount = rng.choice([F(3, 4), F(1, 2), F(2, 3), F(5, 4), F(3, 2)])
+    scaled = amount * people / base
+    if scaled.denominator > 4:
+        return recipe(rng, v)
+    shown = lambda x: num(x)
+    if v == 0:
+        return Draft(f"{base} kişilik bir kek tarifinde {num(amount)} su bardağı şeker kullanılıyor.[br]Aynı tarifle "
+                     f"{people} kişilik kek için kaç su bardağı şeker gerekir?", scaled,
+                     {"difference_added": amount + F(people - base, base), "ratio_flipped": amount * base / people,
+                      "people_added": amount + people - base, "per_person": amount / base}, positive=True, fmt=shown,
+                     params={"amount": amount, "base": base, "people": people})
+    litre = rng.choice([F(1, 2), F(3, 4), F(2, 5), F(3, 2)])
+    km = rng.choice([20, 25, 40, 50, 80])
+    per = litre / km * 100
+    return Draft(f"Bir motosiklet {km} km yolda {num(litre)} litre yakıt harcıyor.[br]Bu motosiklet 100 km'de kaç litre "
+                 f"yakıt harcar?", per,
+                 {"per_km_times_km": litre * km / 100, "flipped": km / litre / 100, "litre_per_km": litre / km,
+                  "difference": litre + F(100 - km, 100)}, positive=True, fmt=dec,
+                 params={"litre": litre, "km": km})
+
+
+@family(2, 2)
+def inverses(rng, v):
+    a = frac(rng, 2, 9)
+    if v == 0:
+        return Draft(f"{num(a)} sayısının çarpma işlemine göre tersi ile toplama işlemine göre tersinin toplamı kaçtır?",
+                     1 / a - a, {"inverses_swapped": a - 1 / a, "both_additive": -2 * a, "both_multiplicative": 2 / a,
+                                 "sum_of_number": 1 / a + a}, params={"a": a, "ask": "sum"})
+    return Draft(f"x = {num(a)} olduğuna göre, 1/x {M} x işleminin sonucu kaçtır?", 1 / a - a,
+                 {"order_reversed": a - 1 / a, "x_for_one_over_x": 0 if a != 1 else 2, "added": 1 / a + a,
+                  "squared": 1 / a - a * a}, params={"a": a, "ask": "expr"})
+
+
+# 4.3 Kesirlerde Sıralama ---------------------------------------------------------
+
+NAMES3 = ["a", "b", "c"]
+
+
+def _order_options(vals, ascending=True):
+    order = sorted(range(3), key=lambda i: vals[i], reverse=not ascending)
+    right = ", ".join(NAMES3[i] for i in order)
+    perms = [", ".join(NAMES3[i] for i in p) for p in itertools.permutations(range(3))]
+    return right, [p for p in perms if p != right]
+
+
+@family(1, 2)
+def order_three(rng, v):
+    while True:
+        vals = [frac(rng, 3, 12) for _ in range(3)]
+        if len(set(vals)) == 3 and len({x.denominator for x in vals}) == 3:
+            break
+    given = "[br]".join(f"{NAMES3[i]} = {num(vals[i])}" for i in range(3))
+    right, wrong = _order_options(vals, v == 0)
+    tops = sorted(range(3), key=lambda i: vals[i].numerator)
+    word = "küçükten büyüğe" if v == 0 else "büyükten küçüğe"
+    return Draft(f"{given}[br]sayılarının {word} doğru sıralanışı aşağıdakilerden hangisidir?", right,
+                 {f"compared_{w.replace(', ', '')}": w for w in wrong}, fmt=str, four=False,
+                 params={"vals": vals, "ascending": v == 0}, extra={"key": tuple(tops)})
+
+
+@family(1, 2)
+def extreme_fraction(rng, v):
+    while True:
+        vals = list({frac(rng, 3, 13) for _ in range(8)})
+        if len(vals) >= 5:
+            break
+    vals = vals[:5]
+    pick = max if v == 0 else min
+    right = pick(vals)
+    word = "en büyüktür" if v == 0 else "en küçüktür"
+    return Draft(f"Aşağıdaki kesirlerden hangisi [b]{word}[/b]?", right,
+                 {f"compared_by_parts_{i}": x for i, x in enumerate(x for x in vals if x != right)}, four=False,
+                 params={"want": v})
+
+
+@family(2, 2)
+def between_fractions(rng, v):
     while True:
         lo, hi = sorted([frac(rng, 2, 6), frac(rng, 2, 6)])
         if lo != hi:
             break
-    inside = [F(n, d) for d in range(2, 16) for n in range(1, d) if lo < F(n, d) < hi]
-    outside = [F(n, d) for d in range(2, 16) for n in range(1, d) if not lo <= F(n, d) <= hi]
-    if not inside:
-        return ordering(rng)
-    picks = rng.sample(outside, 6)
-    return Draft(f"Aşağıdakilerden hangisi {ftext(lo)} ile {ftext(hi)} arasındadır?", rng.choice(inside), picks,
-                 nearby=False)
+    if v == 0:
+        inside = [F(n, d) for d in range(2, 16) for n in range(1, d) if lo < F(n, d) < hi]
+        outside = [F(n, d) for d in range(2, 16) for n in range(1, d) if not lo <= F(n, d) <= hi]
+        if not inside:
+            return between_fractions(rng, v)
+        return Draft(f"Aşağıdakilerden hangisi {num(lo)} ile {num(hi)} arasındadır?", rng.choice(inside),
+                     {f"outside_{i}": x for i, x in enumerate(rng.sample(outside, 4))}, four=False,
+                     params={"lo": lo, "hi": hi})
+    d = rng.choice([12, 15, 18, 20, 24, 30])
+    count = sum(1 for n in range(1, 2 * d) if lo < F(n, d) < hi)
+    return Draft(f"{num(lo)} ile {num(hi)} arasında paydası {d} olan kaç tane kesir vardır?", count,
+                 {"ends_included": sum(1 for n in range(1, 2 * d) if lo <= F(n, d) <= hi),
+                  "top_difference": abs(hi.numerator - lo.numerator), "one_missed": count - 1,
+                  "one_more": count + 1}, positive=True, params={"lo": lo, "hi": hi, "d": d})
 
 
-def decimals(rng):
-    kind = rng.randrange(3)
-    if kind == 0:
-        a = F(rng.randint(11, 99), 10)
-        b = F(rng.randint(11, 99), 100)
-        c = F(rng.randint(11, 49), 10)
-        correct = a + b - c
-        return Draft(f"{dec(a)} + {dec(b)} {M} {dec(c)} işleminin sonucu kaçtır?", correct,
-                     [a + b + c, a - b - c, correct * 10, correct + F(1, 10), correct - F(1, 100)], fmt=dec)
-    if kind == 1:
+@family(2, 2)
+def nearest(rng, v):
+    target = F(1, 2) if v == 0 else F(1)
+    while True:
+        vals = list({frac(rng, 3, 12) for _ in range(10)})
+        gaps = sorted(abs(x - target) for x in vals)
+        if len(vals) >= 5 and gaps[0] != gaps[1]:
+            break
+    vals = sorted(vals, key=lambda x: abs(x - target))[:5]
+    word = "1/2'ye" if v == 0 else "1'e"
+    return Draft(f"Aşağıdaki kesirlerden hangisi {word} [b]en yakındır[/b]?", vals[0],
+                 {f"farther_{i}": x for i, x in enumerate(vals[1:])}, four=False, params={"target": target})
+
+
+@family(2, 2)
+def negative_order(rng, v):
+    if v == 0:
+        while True:
+            vals = [-frac(rng, 3, 11) for _ in range(3)]
+            if len(set(vals)) == 3 and len({x.denominator for x in vals}) == 3:
+                break
+        given = "[br]".join(f"{NAMES3[i]} = {num(vals[i])}" for i in range(3))
+        right, wrong = _order_options(vals, True)
+        return Draft(f"{given}[br]sayılarının küçükten büyüğe doğru sıralanışı aşağıdakilerden hangisidir?", right,
+                     {f"sign_ignored_{w.replace(', ', '')}": w for w in wrong}, fmt=str, four=False,
+                     params={"vals": vals, "ascending": True})
+    n = rng.randint(3, 30)
+    vals = [F(n, n + 1), F(n + 1, n + 2), F(n + 2, n + 3)]
+    right, wrong = _order_options(vals, True)
+    return Draft(f"a = {n}/{n + 1}, b = {n + 1}/{n + 2}, c = {n + 2}/{n + 3}[br]sayılarının küçükten büyüğe doğru "
+                 f"sıralanışı aşağıdakilerden hangisidir?", right,
+                 {f"bigger_bottom_smaller_{w.replace(', ', '')}": w for w in wrong}, fmt=str, four=False,
+                 params={"vals": vals, "ascending": True})
+
+
+@family(2, 2)
+def decimal_and_fraction(rng, v):
+    if v == 0:
+        while True:
+            f = frac(rng, 3, 9)
+            d1 = F(rng.randint(10, 95), 100)
+            d2 = F(rng.randint(1, 9), 10)
+            vals = [d1, f, d2]
+            if len(set(vals)) == 3:
+                break
+        given = f"a = {dec(d1)}, b = {num(f)}, c = {dec(d2)}"
+        right, wrong = _order_options(vals, True)
+        return Draft(f"{given}[br]sayılarının küçükten büyüğe doğru sıralanışı aşağıdakilerden hangisidir?", right,
+                     {f"digits_compared_{w.replace(', ', '')}": w for w in wrong}, fmt=str, four=False,
+                     params={"vals": vals, "ascending": True})
+    lo, hi = F(rng.randint(2, 4), 10), F(rng.randint(6, 8), 10)
+    inside = [F(n, d) for d in range(3, 13) for n in range(1, d) if lo < F(n, d) < hi]
+    outside = [F(n, d) for d in range(3, 13) for n in range(1, d) if not lo <= F(n, d) <= hi]
+    return Draft(f"Aşağıdaki kesirlerden hangisi {dec(lo)} ile {dec(hi)} arasındadır?", rng.choice(inside),
+                 {f"outside_{i}": x for i, x in enumerate(rng.sample(outside, 4))}, four=False,
+                 params={"lo": lo, "hi": hi})
+
+
+@family(3, 2)
+def reading_race(rng, v):
+    people = rng.sample(PEOPLE, 3)
+    while True:
+        vals = [word_frac(rng, 3, 12, 9) for _ in range(3)]
+        if len(set(vals)) == 3:
+            break
+    order = sorted(range(3), key=lambda i: -vals[i])
+    right = ", ".join(people[i][0] for i in order)
+    wrong = [", ".join(people[i][0] for i in p) for p in itertools.permutations(range(3))]
+    wrong = [w for w in wrong if w != right]
+    if v == 0:
+        return Draft(f"Üç arkadaş aynı kitabı okuyor. {people[0][0]} kitabın {fraction_words(vals[0], 'sini')}, "
+                     f"{people[1][0]} {fraction_words(vals[1], 'sini')}, {people[2][0]} {fraction_words(vals[2], 'sini')} "
+                     f"okumuştur.[br]En çok okuyandan en az okuyana doğru sıralama hangisidir?", right,
+                     {f"order_{i}": w for i, w in enumerate(wrong)}, fmt=str, four=False,
+                     params={"vals": vals, "names": [p[0] for p in people]})
+    total = 1
+    for x in vals:
+        total = total * x.denominator // __import__("math").gcd(total, x.denominator)
+    pages = total * rng.randint(1, 3)
+    if pages < 60:
+        pages *= -(-60 // pages)
+    diff = int((max(vals) - min(vals)) * pages)
+    return Draft(f"{pages} sayfalık bir kitabın {people[0][0]} {fraction_words(vals[0], 'sini')}, {people[1][0]} "
+                 f"{fraction_words(vals[1], 'sini')}, {people[2][0]} {fraction_words(vals[2], 'sini')} okumuştur.[br]En çok "
+                 f"okuyan ile en az okuyan arasında kaç sayfa fark vardır?", diff,
+                 {"most_only": int(max(vals) * pages), "least_only": int(min(vals) * pages),
+                  "first_two": abs(int((vals[0] - vals[1]) * pages)) or diff + 1,
+                  "middle_gap": int((sorted(vals)[1] - min(vals)) * pages) or diff + 2}, positive=True,
+                 params={"vals": vals, "pages": pages})
+
+
+SPORTS = ["futbol", "voleybol", "basketbol", "yüzme"]
+
+
+@family(3, 2)
+def survey_fractions(rng, v):
+    while True:
+        f1, f2, f3 = word_frac(rng, 3, 10, 3), word_frac(rng, 3, 10, 3), word_frac(rng, 3, 10, 2)
+        rest = 1 - f1 - f2 - f3
+        shares = [f1, f2, f3, rest]
+        if rest > 0 and len(set(shares)) == 4:
+            break
+    sports = rng.sample(SPORTS, 4)
+    text = (f"Bir sınıftaki öğrencilerin {fraction_words(f1, 'si')} {sports[0]}, {fraction_words(f2, 'si')} {sports[1]}, "
+            f"{fraction_words(f3, 'si')} {sports[2]} oynamayı seviyor; geri kalanlar ise {sports[3]} dalını seçiyor.")
+    if v == 0:
+        best = max(range(4), key=lambda i: shares[i])
+        return Draft(f"{text}[br]En çok öğrencinin seçtiği dal hangisidir?", sports[best],
+                     {f"by_bottom_{s}": s for s in sports if s != sports[best]}, fmt=str, four=True,
+                     params={"shares": shares, "sports": sports})
+    size = 1
+    for x in shares:
+        size = size * x.denominator // __import__("math").gcd(size, x.denominator)
+    if size > 60:
+        return survey_fractions(rng, v)
+    size *= max(1, 30 // size)
+    return Draft(f"{size} kişilik bir sınıfta öğrencilerin {fraction_words(f1, 'si')} {sports[0]}, "
+                 f"{fraction_words(f2, 'si')} {sports[1]}, {fraction_words(f3, 'si')} {sports[2]} oynamayı seviyor; geri "
+                 f"kalanlar {sports[3]} dalını seçiyor.[br]{sports[3].capitalize()} dalını kaç öğrenci seçmiştir?",
+                 rest * size, {"three_shares": (f1 + f2 + f3) * size, "last_share_as_third": f3 * size,
+                               "naive_rest": size - (f1 + f2 + f3) * size // 2, "first_share": f1 * size},
+                 positive=True, params={"shares": shares[:3], "size": size})
+
+
+# 4.4 Ondalık Sayılar -------------------------------------------------------------
+
+def money(x):
+    return dec(x, 2)
+
+
+@family(1, 2)
+def decimal_add(rng, v):
+    a, b, c = F(rng.randint(11, 99), 10), F(rng.randint(11, 99), 100), F(rng.randint(11, 49), 10)
+    if v == 0:
+        return Draft(f"{dec(a)} + {dec(b)} {M} {dec(c)} işleminin sonucu kaçtır?", a + b - c,
+                     {"all_added": a + b + c, "both_subtracted": a - b - c, "comma_slip": (a + b - c) * 10,
+                      "places_misaligned": a + b * 10 - c}, fmt=dec, params={"values": [a, b, -c]})
+    a, b = F(rng.randint(20, 90)), F(rng.randint(101, 999), 100)
+    return Draft(f"{dec(a)} {M} {dec(b)} işleminin sonucu kaçtır?", a - b,
+                 {"added": a + b, "comma_slip": a - b * 10 if a > b * 10 else a - b / 10,
+                  "borrow_missed": a - b + 1, "order_reversed": b - a}, fmt=dec, params={"values": [a, -b]})
+
+
+@family(1, 2)
+def decimal_multiply(rng, v):
+    if v == 0:
         a = F(rng.randint(2, 9), 10) if rng.random() < 0.5 else F(rng.randint(11, 40), 100)
         b = F(rng.randint(11, 35), 10)
-        correct = a * b
-        return Draft(f"{dec(a)} · {dec(b)} işleminin sonucu kaçtır?", correct,
-                     [correct * 10, correct / 10, a + b, correct * 100], fmt=dec)
+        return Draft(f"{dec(a)} · {dec(b)} işleminin sonucu kaçtır?", a * b,
+                     {"comma_one_right": a * b * 10, "comma_one_left": a * b / 10, "added": a + b,
+                      "comma_two_right": a * b * 100}, fmt=dec, params={"factors": [a, b]})
+    a, b, c = F(rng.choice([25, 5, 125]), 10 if rng.random() < 0.7 else 100), F(rng.randint(2, 8), 10), F(rng.randint(11, 30), 10)
+    return Draft(f"{dec(a)} · {dec(b)} · {dec(c)} işleminin sonucu kaçtır?", a * b * c,
+                 {"comma_one_right": a * b * c * 10, "comma_one_left": a * b * c / 10, "last_added": a * b + c,
+                  "first_pair_only": a * b}, fmt=dec, params={"factors": [a, b, c]})
+
+
+@family(1, 2)
+def decimal_divide(rng, v):
     q = rng.randint(3, 40)
-    b = F(rng.randint(2, 15), 100) if rng.random() < 0.5 else F(rng.randint(2, 9), 10)
+    b = F(rng.randint(2, 15), 100) if v == 0 else F(rng.randint(2, 9), 1000)
     a = q * b
     return Draft(f"{dec(a)} : {dec(b)} işleminin sonucu kaçtır?", F(q),
-                 [F(q, 10), F(q * 10), F(q, 100), F(q + 1)], fmt=dec)
+                 {"comma_one_left": F(q, 10), "comma_one_right": F(q * 10), "comma_two_left": F(q, 100),
+                  "multiplied": a * b}, fmt=dec, params={"a": a, "b": b})
+
+
+@family(1, 2)
+def rounding(rng, v):
+    x = F(rng.randint(10001, 99999), 1000)
+    if v == 0:
+        r = F(int(x * 10 + F(1, 2)), 10)
+        return Draft(f"{dec(x)} sayısının onda birler basamağına yuvarlanmış hâli kaçtır?", r,
+                     {"cut_off": F(int(x * 10), 10), "rounded_up": F(int(x * 10) + 1, 10),
+                      "hundredths": F(int(x * 100 + F(1, 2)), 100), "whole": F(int(x + F(1, 2)))},
+                     fmt=dec, params={"x": x, "place": 1})
+    digit = int(x * 100) % 10
+    return Draft(f"{dec(x)} sayısının yüzde birler basamağındaki rakam kaçtır?", digit,
+                 {"tenths_digit": int(x * 10) % 10, "thousandths_digit": int(x * 1000) % 10, "units_digit": int(x) % 10,
+                  "tens_digit": int(x) // 10 % 10}, params={"x": x, "place": 2})
+
+
+@family(2, 2)
+def decimal_fraction(rng, v):
+    if v == 0:
+        x = rng.choice([F(1, 4), F(3, 4), F(1, 8), F(3, 8), F(5, 8), F(7, 8), F(2, 5), F(3, 5), F(4, 5), F(3, 20),
+                        F(7, 20), F(9, 20), F(3, 25), F(7, 25), F(9, 40), F(11, 40), F(3, 50), F(7, 50)])
+        shown = dec(x)
+        places = len(shown.split(",")[1])
+        return Draft(f"{shown} sayısının en sade kesir biçimi aşağıdakilerden hangisidir?", x,
+                     {"power_of_ten_short": F(int(shown.split(",")[1]), 10 ** (places - 1)) if places > 1 else x * 3,
+                      "top_off_by_one": F(x.numerator + 1, x.denominator), "inverted": 1 / x,
+                      "bottom_doubled": F(x.numerator, 2 * x.denominator)}, params={"shown": shown, "ask": "fraction"})
+    x = rng.choice([F(3, 8), F(5, 8), F(7, 8), F(1, 8), F(3, 16), F(7, 20), F(9, 25), F(11, 40), F(3, 40), F(13, 20)])
+    return Draft(f"{num(x)} kesrinin ondalık gösterimi aşağıdakilerden hangisidir?", x,
+                 {"digits_written": F(int(f"{x.numerator}{x.denominator}"), 10 ** len(f"{x.numerator}{x.denominator}")),
+                  "inverted": 1 / x, "comma_one_left": x / 10, "comma_one_right": x * 10}, fmt=dec,
+                 params={"x": x, "ask": "decimal"})
+
+
+@family(2, 2)
+def scientific(rng, v):
+    m = F(rng.randint(11, 99), 10)
+    n = rng.randint(2, 6)
+    if v == 0:
+        x = m / 10 ** n
+        return Draft(f"{dec(x)} = {dec(m)} · 10ⁿ olduğuna göre n kaçtır?", -n,
+                     {"sign_lost": n, "zeros_counted": -(n - 1), "one_more": -(n + 1), "digits_counted": -len(dec(x)) + 2},
+                     params={"x": x, "m": m})
+    x = m * 10 ** n
+    return Draft(f"{num(x)} sayısı bilimsel gösterimle a · 10ⁿ biçiminde yazıldığında n kaçtır?", n,
+                 {"sign_added": -n, "zeros_counted": n - 1, "digits_counted": len(str(int(x))), "one_more": n + 1},
+                 params={"x": x, "m": m})
+
+
+@family(2, 2)
+def decimal_expression(rng, v):
+    if v == 0:
+        a, b = F(rng.randint(5, 30), 10), F(rng.randint(5, 30), 10)
+        c = F(rng.choice([2, 4, 5]), 10)
+        d = F(rng.randint(1, 9), 10)
+        return Draft(f"({dec(a)} + {dec(b)}) : {dec(c)} {M} {dec(d)} işleminin sonucu kaçtır?", (a + b) / c - d,
+                     {"only_b_divided": a + b / c - d, "comma_slip": (a + b) / c / 10 - d, "divided_last": (a + b) / (c - d)
+                      if c != d else (a + b) / c, "multiplied": (a + b) * c - d}, fmt=dec,
+                     params={"expr": f"({a.numerator}/{a.denominator} + {b.numerator}/{b.denominator}) / "
+                                     f"({c.numerator}/{c.denominator}) - {d.numerator}/{d.denominator}"})
+    a, b, c, d = F(rng.randint(1, 9), 10), F(rng.randint(20, 60), 10), F(rng.randint(5, 19), 10), F(rng.randint(1, 9), 10)
+    return Draft(f"{dec(a)} · ({dec(b)} {M} {dec(c)}) + {dec(d)} işleminin sonucu kaçtır?", a * (b - c) + d,
+                 {"left_to_right": a * b - c + d, "sum_inside": a * (b + c) + d, "comma_slip": a * (b - c) * 10 + d,
+                  "last_multiplied": a * (b - c + d)}, fmt=dec,
+                 params={"expr": f"{a.numerator}/{a.denominator} * ({b.numerator}/{b.denominator} - "
+                                 f"{c.numerator}/{c.denominator}) + {d.numerator}/{d.denominator}"})
+
+
+@family(3, 2)
+def market_receipt(rng, v):
+    p1, p2 = F(rng.randint(800, 2500), 100), F(rng.randint(1500, 4500), 100)
+    k1, k2 = F(rng.choice([5, 15, 25, 20, 35]), 10), F(rng.choice([5, 75, 125, 25]), 10 if rng.random() < 0.5 else 100)
+    total = p1 * k1 + p2 * k2
+    if total.denominator > 100 or (total * 100).denominator != 1:
+        return market_receipt(rng, v)
+    paid = F(((int(total) // 50) + 1) * 50)
+    if v == 0:
+        return Draft(f"Bir manavda domatesin kilogramı {money(p1)} TL, biberin kilogramı {money(p2)} TL'dir. Selin "
+                     f"{dec(k1)} kg domates ve {dec(k2)} kg biber alıp kasaya {num(paid)} TL veriyor.[br]Selin kaç TL para üstü "
+                     f"alır?", paid - total,
+                     {"cost_only": total, "prices_added": paid - p1 - p2, "one_item": paid - p1 * k1,
+                      "comma_slip": paid - p1 * k1 - p2 * k2 / 10}, fmt=money, positive=True,
+                     params={"prices": [p1, p2], "kg": [k1, k2], "paid": paid})
+    litre, use, km = F(rng.randint(3800, 4600), 100), F(rng.choice([6, 7, 8, 5]), 100), rng.randint(5, 40) * 10
+    cost = litre * use * km
+    if (cost * 100).denominator != 1:
+        return market_receipt(rng, v)
+    return Draft(f"Benzinin litresi {money(litre)} TL'dir. Bir otomobil her kilometrede {dec(use)} litre benzin "
+                 f"harcamaktadır.[br]Bu otomobille {km} km yol gitmek için kaç TL'lik benzin gerekir?", cost,
+                 {"litres_only": use * km, "per_km_cost": litre * use, "comma_slip": cost / 10, "ten_times": cost * 10},
+                 fmt=money, positive=True, params={"litre": litre, "use": use, "km": km})
+
+
+@family(3, 2)
+def rope_pieces(rng, v):
+    piece = F(rng.choice([15, 25, 35, 45, 65, 75]), 100)
+    count = rng.randint(8, 40)
+    left = F(rng.randint(1, int(piece * 100) - 1), 100)
+    total = piece * count + left
+    if v == 0:
+        return Draft(f"{dec(total)} metrelik bir ip {dec(piece)} metrelik parçalara kesiliyor.[br]En çok kaç parça elde "
+                     f"edilir?", count, {"rounded_up": count + 1, "comma_slip": count * 10, "leftover_as_count": int(left * 100),
+                                         "one_less": count - 1}, positive=True, params={"total": total, "piece": piece, "ask": "count"})
+    return Draft(f"{dec(total)} metrelik bir ip {dec(piece)} metrelik parçalara kesiliyor.[br]Kesimden sonra kaç metre "
+                 f"ip artar?", left, {"piece_length": piece, "comma_slip": left * 10, "missing_part": piece - left,
+                                      "count_instead": F(count)}, fmt=dec, positive=True,
+                 params={"total": total, "piece": piece, "ask": "left"})
 
 
 UNIT = {
     "no": 4,
     "name": "Rasyonel ve Ondalık Sayılar",
     "topics": [
-        ("Kesirlerle Toplama ve Çıkarma", add_sub),
-        ("Kesirlerle Çarpma ve Bölme", mul_div),
-        ("Kesirlerde Sıralama", ordering),
-        ("Ondalık Sayılar", decimals),
+        ("Kesirlerle Toplama ve Çıkarma", [add_two, three_terms, from_one, telescoping, change_fraction, cake_shares,
+                                           water_tank, day_plan]),
+        ("Kesirlerle Çarpma ve Bölme", [multiply_divide, mixed_operations, nested_fraction, product_chain, part_of_number,
+                                        inverses, fabric_pieces, recipe]),
+        ("Kesirlerde Sıralama", [order_three, extreme_fraction, between_fractions, nearest, negative_order,
+                                 decimal_and_fraction, reading_race, survey_fractions]),
+        ("Ondalık Sayılar", [decimal_add, decimal_multiply, decimal_divide, rounding, decimal_fraction, scientific,
+                             decimal_expression, market_receipt, rope_pieces]),
     ],
 }
