@@ -204,7 +204,7 @@ struct QuestionCheck {
                     sink.Error(file, LineOf(node), Where(index) + sink.Say(Message::OptionMarker, {letter, marker}));
                 }
             }
-            if (const std::size_t length = CodePoints(text); length > kMaxOptionChars) {
+            if (const std::size_t length = CodePoints(node.InnerMarkup()); length > kMaxOptionChars) {
                 sink.Error(file, LineOf(node),
                            Where(index) + sink.Say(Message::OptionTooLong, {letter, std::to_string(length),
                                                                             std::to_string(kMaxOptionChars)}));
@@ -277,7 +277,8 @@ struct QuestionCheck {
         const int line = LineOf(soru);
         const std::string markup = soru.InnerMarkup();
         if (markup.empty()) sink.Warning(file, line, Where(index) + sink.Say(Message::TextEmpty));
-        if (const std::size_t length = CodePoints(soru.TextContent()); length > kMaxQuestionTextChars) {
+        // Counted as written (the screens show the markup of the text), so deep tags count too.
+        if (const std::size_t length = CodePoints(markup); length > kMaxQuestionTextChars) {
             sink.Error(file, line,
                        Where(index) + sink.Say(Message::TextTooLong,
                                                {std::to_string(length), std::to_string(kMaxQuestionTextChars)}));

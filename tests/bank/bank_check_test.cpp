@@ -139,6 +139,7 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"reference_surrogate", "unite1.xml", 18, E, "the character reference &#xD800;", 1},
         Case{"nul_first", "unite1.xml", 1, E, "a NUL character (byte 0), column 1", 1},
         Case{"text_too_long", "unite1.xml", 18, E, "the question text has 2001 characters; no screen shows more than 2000", 1},
+        Case{"text_nested", "unite1.xml", 18, E, "the question text has 7001 characters; no screen shows more than 2000", 1},
         Case{"option_too_long", "unite1.xml", 22, E, "option D has 501 characters; no screen shows more than 500", 1}),
     [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.fixture); });
 
