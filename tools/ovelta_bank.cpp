@@ -2,14 +2,19 @@
 // "FILE:LINE: error: reason" or "FILE:LINE: warning: reason", in Turkish when the
 // locale is Turkish (LANG=tr_TR.UTF-8), English otherwise. Exit status 1 when an
 // error is found (or, with --strict, any warning), 0 otherwise. `messages` lists
-// every message the check can give, in both languages. `import` turns a Moodle
-// XML, GIFT, Aiken or CSV file into a bank folder and checks it.
+// every message the check can give, in both languages. Besides the file rules,
+// every text is measured on the exam and practice screens of each layout with the
+// app's own text layout and font (--no-screens leaves that out). `import` turns a
+// Moodle XML, GIFT, Aiken or CSV file into a bank folder and checks it.
 #include <CLI/CLI.hpp>
 
 #include <iostream>
 
+#include "app/app_setup.h"
+#include "app/bank_layout_check.h"
 #include "bank/bank_check.h"
 #include "bank/import/bank_import.h"
+#include "platform/engine/log.h"
 #include "platform/engine/picture_file.h"
 
 namespace {
@@ -35,6 +40,7 @@ int main(int argc, char** argv) {
     int topicButtons = ov::bank::kDefaultTopicButtons;
     bool strict = false;
     bool quiet = false;
+    bool noScreens = false;
     check->add_option("DIR", dir, "bank folder (unite1.xml .. unite10.xml, hepsi.xml, uniteler.xml, konular.xml)")
         ->required();
     check->add_option("--topic-buttons", topicButtons, "number of topic buttons of the browser screen")
@@ -43,6 +49,8 @@ int main(int argc, char** argv) {
                       "picture root searched after DIR/pictures (repeatable; default: the app's assets/pictures)");
     check->add_flag("--strict", strict, "treat warnings as errors");
     check->add_flag("-q,--quiet", quiet, "print only the summary line");
+    check->add_flag("--no-screens", noScreens,
+                    "do not measure the texts on the exam and practice screens of every layout (faster)");
     CLI::App* messages = app.add_subcommand("messages", "list every message of the check in English and Turkish");
     CLI::App* import = app.add_subcommand("import", "turn a Moodle XML, GIFT, Aiken or CSV file into a bank folder");
     std::string source, out, format;
@@ -78,7 +86,13 @@ int main(int argc, char** argv) {
     if (pictures.empty()) pictures.push_back(std::string(OVELTA_DEFAULT_ASSETS) + "/pictures");
     options.pictureRoots.assign(pictures.begin(), pictures.end());
 
-    const ov::bank::CheckReport report = ov::bank::CheckBank(dir, options);
+    ov::bank::CheckReport report = ov::bank::CheckBank(dir, options);
+    std::error_code ec;
+    if (!noScreens && std::filesystem::is_directory(dir, ec)) {
+        ov::Log::SetEcho(false);
+        ovelta::InstallApp();
+        ovelta::CheckTextsFitScreens(dir, options, report);
+    }
     if (!quiet) {
         for (const ov::bank::Finding& finding : report.findings) std::cout << ov::bank::FormatFinding(finding) << '\n';
     }

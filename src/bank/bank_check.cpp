@@ -166,6 +166,11 @@ CheckReport CheckBankTexts(const BankTexts& texts, std::string_view folder, cons
         missing(allFile);
     }
 
+    SortFindings(report, folder);
+    return report;
+}
+
+void SortFindings(CheckReport& report, std::string_view folder) {
     std::map<std::string, int> order;
     for (const std::string& name : AllFileNames()) order.emplace(Label(folder, name), static_cast<int>(order.size()));
     std::stable_sort(report.findings.begin(), report.findings.end(), [&](const Finding& a, const Finding& b) {
@@ -173,7 +178,6 @@ CheckReport CheckBankTexts(const BankTexts& texts, std::string_view folder, cons
         const int fb = order.count(b.file) ? order[b.file] : -1;
         return fa != fb ? fa < fb : a.line < b.line;
     });
-    return report;
 }
 
 CheckReport CheckBank(const std::filesystem::path& dir, const CheckOptions& options) {

@@ -47,6 +47,9 @@ struct CheckReport {
     bool HasErrors() const { return Errors() > 0; }
 };
 
+// Orders findings by file (check order of the bank's files, others first) then line.
+void SortFindings(CheckReport& report, std::string_view folder);
+
 // "FILE:LINE: error: reason" / "FILE:LINE: warning: reason".
 std::string FormatFinding(const Finding& finding);
 

@@ -126,12 +126,16 @@ Language LanguageFromLocale(std::string_view lcAll, std::string_view lcMessages,
       "soru metni {1} karakter; hiçbir ekran {2} karakterden fazlasını gösteremez — kısaltın ya da soruyu bölün")   \
     X(OptionTooLong, "option {1} has {2} characters; no screen shows more than {3} — shorten it",                  \
       "{1} şıkkı {2} karakter; hiçbir ekran {3} karakterden fazlasını gösteremez — kısaltın")                       \
-    X(TextDoesNotFit, "the question text does not fit its box on the {1} screen even at the smallest font size "   \
-                      "({2}); shorten it",                                                                          \
-      "soru metni {1} ekranındaki kutusuna en küçük yazı boyutunda ({2}) bile sığmıyor; kısaltın")                  \
-    X(OptionDoesNotFit, "option {1} does not fit its button on the {2} screen even at the smallest font size "     \
-                        "({3}); shorten it",                                                                        \
-      "{1} şıkkı {2} ekranındaki düğmesine en küçük yazı boyutunda ({3}) bile sığmıyor; kısaltın")                  \
+    X(TextDoesNotFit, "the question text does not fit its box on the {1} even at the smallest font size ({2}); "    \
+                      "shorten it or split the question",                                                           \
+      "soru metni {1} en küçük yazı boyutunda ({2}) bile kutusuna sığmıyor; kısaltın ya da soruyu bölün")           \
+    X(OptionDoesNotFit, "option {1} does not fit its button on the {2}; shorten it",                               \
+      "{1} şıkkı {2} düğmesine sığmıyor; kısaltın")                                                                 \
+    X(ScreenLayouts, "{1} screen ({2})", "{1} ekranında ({2})")                                                     \
+    X(ExamScreen, "exam", "sınav")                                                                                  \
+    X(PracticeScreen, "practice test", "alıştırma testi")                                                           \
+    X(EveryLayout, "every layout", "her düzende")                                                                   \
+    X(And, " and ", " ve ")                                                                                         \
     X(PictureNameRefused, "the picture name {1} cannot be used: {2}", "{1} resim adı kullanılamaz: {2}")           \
     X(PictureNameShort, "it is too short (the app removes the last four characters, the extension)",               \
       "çok kısa (uygulama son dört karakteri, uzantıyı, atar)")                                                     \
