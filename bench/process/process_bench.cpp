@@ -12,7 +12,8 @@
 //   BM_PeakMemory       the largest resident set (ru_maxrss) of a headless run
 //                       through a whole practice test of 10 questions (answers
 //                       right and wrong in turn, continue after each wrong one)
-//                       and a whole exam of 20, with a fresh data folder.
+//                       and a whole exam of 20, with a fresh data folder; in
+//                       MiB (ru_maxrss is KiB).
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -131,7 +132,7 @@ void BM_PeakMemory(benchmark::State& state) {
         app.Wait(&usage);
         samples.push_back(double(usage.ru_maxrss) / 1024.0);
     }
-    Report(state, samples, "peak memory, headless run through a practice test and an exam", "MB", 64);
+    Report(state, samples, "peak memory, headless run through a practice test and an exam", "MiB", 64);
 }
 BENCHMARK(BM_PeakMemory)->Iterations(3)->Unit(benchmark::kMillisecond);
 
