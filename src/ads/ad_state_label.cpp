@@ -1,15 +1,17 @@
 // AdStateLabel: the ad controller's interstitial stage in the user's words.
 #include "ads/ad_state_label.h"
 
+#include "words/terms.h"
+
 std::string AdStateLabel::TextFor(AdStage stage) {
     switch (stage) {
-        case AdStage::Loaded: return "Reklam hazır.";
-        case AdStage::Loading: return "Reklam yükleniyor…";
+        case AdStage::Loaded: return std::string(ovelta::words::kAdReady);
+        case AdStage::Loading: return std::string(ovelta::words::kAdLoading);
         case AdStage::None:
         case AdStage::Failed:
         case AdStage::Used: break;
     }
-    return "Şu an gösterilecek reklam yok.";
+    return std::string(ovelta::words::kAdNone);
 }
 
 void AdStateLabel::Update() {

@@ -12,6 +12,7 @@
 #include "platform/engine/preferences.h"
 #include "platform/engine/scene.h"
 #include "screens/screen_ratio_selector.h"
+#include "words/terms.h"
 
 std::shared_ptr<LoadUniteler> LoadUniteler::instance;
 
@@ -89,7 +90,7 @@ void LoadUniteler::LoadKonu(int uniteID) {
 void LoadUniteler::parseXmlKonuGoster(std::string xmlData2, int uniteID) {
     unitelerPanel->SetActive(false);
     konularPanel->SetActive(true);
-    if (ov::Text* title = konuPanelTitle.get()) title->text = "Ünite " + std::to_string(uniteID);
+    if (ov::Text* title = konuPanelTitle.get()) title->text = std::string(ovelta::words::kUnit) + " " + std::to_string(uniteID);
     const std::string file = fileOf(xmlRawFileKonular);
     ov::xml::Document doc = ov::bank::ParseBankText(xmlData2, file);
     toplamKonu = static_cast<int>(ov::bank::CountTopics(doc));

@@ -4,6 +4,7 @@
 #include "platform/engine/application.h"
 #include "platform/engine/log.h"
 #include "platform/toast/toast.h"
+#include "words/terms.h"
 
 std::shared_ptr<ToastManager> ToastManager::instance;
 
@@ -35,7 +36,7 @@ void ToastManager::MakeSingleton() {
 void ToastManager::Update() {
     if (instance.get() != this) return;   // a copy about to go
     if (ov::Application::TakeFailedLinks().empty()) return;
-    if (ov::Toast::instance) ov::Toast::instance->ShowToast(kLinkFailedText, 2.0f);
+    if (ov::Toast::instance) ov::Toast::instance->ShowToast(std::string(ovelta::words::kLinkFailed), 2.0f);
 }
 
 void ToastManager::ShowToast() {

@@ -18,7 +18,6 @@ public:
     void Update() override;
     void ShowToast();
 
-    static constexpr const char* kLinkFailedText = "Bağlantı açılamadı.";
 
     static void Describe(ov::ClassBuilder<ToastManager>& c);
 

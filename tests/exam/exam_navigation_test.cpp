@@ -180,6 +180,6 @@ TEST_F(ExamScreen, ReviewMarksTheCorrectOptionNotThePickOfAWrongAnswer) {
     EXPECT_EQ(shownMarkers(*host, "trueSelectionList"), "00000");
     EXPECT_EQ(shownMarkers(*host, "selectionList"), std::string(5, '0').replace(size_t(g - 1), 1, "1"));
     EXPECT_EQ(host->Text("LoadExam.falseSelectionList[" + std::to_string(c - 1) + "]/Pill/Text"), "Doğru cevap");
-    EXPECT_EQ(host->Text("LoadExam.selectionList[" + std::to_string(g - 1) + "]/Tag"), "Cevabın");
+    EXPECT_EQ(host->Text("LoadExam.selectionList[" + std::to_string(g - 1) + "]/Tag"), "Cevabınız");
     EXPECT_EQ(host->Text("/Canvas/ExamPanel/BottomBar/Finish"), "Sonuç") << "in review it only shows the result";
 }

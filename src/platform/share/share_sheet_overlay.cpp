@@ -208,7 +208,7 @@ void ShareSheetOverlay::AppendDraw(DrawList& list, int width, int height) {
         list.push_back(Label(l.thumbnail, "Resim yok", 32 * s, kSecondary, false, HAlign::Center, VAlign::Middle, false));
     }
 
-    std::string subject = record_.subject.empty() ? "(konu yok)" : record_.subject;
+    std::string subject = record_.subject.empty() ? "(başlık yok)" : record_.subject;
     float subjectSize = FittingSize(subject, 40 * s, 28 * s, l.subject, true);
     list.push_back(Label(l.subject, subject, subjectSize, record_.subject.empty() ? kSecondary : kText, true,
                          HAlign::Left, VAlign::Top, true));

@@ -1,0 +1,68 @@
+// The app's own words: one word for each idea that recurs on its screens, so
+// that every screen names a place or an action the same way, in the "siz" tone
+// and Title Case of the app's buttons and titles. Texts the system fixes (the
+// summary, the toasts' ad notice, the rate prompt's question, the mail) are not
+// here: they stay as written.
+//
+// Scene files carry these words literally (a screen file is read as it is
+// drawn); code that writes a label takes the word from here. The scene test
+// (tests/scenes/terms_test.cpp) checks every label of every screen against
+// kRetired, the words these replaced, so a retired word cannot come back.
+#pragma once
+#include <string_view>
+
+namespace ovelta::words {
+
+// Places and modes.
+inline constexpr std::string_view kHome = "Ana Menü";           // the main menu, and every way to it
+inline constexpr std::string_view kPractice = "Test";           // the question-by-question test
+inline constexpr std::string_view kExam = "Sınav";              // the exam with free navigation
+inline constexpr std::string_view kUnit = "Ünite";              // "Ünite 3"
+inline constexpr std::string_view kTopic = "Konu";              // "Konu 2"
+inline constexpr std::string_view kStatistics = "İstatistikler";
+
+// Actions.
+inline constexpr std::string_view kCancel = "Vazgeç";           // closes a dialog, changes nothing
+inline constexpr std::string_view kBack = "Geri";
+inline constexpr std::string_view kQuit = "Çıkış";              // only where the app really ends
+inline constexpr std::string_view kShowAnswer = "Doğru Cevabı Göster";   // only the right option is shown
+inline constexpr std::string_view kSeeAnswers = "Cevapları Gör";          // the exam's review
+inline constexpr std::string_view kShowDetails = "Ayrıntıları Göster";
+inline constexpr std::string_view kRate = "Bizi Değerlendirin"; // the store's rating page, from any control
+inline constexpr std::string_view kClearAll = "Tümünü Sil";
+
+// Result figures, named as the practice summary names them (the exam's result
+// card uses the same words; table headers and markers keep their short forms).
+inline constexpr std::string_view kCorrect = "Doğru Cevap";
+inline constexpr std::string_view kWrong = "Yanlış Cevap";
+inline constexpr std::string_view kRate100 = "Başarı Oranı";
+inline constexpr std::string_view kPerQuestion = "Soru Başına";
+
+// Notices written by code.
+inline constexpr std::string_view kLinkFailed = "Bağlantı açılamadı.";
+inline constexpr std::string_view kAdReady = "Reklam hazır.";
+inline constexpr std::string_view kAdLoading = "Reklam yükleniyor…";
+inline constexpr std::string_view kAdNone = "Şu an gösterilecek reklam yok.";
+
+// Labels a review retired, each with the word that replaced it. A whole label
+// equal to a retired word is a fault on any screen.
+struct Retired {
+    std::string_view retired;
+    std::string_view term;
+};
+inline constexpr Retired kRetired[] = {
+    {"Ana Sayfa", kHome},
+    {"İptal", kCancel},
+    {"Çözümü Göster", kShowAnswer},
+    {"Soruları İncele", kSeeAnswers},
+    {"Ayrıntılı Görünüm", kShowDetails},
+    {"Şimdi Değerlendir", kRate},
+    {"Sıfırla", kClearAll},
+    {"Yanlış cevap", "Yanlış Cevap"},
+    {"Reklam durumu", "Reklam Durumu"},
+    {"Test bitti", "Test Bitti"},
+    {"No", "Sıra"},
+    {"Soru Başına Süre", kPerQuestion},
+};
+
+}  // namespace ovelta::words
