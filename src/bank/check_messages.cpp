@@ -26,9 +26,7 @@ Language LanguageFromLocale(std::string_view lcAll, std::string_view lcMessages,
 
 Language LanguageFromEnvironment() { return LanguageFromLocale(Env("LC_ALL"), Env("LC_MESSAGES"), Env("LANG")); }
 
-std::string Say(Language language, Message message, std::initializer_list<std::string_view> args) {
-    const MessageEntry& entry = kEntries[static_cast<int>(message)];
-    const std::string_view pattern = language == Language::Turkish ? entry.turkish : entry.english;
+std::string FillPlaceholders(std::string_view pattern, std::initializer_list<std::string_view> args) {
     std::string out;
     out.reserve(pattern.size() + 32);
     for (std::size_t i = 0; i < pattern.size(); ++i) {
@@ -43,6 +41,11 @@ std::string Say(Language language, Message message, std::initializer_list<std::s
         out += c;
     }
     return out;
+}
+
+std::string Say(Language language, Message message, std::initializer_list<std::string_view> args) {
+    const MessageEntry& entry = kEntries[static_cast<int>(message)];
+    return FillPlaceholders(language == Language::Turkish ? entry.turkish : entry.english, args);
 }
 
 const std::vector<MessageEntry>& AllMessages() {

@@ -207,6 +207,9 @@ enum class Message {
 #undef OV_BANK_MESSAGE_ID
 };
 
+// `pattern` with {1}..{9} replaced by `args` in order (a missing argument gives "").
+std::string FillPlaceholders(std::string_view pattern, std::initializer_list<std::string_view> args);
+
 // The message in `language` with {1}.. replaced by `args` in order.
 std::string Say(Language language, Message message, std::initializer_list<std::string_view> args = {});
 

@@ -21,49 +21,49 @@ struct Pending {
     int line = 0;
     std::vector<std::string> textLines;
     std::vector<std::string> options;
-    bool broken = false;
-    std::string why;
+    std::string broken;   // why the question can not be taken ("" = it can)
 };
 
 void Finish(Pending& p, const std::string& answerLine, ImportedBank& bank) {
     const int line = p.line;
-    const auto skip = [&](const std::string& why) { bank.Skip(line, "skipped the question: " + why); };
-    if (p.broken) return skip(p.why);
-    if (p.options.empty()) return skip("it has no options A., B., ...");
-    if (p.options.size() > 5) {
-        return skip("it has " + std::to_string(p.options.size()) + " options; the bank holds at most five (A to E)");
+    if (!p.broken.empty()) {
+        bank.notes.push_back({line, true, p.broken});
+        return;
     }
+    if (p.options.empty()) return bank.Skip(line, ImportMessage::NoOptions);
+    if (p.options.size() > 5) return bank.Skip(line, ImportMessage::TooManyOptions, {std::to_string(p.options.size())});
     const std::string letter = Trimmed(answerLine.substr(answerLine.find(':') + 1));
     if (letter.size() != 1 || letter[0] < 'A' || letter[0] - 'A' >= static_cast<int>(p.options.size())) {
-        return skip("ANSWER names \"" + letter + "\", which is not one of its options");
+        return bank.Skip(line, ImportMessage::AnswerNotAnOption, {letter});
     }
     ImportedQuestion q;
     q.line = line;
     std::string source;
     for (const std::string& l : p.textLines) source += (source.empty() ? "" : "\n") + l;
-    ConvertedText text = ToQuestionText(source, GuessKind(source));
+    ConvertedText text = ToQuestionText(source, GuessKind(source), bank.language);
     q.text = text.text;
     std::vector<std::string> changes = text.changes;
     for (const std::string& o : p.options) {
-        ConvertedText option = ToOptionText(o, GuessKind(o));
-        for (const std::string& change : option.changes) changes.push_back(change);
+        ConvertedText option = ToOptionText(o, GuessKind(o), bank.language);
+        MergeChanges(changes, option.changes);
         q.options.push_back(option.text);
     }
     q.answer = letter[0] - 'A' + 1;
-    if (!text.images.empty()) changes.push_back("Aiken carries no pictures: dropped the <img>");
-    if (!changes.empty()) bank.Change(line, "changed the question: " + JoinChanges(changes));
+    if (!text.images.empty()) changes.push_back(bank.Say(ImportMessage::AikenNoPictures));
+    if (!changes.empty()) bank.Change(line, ImportMessage::ChangedTheQuestion, {JoinChanges(changes)});
     bank.questions.push_back(std::move(q));
 }
 
 }  // namespace
 
-ImportedBank ReadAiken(std::string_view text) {
+ImportedBank ReadAiken(std::string_view text, Language language) {
     ImportedBank bank;
+    bank.language = language;
     Pending p;
     int lineNo = 0;
     std::size_t at = 0;
     const auto abandon = [&] {
-        if (p.line > 0) bank.Skip(p.line, "skipped the question: it ends without an ANSWER: line");
+        if (p.line > 0) bank.Skip(p.line, ImportMessage::NoAnswerLine);
         p = {};
     };
     while (at <= text.size()) {
@@ -78,7 +78,7 @@ ImportedBank ReadAiken(std::string_view text) {
         }
         if (line.rfind("ANSWER:", 0) == 0 || line.rfind("ANSWER :", 0) == 0) {
             if (p.line == 0) {
-                bank.Skip(lineNo, "skipped an ANSWER: line that follows no question");
+                bank.Skip(lineNo, ImportMessage::StrayAnswerLine);
             } else {
                 Finish(p, line, bank);
             }
@@ -90,11 +90,11 @@ ImportedBank ReadAiken(std::string_view text) {
         if (letter != 0 && letter == 'A' + static_cast<int>(p.options.size())) {
             p.options.push_back(line.substr(3));
         } else if (letter != 0 && !p.options.empty()) {
-            p.broken = true;
-            p.why = "option " + std::string(1, letter) + " at line " + std::to_string(lineNo) + " is out of letter order";
+            if (p.broken.empty()) {
+                p.broken = bank.Say(ImportMessage::OptionOutOfOrder, {std::string(1, letter), std::to_string(lineNo)});
+            }
         } else if (!p.options.empty()) {
-            p.broken = true;
-            p.why = "the line " + std::to_string(lineNo) + " after its options is neither an option nor ANSWER:";
+            if (p.broken.empty()) p.broken = bank.Say(ImportMessage::LineAfterOptions, {std::to_string(lineNo)});
         } else {
             p.textLines.push_back(line);
         }

@@ -23,20 +23,20 @@ bool WritableTarget(const std::filesystem::path& dir) {
 
 int RunImport(const ImportRequest& request, std::ostream& out) {
     const std::string source = request.source.string();
+    const Language language = request.check.language;
     const auto fail = [&](int line, const std::string& reason) {
         out << source << ":" << line << ": error: " << reason << "\n";
         return 1;
     };
     std::ifstream in(request.source, std::ios::binary);
-    if (!in) return fail(1, "can not open the file");
+    if (!in) return fail(1, Say(language, ImportMessage::CannotOpen));
     std::ostringstream text;
     text << in.rdbuf();
     if (!WritableTarget(request.out)) {
-        return fail(1, "will not write into " + request.out.string() +
-                           ": it is not a folder, or it holds other files and no bank; name a new or empty folder");
+        return fail(1, Say(language, ImportMessage::WillNotWrite, {request.out.string()}));
     }
     const SourceFormat format = request.format.value_or(GuessFormat(request.source, text.str()));
-    ImportedBank bank = ReadSource(format, text.str(), request.source.parent_path());
+    ImportedBank bank = ReadSource(format, text.str(), request.source.parent_path(), language);
     if (bank.failure) return fail(bank.failure->line, bank.failure->reason);
 
     WriteOptions options;
@@ -49,16 +49,17 @@ int RunImport(const ImportRequest& request, std::ostream& out) {
         out << source << ":" << note.line << ": warning: " << note.reason << "\n";
         skipped += note.skipped;
     }
-    if (layout.questionCount == 0) return fail(1, "no question could be imported; the bank folder was not written");
+    if (layout.questionCount == 0) return fail(1, Say(language, ImportMessage::NothingImported));
     std::string error;
-    if (!WriteBankFolder(layout, request.out, error)) return fail(1, error);
+    if (!WriteBankFolder(layout, request.out, language, error)) return fail(1, error);
 
     const CheckReport report = CheckBank(request.out, request.check);
     for (const Finding& finding : report.findings) out << FormatFinding(finding) << "\n";
-    out << source << " (" << FormatName(format) << "): " << layout.questionCount << " question(s) written to "
-        << request.out.string() << " in " << layout.unitCount << " unit(s) and " << layout.topicCount << " topic(s), "
-        << skipped << " item(s) skipped; the check found " << report.Errors() << " error(s), " << report.Warnings()
-        << " warning(s)\n";
+    out << Say(language, ImportMessage::Summary,
+               {source, FormatName(format), std::to_string(layout.questionCount), request.out.string(),
+                std::to_string(layout.unitCount), std::to_string(layout.topicCount), std::to_string(skipped),
+                std::to_string(report.Errors()), std::to_string(report.Warnings())})
+        << "\n";
     return report.HasErrors() ? 1 : 0;
 }
 

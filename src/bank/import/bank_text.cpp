@@ -7,6 +7,8 @@
 #include <cctype>
 #include <map>
 
+#include "bank/import/import_messages.h"
+
 namespace ov::bank::import {
 namespace {
 
@@ -16,11 +18,13 @@ struct Piece {
 };
 
 struct Pieces {
+    Language language = Language::English;
     std::vector<Piece> list;
     std::vector<std::string> images;
     std::vector<std::string> changes;
 
-    void Note(const std::string& change) {
+    void Note(ImportMessage message, std::string_view arg = {}) {
+        const std::string change = Say(language, message, {arg});
         if (std::find(changes.begin(), changes.end(), change) == changes.end()) changes.push_back(change);
     }
     void Add(Piece::Kind kind) { list.push_back({kind, {}}); }
@@ -173,8 +177,9 @@ std::string AttributeValue(std::string_view tag, std::string_view name) {
     return {};
 }
 
-Pieces ParseHtml(std::string_view html) {
+Pieces ParseHtml(std::string_view html, Language language) {
     Pieces pieces;
+    pieces.language = language;
     int sup = 0;
     int sub = 0;
     std::string run;
@@ -233,19 +238,20 @@ Pieces ParseHtml(std::string_view html) {
             pieces.images.push_back(AttributeValue(tag, "src"));
         } else if (name == "td" || name == "th") {
             if (!closing) pieces.AddText(" ");
-            pieces.Note("a table became plain text");
+            pieces.Note(ImportMessage::TableFlattened);
         } else if (!name.empty() && name != "span" && name != "font") {
-            pieces.Note("dropped the formatting <" + name + ">");
+            pieces.Note(ImportMessage::FormattingDropped, name);
         }
     }
     flush();
-    if (lostRaised) pieces.Note("dropped <sup>/<sub> around letters");
+    if (lostRaised) pieces.Note(ImportMessage::RaisedLettersDropped);
     return pieces;
 }
 
-Pieces ParseSource(std::string_view source, SourceKind kind) {
-    if (kind == SourceKind::Html) return ParseHtml(source);
+Pieces ParseSource(std::string_view source, SourceKind kind, Language language) {
+    if (kind == SourceKind::Html) return ParseHtml(source, language);
     Pieces pieces;
+    pieces.language = language;
     AddMarkedText(source, pieces, true);
     return pieces;
 }
@@ -259,22 +265,22 @@ std::string SafeCharacters(std::string_view text, bool question, Pieces& pieces)
             // In a question text "[" then a space shows "<", and "]" shows ">".
             out += c == '<' ? "[" : "]";
             if (c == '<' && (i + 1 >= text.size() || text[i + 1] != ' ')) out += ' ';
-            pieces.Note("wrote '<' as \"[ \" and '>' as \"]\" (the way a question text shows them)");
+            pieces.Note(ImportMessage::AngleInText);
         } else if (c == '<' || c == '>') {
             out += c == '<' ? "˂" : "˃";
-            pieces.Note("wrote '<' and '>' as '˂' and '˃' (an option can not show them)");
+            pieces.Note(ImportMessage::AngleInOption);
         } else if (c == '&') {
             out += " ve ";
-            pieces.Note("wrote '&' as \"ve\" (the bank can not show it)");
+            pieces.Note(ImportMessage::Ampersand);
         } else if (question && (c == '[' || c == ']')) {
             out += c == '[' ? "⁅" : "⁆";
-            pieces.Note("wrote square brackets as '⁅' and '⁆' (a question text uses them for markup)");
+            pieces.Note(ImportMessage::SquareBrackets);
         } else if (!question && c == '{' && (text.compare(i, 3, "{C}") == 0 || text.compare(i, 3, "{|}") == 0)) {
             out += '(';
             out += text[i + 1];
             out += ')';
             i += 2;
-            pieces.Note("wrote {C} or {|} with round brackets (the exam uses them as markers)");
+            pieces.Note(ImportMessage::ExamMarker);
         } else if (static_cast<unsigned char>(c) == 0xC2 && i + 1 < text.size() &&
                    static_cast<unsigned char>(text[i + 1]) == 0xA0) {
             out += ' ';
@@ -301,8 +307,8 @@ std::string CollapseSpaces(std::string_view text) {
 
 }  // namespace
 
-ConvertedText ToQuestionText(std::string_view source, SourceKind kind) {
-    Pieces pieces = ParseSource(source, kind);
+ConvertedText ToQuestionText(std::string_view source, SourceKind kind, Language language) {
+    Pieces pieces = ParseSource(source, kind, language);
     // Lines of text with their bold spans; breaks between them (soft ones merge).
     std::string out;
     std::string line;
@@ -353,20 +359,20 @@ ConvertedText ToQuestionText(std::string_view source, SourceKind kind) {
     return {out, std::move(pieces.images), std::move(pieces.changes)};
 }
 
-ConvertedText ToOptionText(std::string_view source, SourceKind kind) {
-    Pieces pieces = ParseSource(source, kind);
+ConvertedText ToOptionText(std::string_view source, SourceKind kind, Language language) {
+    Pieces pieces = ParseSource(source, kind, language);
     std::string out;
     for (const Piece& piece : pieces.list) {
         if (piece.kind == Piece::Text) {
             out += SafeCharacters(piece.text, false, pieces);
         } else if (piece.kind == Piece::Break || piece.kind == Piece::SoftBreak) {
             out += ' ';
-            if (piece.kind == Piece::Break) pieces.Note("an option is one line: its line break became a space");
+            if (piece.kind == Piece::Break) pieces.Note(ImportMessage::OptionOneLine);
         } else {
-            pieces.Note("an option is plain text: its bold was dropped");
+            pieces.Note(ImportMessage::OptionBoldDropped);
         }
     }
-    if (!pieces.images.empty()) pieces.Note("an option can not hold a picture: dropped it");
+    if (!pieces.images.empty()) pieces.Note(ImportMessage::OptionPictureDropped);
     return {CollapseSpaces(out), std::move(pieces.images), std::move(pieces.changes)};
 }
 
@@ -383,6 +389,12 @@ std::string Trimmed(std::string_view text) {
     const std::size_t first = text.find_first_not_of(" \t\r\n");
     if (first == std::string_view::npos) return {};
     return std::string(text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1));
+}
+
+void MergeChanges(std::vector<std::string>& changes, const std::vector<std::string>& more) {
+    for (const std::string& change : more) {
+        if (std::find(changes.begin(), changes.end(), change) == changes.end()) changes.push_back(change);
+    }
 }
 
 std::string JoinChanges(const std::vector<std::string>& changes) {

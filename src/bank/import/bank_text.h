@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "bank/check_messages.h"
+
 namespace ov::bank::import {
 
 enum class SourceKind { Plain, Html };
@@ -17,14 +19,14 @@ enum class SourceKind { Plain, Html };
 struct ConvertedText {
     std::string text;
     std::vector<std::string> images;    // src of every <img>, in order (HTML only)
-    std::vector<std::string> changes;   // one phrase per kind of change, e.g. "dropped <i>"
+    std::vector<std::string> changes;   // one phrase per kind of change, e.g. "dropped the formatting <i>"
 };
 
 // A question text: line breaks ([br] in plain text kept, <br>, paragraphs, or a
 // new line) become [br]; <b>/<strong> (or [b] in plain text) become [b]..[/b].
-ConvertedText ToQuestionText(std::string_view source, SourceKind kind);
+ConvertedText ToQuestionText(std::string_view source, SourceKind kind, Language language = Language::English);
 // An option text: one line of plain text; breaks become spaces, bold is dropped.
-ConvertedText ToOptionText(std::string_view source, SourceKind kind);
+ConvertedText ToOptionText(std::string_view source, SourceKind kind, Language language = Language::English);
 
 // Html when the text holds a tag (<b>, </p>, <br/>, ...), else Plain: for formats
 // whose texts may be either.
@@ -35,5 +37,7 @@ std::string Trimmed(std::string_view text);
 
 // "a; b; c" of the changes, for one note per item.
 std::string JoinChanges(const std::vector<std::string>& changes);
+// Adds the changes of `more` that `changes` does not hold yet.
+void MergeChanges(std::vector<std::string>& changes, const std::vector<std::string>& more);
 
 }  // namespace ov::bank::import

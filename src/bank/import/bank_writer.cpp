@@ -116,22 +116,21 @@ std::size_t CodePoints(std::string_view text) {
 // Closes up empty options; false (with a note) when the question can not stand.
 bool SettleOptions(ImportedQuestion& q, ImportedBank& bank) {
     if (Trimmed(q.text).empty()) {
-        bank.Skip(q.line, "the question has no text");
+        bank.Skip(q.line, ImportMessage::NoText);
         return false;
     }
     if (q.answer < 1 || q.answer > static_cast<int>(q.options.size()) || Trimmed(q.options[q.answer - 1]).empty()) {
-        bank.Skip(q.line, "the correct answer names no filled option");
+        bank.Skip(q.line, ImportMessage::AnswerNamesNoOption);
         return false;
     }
     if (const std::size_t length = CodePoints(q.text); length > kMaxQuestionTextChars) {
-        bank.Skip(q.line, "the question text has " + std::to_string(length) + " characters; the bank allows " +
-                              std::to_string(kMaxQuestionTextChars));
+        bank.Skip(q.line, ImportMessage::TextTooLong, {std::to_string(length), std::to_string(kMaxQuestionTextChars)});
         return false;
     }
     for (std::size_t k = 0; k < q.options.size(); ++k) {
         if (const std::size_t length = CodePoints(q.options[k]); length > kMaxOptionChars) {
-            bank.Skip(q.line, "option " + std::string(1, static_cast<char>('A' + k)) + " has " + std::to_string(length) +
-                                  " characters; the bank allows " + std::to_string(kMaxOptionChars));
+            bank.Skip(q.line, ImportMessage::OptionTooLong,
+                      {std::string(1, static_cast<char>('A' + k)), std::to_string(length), std::to_string(kMaxOptionChars)});
             return false;
         }
     }
@@ -147,15 +146,15 @@ bool SettleOptions(ImportedQuestion& q, ImportedBank& bank) {
         if (static_cast<int>(k) + 1 == q.answer) answer = static_cast<int>(filled.size());
     }
     if (filled.size() < 2) {
-        bank.Skip(q.line, "a question needs at least two filled options");
+        bank.Skip(q.line, ImportMessage::TooFewOptions);
         return false;
     }
     if (filled.size() > 5) {
-        bank.Skip(q.line, "the question has " + std::to_string(filled.size()) + " options; the bank holds at most five (A to E)");
+        bank.Skip(q.line, ImportMessage::TooManyOptions, {std::to_string(filled.size())});
         return false;
     }
     if (gap) {
-        bank.Change(q.line, "moved the options after an empty one up (an empty option hides its button)");
+        bank.Change(q.line, ImportMessage::OptionsMovedUp);
     }
     q.options = std::move(filled);
     q.answer = answer;
@@ -188,12 +187,12 @@ BankLayout LayOutBank(ImportedBank& bank, const WriteOptions& options) {
         const int unit = units.NumberOf(q.unit);
         const int topic = topics[unit].NumberOf(q.topic);
         if (unit > kUnitCount) {
-            bank.Skip(q.line, "unit \"" + q.unit + "\" is unit " + std::to_string(unit) + "; the bank holds ten units");
+            bank.Skip(q.line, ImportMessage::TooManyUnits, {q.unit, std::to_string(unit)});
             continue;
         }
         if (topic > options.topicButtons) {
-            bank.Skip(q.line, "topic \"" + q.topic + "\" is topic " + std::to_string(topic) + " of unit \"" + q.unit +
-                                  "\"; the topic page has " + std::to_string(options.topicButtons) + " buttons");
+            bank.Skip(q.line, ImportMessage::TooManyTopics,
+                      {q.topic, std::to_string(topic), q.unit, std::to_string(options.topicButtons)});
             continue;
         }
         if (!q.picture.empty()) {
@@ -235,18 +234,18 @@ BankLayout LayOutBank(ImportedBank& bank, const WriteOptions& options) {
     return layout;
 }
 
-bool WriteBankFolder(const BankLayout& layout, const std::filesystem::path& dir, std::string& error) {
+bool WriteBankFolder(const BankLayout& layout, const std::filesystem::path& dir, Language language, std::string& error) {
     std::error_code ec;
     std::filesystem::create_directories(dir / kPicturesFolder, ec);
     if (ec) {
-        error = (dir / kPicturesFolder).string() + ": can not create the folder: " + ec.message();
+        error = (dir / kPicturesFolder).string() + ": " + Say(language, ImportMessage::CannotCreateFolder, {ec.message()});
         return false;
     }
     const auto write = [&](const std::filesystem::path& path, const std::string& bytes) {
         std::ofstream out(path, std::ios::binary | std::ios::trunc);
         out << bytes;
         if (!out.flush()) {
-            error = path.string() + ": can not write the file";
+            error = path.string() + ": " + Say(language, ImportMessage::CannotWriteFile);
             return false;
         }
         return true;

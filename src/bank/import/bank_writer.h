@@ -36,8 +36,8 @@ struct BankLayout {
 // Lays `bank` out; notes for what is skipped or changed go into bank.notes.
 BankLayout LayOutBank(ImportedBank& bank, const WriteOptions& options = {});
 
-// Writes a layout into `dir` (created when missing). False with `error` set when
-// the folder can not be written.
-bool WriteBankFolder(const BankLayout& layout, const std::filesystem::path& dir, std::string& error);
+// Writes a layout into `dir` (created when missing). False with `error` set (the
+// path and why, in `language`) when the folder can not be written.
+bool WriteBankFolder(const BankLayout& layout, const std::filesystem::path& dir, Language language, std::string& error);
 
 }  // namespace ov::bank::import

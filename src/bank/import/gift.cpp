@@ -114,7 +114,7 @@ void ReadItem(const Block& block, const Category& category, const std::filesyste
             rest.remove_prefix(close + 2);
         }
     }
-    const std::string what = "question" + (title.empty() ? "" : " \"" + title + "\"");
+    const std::string what = QuestionCalled(bank.language, title);
     const std::string trimmed = Trimmed(rest);
     rest = trimmed;
     std::optional<SourceKind> kind;
@@ -129,16 +129,12 @@ void ReadItem(const Block& block, const Category& category, const std::filesyste
     const std::size_t open = FindUnescaped(rest, '{');
     const std::size_t close = open == std::string_view::npos ? open : FindUnescaped(rest, '}', open);
     if (open == std::string_view::npos || close == std::string_view::npos) {
-        bank.Skip(block.line, "skipped the description " + what + ": it has no answers between { and }");
-        return;
+        return bank.Skip(block.line, ImportMessage::SkippedDescription, {what});
     }
     const std::string body = Trimmed(rest.substr(open + 1, close - open - 1));
     const std::string before = Trimmed(rest.substr(0, open));
     const std::string after = Trimmed(rest.substr(close + 1));
-    const auto skip = [&](std::string_view type) {
-        bank.Skip(block.line, "skipped the " + std::string(type) + " " + what +
-                                  ": the bank takes multiple-choice questions only");
-    };
+    const auto skip = [&](std::string_view type) { bank.Skip(block.line, ImportMessage::SkippedType, {type, what}); };
     if (body.empty()) return skip("essay");
     if (body[0] == '#') return skip("numerical");
     const std::string upper = [&] {
@@ -164,20 +160,18 @@ void ReadItem(const Block& block, const Category& category, const std::filesyste
     std::vector<std::string> changes;
     if (!after.empty()) {
         source += " _____ " + Unescaped(after);
-        changes.push_back("the answer gap in the text became \"_____\"");
+        changes.push_back(bank.Say(ImportMessage::AnswerGap));
     }
     const SourceKind textKind = kind.value_or(GuessKind(source));
-    ConvertedText text = ToQuestionText(source, textKind);
+    ConvertedText text = ToQuestionText(source, textKind, bank.language);
     q.text = text.text;
     changes.insert(changes.end(), text.changes.begin(), text.changes.end());
     int correct = 0;
     bool partial = false;
     for (const Answer& a : answers) {
         const std::string option = Unescaped(a.text);
-        ConvertedText converted = ToOptionText(option, kind.value_or(GuessKind(option)));
-        for (const std::string& change : converted.changes) {
-            if (std::find(changes.begin(), changes.end(), change) == changes.end()) changes.push_back(change);
-        }
+        ConvertedText converted = ToOptionText(option, kind.value_or(GuessKind(option)), bank.language);
+        MergeChanges(changes, converted.changes);
         q.options.push_back(converted.text);
         if (a.correct || a.weight == 100) {
             ++correct;
@@ -187,28 +181,27 @@ void ReadItem(const Block& block, const Category& category, const std::filesyste
         }
     }
     if (correct != 1 || partial) {
-        bank.Skip(block.line, "skipped " + what + ": it has " + std::to_string(correct) + " correct answer(s)" +
-                                  (partial ? " and answers worth part marks" : "") +
-                                  "; the bank takes exactly one correct answer");
-        return;
+        return bank.Skip(block.line, partial ? ImportMessage::CorrectCountAndPart : ImportMessage::CorrectCount,
+                         {what, std::to_string(correct)});
     }
     if (!text.images.empty()) {
         const std::string& src = text.images.front();
         if (src.rfind("@@PLUGINFILE@@", 0) == 0) {
-            bank.Change(block.line, "picture \"" + src + "\" lives in Moodle, not beside the file; the question was kept without it");
+            bank.Change(block.line, ImportMessage::PictureInMoodle, {src});
         } else {
             AttachPictureFile(bank, q, sourceDir, src, block.line);
         }
-        if (text.images.size() > 1) changes.push_back("a question holds one picture: kept the first");
+        if (text.images.size() > 1) changes.push_back(bank.Say(ImportMessage::OnePicture));
     }
-    if (!changes.empty()) bank.Change(block.line, "changed " + what + ": " + JoinChanges(changes));
+    if (!changes.empty()) bank.Change(block.line, ImportMessage::ChangedQuestion, {what, JoinChanges(changes)});
     bank.questions.push_back(std::move(q));
 }
 
 }  // namespace
 
-ImportedBank ReadGift(std::string_view text, const std::filesystem::path& sourceDir) {
+ImportedBank ReadGift(std::string_view text, const std::filesystem::path& sourceDir, Language language) {
     ImportedBank bank;
+    bank.language = language;
     Category category;
     for (const Block& block : Blocks(text)) {
         if (block.text.rfind("$CATEGORY:", 0) == 0) {

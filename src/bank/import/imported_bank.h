@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "bank/import/import_messages.h"
+
 namespace ov::bank::import {
 
 struct ImportNote {
@@ -36,8 +38,21 @@ struct ImportedBank {
     // Set when the source can not be read at all (e.g. not well-formed XML).
     std::optional<ImportNote> failure;
 
-    void Skip(int line, std::string reason) { notes.push_back({line, true, std::move(reason)}); }
-    void Change(int line, std::string reason) { notes.push_back({line, false, std::move(reason)}); }
+    // The language of every note and of the failure.
+    Language language = Language::English;
+
+    std::string Say(ImportMessage message, std::initializer_list<std::string_view> args = {}) const {
+        return import::Say(language, message, args);
+    }
+    void Skip(int line, ImportMessage message, std::initializer_list<std::string_view> args = {}) {
+        notes.push_back({line, true, Say(message, args)});
+    }
+    void Change(int line, ImportMessage message, std::initializer_list<std::string_view> args = {}) {
+        notes.push_back({line, false, Say(message, args)});
+    }
+    void Fail(int line, ImportMessage message, std::initializer_list<std::string_view> args = {}) {
+        failure = ImportNote{line, true, Say(message, args)};
+    }
 };
 
 }  // namespace ov::bank::import

@@ -48,24 +48,20 @@ std::optional<std::string> EmbeddedFile(const xml::Node& holder, const std::stri
     return std::nullopt;
 }
 
-std::string QuestionName(const xml::Node& question) {
-    const std::string name = question.Child("name").Child("text").TextContent();
-    return name.empty() ? "" : " \"" + name + "\"";
-}
+std::string QuestionName(const xml::Node& question) { return question.Child("name").Child("text").TextContent(); }
 
 void ReadMultichoice(const xml::Node& entry, const Category& category, ImportedBank& bank) {
     const int line = LineOf(entry);
-    const std::string what = "question" + QuestionName(entry);
+    const std::string what = QuestionCalled(bank.language, QuestionName(entry));
     if (entry.Child("single").TextContent() == "false" || entry.Child("single").TextContent() == "0") {
-        bank.Skip(line, "skipped " + what + ": it allows several answers; the bank takes one correct answer");
-        return;
+        return bank.Skip(line, ImportMessage::SeveralAnswersAllowed, {what});
     }
     ImportedQuestion q;
     q.line = line;
     q.unit = category.unit;
     q.topic = category.topic;
     const xml::Node textHolder = entry.Child("questiontext");
-    ConvertedText text = ToQuestionText(textHolder.Child("text").TextContent(), KindOf(textHolder));
+    ConvertedText text = ToQuestionText(textHolder.Child("text").TextContent(), KindOf(textHolder), bank.language);
     q.text = text.text;
     std::vector<std::string> changes = text.changes;
     int correct = 0;
@@ -73,10 +69,8 @@ void ReadMultichoice(const xml::Node& entry, const Category& category, ImportedB
     for (xml::Node c = entry.FirstChild(); c; c = c.NextSibling()) {
         if (c.Kind() != xml::NodeKind::Element || c.Name() != "answer") continue;
         const double fraction = std::atof(c.Attribute("fraction").c_str());
-        ConvertedText option = ToOptionText(c.Child("text").TextContent(), KindOf(c));
-        for (const std::string& change : option.changes) {
-            if (std::find(changes.begin(), changes.end(), change) == changes.end()) changes.push_back(change);
-        }
+        ConvertedText option = ToOptionText(c.Child("text").TextContent(), KindOf(c), bank.language);
+        MergeChanges(changes, option.changes);
         q.options.push_back(option.text);
         if (fraction >= 99.99) {
             ++correct;
@@ -86,10 +80,8 @@ void ReadMultichoice(const xml::Node& entry, const Category& category, ImportedB
         }
     }
     if (correct != 1 || partial) {
-        bank.Skip(line, "skipped " + what + ": it has " + std::to_string(correct) +
-                            " answer(s) worth full marks" + (partial ? " and answers worth part marks" : "") +
-                            "; the bank takes exactly one correct answer");
-        return;
+        return bank.Skip(line, partial ? ImportMessage::FullMarksAndPart : ImportMessage::FullMarks,
+                         {what, std::to_string(correct)});
     }
     if (!text.images.empty()) {
         const std::string& src = text.images.front();
@@ -98,30 +90,31 @@ void ReadMultichoice(const xml::Node& entry, const Category& category, ImportedB
             if (const std::optional<std::string> bytes = EmbeddedFile(textHolder, name)) {
                 AttachPicture(bank, q, name, *bytes, line);
             } else {
-                bank.Change(line, "picture \"" + name + "\" is not embedded in the file; the question was kept without it");
+                bank.Change(line, ImportMessage::PictureNotEmbedded, {name});
             }
         } else {
-            bank.Change(line, "picture \"" + src + "\" is not embedded in the file; the question was kept without it");
+            bank.Change(line, ImportMessage::PictureNotEmbedded, {src});
         }
-        if (text.images.size() > 1) changes.push_back("a question holds one picture: kept the first");
+        if (text.images.size() > 1) changes.push_back(bank.Say(ImportMessage::OnePicture));
     }
-    if (!changes.empty()) bank.Change(line, "changed " + what + ": " + JoinChanges(changes));
+    if (!changes.empty()) bank.Change(line, ImportMessage::ChangedQuestion, {what, JoinChanges(changes)});
     bank.questions.push_back(std::move(q));
 }
 
 }  // namespace
 
-ImportedBank ReadMoodleXml(std::string_view text) {
+ImportedBank ReadMoodleXml(std::string_view text, Language language) {
     ImportedBank bank;
+    bank.language = language;
     xml::Document doc;
     const xml::ParseResult parsed = doc.Parse(text);
     if (!parsed) {
-        bank.failure = ImportNote{parsed.position.line, true, "not well-formed XML: " + parsed.message};
+        bank.Fail(parsed.position.line, ImportMessage::NotXml, {parsed.message});
         return bank;
     }
     const xml::Node quiz = doc.DocumentElement();
     if (quiz.Name() != "quiz") {
-        bank.failure = ImportNote{LineOf(quiz), true, "the root element is <" + quiz.Name() + ">; Moodle XML has <quiz>"};
+        bank.Fail(LineOf(quiz), ImportMessage::RootNotQuiz, {quiz.Name()});
         return bank;
     }
     Category category;
@@ -133,8 +126,8 @@ ImportedBank ReadMoodleXml(std::string_view text) {
         } else if (type == "multichoice") {
             ReadMultichoice(entry, category, bank);
         } else {
-            bank.Skip(LineOf(entry), "skipped the " + (type.empty() ? std::string("untyped") : type) + " question" +
-                                         QuestionName(entry) + ": the bank takes multiple-choice questions only");
+            bank.Skip(LineOf(entry), ImportMessage::SkippedType,
+                      {type.empty() ? "untyped" : type, QuestionCalled(bank.language, QuestionName(entry))});
         }
     }
     return bank;

@@ -63,21 +63,21 @@ int FirstLineNotUtf8(std::string_view text) {
 
 }  // namespace
 
-ImportedBank ReadSource(SourceFormat format, std::string_view text, const std::filesystem::path& sourceDir) {
+ImportedBank ReadSource(SourceFormat format, std::string_view text, const std::filesystem::path& sourceDir,
+                        Language language) {
     // A byte-order mark at the start is no part of the text.
     if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
     if (const int line = FirstLineNotUtf8(text); line > 0) {
         ImportedBank bank;
-        bank.failure = ImportNote{line, true,
-                                  "not UTF-8 text; save the file as UTF-8 (in Excel: \"CSV UTF-8\"; in other programs: "
-                                  "\"Save as\", encoding UTF-8)"};
+        bank.language = language;
+        bank.Fail(line, ImportMessage::NotUtf8);
         return bank;
     }
     switch (format) {
-        case SourceFormat::MoodleXml: return ReadMoodleXml(text);
-        case SourceFormat::Gift: return ReadGift(text, sourceDir);
-        case SourceFormat::Aiken: return ReadAiken(text);
-        case SourceFormat::Csv: return ReadSpreadsheetCsv(text, sourceDir);
+        case SourceFormat::MoodleXml: return ReadMoodleXml(text, language);
+        case SourceFormat::Gift: return ReadGift(text, sourceDir, language);
+        case SourceFormat::Aiken: return ReadAiken(text, language);
+        case SourceFormat::Csv: return ReadSpreadsheetCsv(text, sourceDir, language);
     }
     return {};
 }

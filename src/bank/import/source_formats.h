@@ -20,12 +20,16 @@ std::string_view FormatName(SourceFormat format);
 SourceFormat GuessFormat(const std::filesystem::path& file, std::string_view text);
 
 // `sourceDir` is where pictures named by the source are looked up.
-ImportedBank ReadMoodleXml(std::string_view text);
-ImportedBank ReadGift(std::string_view text, const std::filesystem::path& sourceDir);
-ImportedBank ReadAiken(std::string_view text);
-ImportedBank ReadSpreadsheetCsv(std::string_view text, const std::filesystem::path& sourceDir);
+// `language` is the language of the notes.
+ImportedBank ReadMoodleXml(std::string_view text, Language language = Language::English);
+ImportedBank ReadGift(std::string_view text, const std::filesystem::path& sourceDir,
+                      Language language = Language::English);
+ImportedBank ReadAiken(std::string_view text, Language language = Language::English);
+ImportedBank ReadSpreadsheetCsv(std::string_view text, const std::filesystem::path& sourceDir,
+                                Language language = Language::English);
 
-ImportedBank ReadSource(SourceFormat format, std::string_view text, const std::filesystem::path& sourceDir);
+ImportedBank ReadSource(SourceFormat format, std::string_view text, const std::filesystem::path& sourceDir,
+                        Language language = Language::English);
 
 // A category path "$course$/top/Unit/Topic/Deeper" as unit "Unit" and topic
 // "Topic / Deeper" (Moodle's "//" stands for a slash inside a name).

@@ -43,12 +43,8 @@ std::string PictureKind(std::string_view bytes) {
 void AttachPicture(ImportedBank& bank, ImportedQuestion& question, const std::string& name, const std::string& bytes,
                    int line) {
     const std::string kind = PictureKind(bytes);
-    if (kind != "PNG") {
-        bank.Change(line, "picture \"" + name + "\" is " + (kind.empty() ? "not a picture the app knows" : "a " + kind + " file") +
-                              "; the app shows PNG pictures only, so the question was kept without it (save it as PNG, "
-                              "put it in pictures/ and write its name in <image>)");
-        return;
-    }
+    if (kind.empty()) return bank.Change(line, ImportMessage::PictureUnknown, {name});
+    if (kind != "PNG") return bank.Change(line, ImportMessage::PictureNotPng, {name, kind});
     question.picture = name;
     bank.pictures.push_back({name, bytes});
 }
@@ -56,23 +52,15 @@ void AttachPicture(ImportedBank& bank, ImportedQuestion& question, const std::st
 void AttachPictureFile(ImportedBank& bank, ImportedQuestion& question, const std::filesystem::path& sourceDir,
                        std::string_view reference, int line) {
     const std::string ref(reference);
-    const auto refuse = [&](const std::string& why) {
-        bank.Change(line, "picture \"" + ref + "\" " + why + "; the question was kept without it");
-    };
     if (ref.find("://") != std::string::npos || ref.rfind("data:", 0) == 0) {
-        refuse("is not a file beside the source (the import reads no web address)");
-        return;
+        return bank.Change(line, ImportMessage::PictureWebAddress, {ref});
     }
     const std::filesystem::path relative = std::filesystem::path(ref).lexically_normal();
     if (relative.is_absolute() || relative.empty() || *relative.begin() == "..") {
-        refuse("must be named relative to the source file's folder, inside it");
-        return;
+        return bank.Change(line, ImportMessage::PictureNotInside, {ref});
     }
     std::ifstream in(sourceDir / relative, std::ios::binary);
-    if (!in) {
-        refuse("was not found in " + sourceDir.string());
-        return;
-    }
+    if (!in) return bank.Change(line, ImportMessage::PictureNotFound, {ref, sourceDir.string()});
     std::ostringstream bytes;
     bytes << in.rdbuf();
     AttachPicture(bank, question, relative.generic_string(), bytes.str(), line);

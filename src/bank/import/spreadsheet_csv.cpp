@@ -97,12 +97,13 @@ std::string ColumnKey(std::string_view header) {
 
 }  // namespace
 
-ImportedBank ReadSpreadsheetCsv(std::string_view text, const std::filesystem::path& sourceDir) {
+ImportedBank ReadSpreadsheetCsv(std::string_view text, const std::filesystem::path& sourceDir, Language language) {
     ImportedBank bank;
+    bank.language = language;
     int unclosed = 0;
     const std::vector<Row> rows = Rows(text, Separator(text), unclosed);
     if (rows.empty()) {
-        bank.failure = ImportNote{1, true, "the file is empty; it needs the header row soru,A,B,C,D,E,cevap,unite,konu,resim"};
+        bank.Fail(1, ImportMessage::CsvEmpty);
         return bank;
     }
     std::map<std::string, std::size_t> columns;
@@ -110,21 +111,19 @@ ImportedBank ReadSpreadsheetCsv(std::string_view text, const std::filesystem::pa
         const std::string key = ColumnKey(rows[0].cells[k]);
         static const std::array<std::string_view, 10> kKnown{"soru", "A", "B", "C", "D", "E", "cevap", "unite", "konu", "resim"};
         if (std::find(kKnown.begin(), kKnown.end(), key) == kKnown.end()) {
-            bank.Change(rows[0].line, "ignored the column \"" + Trimmed(rows[0].cells[k]) + "\"");
+            bank.Change(rows[0].line, ImportMessage::IgnoredColumn, {Trimmed(rows[0].cells[k])});
         } else {
             columns.emplace(key, k);
         }
     }
     for (const char* required : {"soru", "A", "B", "cevap"}) {
         if (!columns.count(required)) {
-            bank.failure = ImportNote{rows[0].line, true,
-                                      std::string("the header row has no column \"") + required +
-                                          "\"; it must be soru,A,B,C,D,E,cevap,unite,konu,resim"};
+            bank.Fail(rows[0].line, ImportMessage::CsvColumnMissing, {required});
             return bank;
         }
     }
     if (unclosed > 0) {
-        bank.Change(unclosed, "a quote opened here is never closed; the rest of the file was read as one cell");
+        bank.Change(unclosed, ImportMessage::UnclosedQuote);
     }
     for (std::size_t r = 1; r < rows.size(); ++r) {
         const Row& row = rows[r];
@@ -139,7 +138,7 @@ ImportedBank ReadSpreadsheetCsv(std::string_view text, const std::filesystem::pa
             std::toupper(static_cast<unsigned char>(answer[0])) <= 'E')
             number = std::toupper(static_cast<unsigned char>(answer[0])) - 'A' + 1;
         if (number == 0) {
-            bank.Skip(row.line, "skipped the row: cevap is \"" + answer + "\"; write the letter A to E (or 1 to 5) of the correct option");
+            bank.Skip(row.line, ImportMessage::BadCevap, {answer});
             continue;
         }
         ImportedQuestion q;
@@ -148,19 +147,17 @@ ImportedBank ReadSpreadsheetCsv(std::string_view text, const std::filesystem::pa
         q.topic = cell("konu");
         q.answer = number;
         const std::string source = cell("soru");
-        ConvertedText converted = ToQuestionText(source, GuessKind(source));
+        ConvertedText converted = ToQuestionText(source, GuessKind(source), bank.language);
         q.text = converted.text;
         std::vector<std::string> changes = converted.changes;
         for (const char* letter : {"A", "B", "C", "D", "E"}) {
             const std::string option = cell(letter);
-            ConvertedText o = ToOptionText(option, GuessKind(option));
-            for (const std::string& change : o.changes) {
-                if (std::find(changes.begin(), changes.end(), change) == changes.end()) changes.push_back(change);
-            }
+            ConvertedText o = ToOptionText(option, GuessKind(option), bank.language);
+            MergeChanges(changes, o.changes);
             q.options.push_back(o.text);
         }
-        if (row.cells.size() > rows[0].cells.size()) changes.push_back("ignored the cells past the header's columns");
-        if (!changes.empty()) bank.Change(row.line, "changed the row: " + JoinChanges(changes));
+        if (row.cells.size() > rows[0].cells.size()) changes.push_back(bank.Say(ImportMessage::ExtraCells));
+        if (!changes.empty()) bank.Change(row.line, ImportMessage::ChangedRow, {JoinChanges(changes)});
         if (const std::string picture = Trimmed(cell("resim")); !picture.empty()) {
             AttachPictureFile(bank, q, sourceDir, picture, row.line);
         }

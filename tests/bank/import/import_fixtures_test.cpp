@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "bank/import/bank_import.h"
+#include "bank/import/bank_text.h"
 
 namespace ov::bank::import {
 namespace {
@@ -103,6 +104,26 @@ TEST(ImportAiken, PutsEveryQuestionIntoOneUnitAndTopic) {
     EXPECT_NE(ReadAll(out / "uniteler.xml").find("<ad>Genel</ad>"), std::string::npos);
     EXPECT_EQ(ReadAll(out / "konular.xml").find("<unite>2</unite>"), std::string::npos);
     EXPECT_EQ(ReadAll(out / "unite1.xml"), ReadAll(out / "hepsi.xml"));
+    fs::remove_all(out);
+}
+
+// With a Turkish locale the import's own notes and summary are Turkish too.
+TEST(ImportLanguage, SpeaksTurkishWhenAsked) {
+    const fs::path out = FreshDir("turkish");
+    ImportRequest request{kFixtures / "ornek.xml", out, std::nullopt, {}};
+    request.check.language = Language::Turkish;
+    std::ostringstream printed;
+    ASSERT_EQ(RunImport(request, printed), 0) << printed.str();
+    const std::string text = printed.str();
+    for (const char* expected :
+         {"ornek.xml:164: warning: atlandı: \"Doğru mu yanlış mı\" sorusu (truefalse türünde); banka yalnızca çoktan "
+          "seçmeli soruları alır",
+          "ornek.xml:343: warning: atlandı: \"İki doğru cevap\" sorusu birden çok cevaba izin veriyor",
+          "(moodle): 40 soru " , "3 ünite ve 6 konu olarak yazıldı, 3 öğe atlandı; denetim 0 hata"}) {
+        EXPECT_NE(text.find(expected), std::string::npos) << expected << "\n" << text;
+    }
+    EXPECT_EQ(ToQuestionText("a &amp; b", SourceKind::Html, Language::Turkish).changes,
+              std::vector<std::string>{"gösterilemeyen '&' yerine \"ve\" yazıldı"});
     fs::remove_all(out);
 }
 

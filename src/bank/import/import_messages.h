@@ -1,0 +1,151 @@
+// Every message of the import, in English and Turkish, in one table: what was
+// skipped or changed in the source and, where it is plain, what to do. The
+// language follows the locale like the bank check's messages. {1}..{9} take the
+// arguments in order.
+#pragma once
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+#include "bank/check_messages.h"
+
+namespace ov::bank::import {
+
+// X(id, english, turkish)
+#define OV_IMPORT_MESSAGES(X)                                                                                        \
+    /* What a question is called in the other messages. */                                                          \
+    X(QuestionNamed, "question \"{1}\"", "\"{1}\" sorusu")                                                          \
+    X(QuestionUnnamed, "question", "soru")                                                                          \
+    /* Skipped items. */                                                                                            \
+    X(SkippedType, "skipped the {1} {2}: the bank takes multiple-choice questions only",                            \
+      "atlandı: {2} ({1} türünde); banka yalnızca çoktan seçmeli soruları alır")                                    \
+    X(SkippedDescription, "skipped the description {1}: it has no answers between { and }",                         \
+      "atlandı: {1} bir açıklama, { ile } arasında cevabı yok")                                                     \
+    X(SeveralAnswersAllowed, "skipped {1}: it allows several answers; the bank takes one correct answer",            \
+      "atlandı: {1} birden çok cevaba izin veriyor; banka tek doğru cevap alır")                                    \
+    X(FullMarks, "skipped {1}: it has {2} answer(s) worth full marks; the bank takes exactly one correct answer",    \
+      "atlandı: {1} içinde tam puanlı {2} cevap var; banka tam olarak bir doğru cevap alır")                        \
+    X(FullMarksAndPart, "skipped {1}: it has {2} answer(s) worth full marks and answers worth part marks; the bank " \
+                        "takes exactly one correct answer",                                                         \
+      "atlandı: {1} içinde tam puanlı {2} cevap ve kısmi puanlı cevaplar var; banka tam olarak bir doğru cevap alır") \
+    X(CorrectCount, "skipped {1}: it has {2} correct answer(s); the bank takes exactly one correct answer",          \
+      "atlandı: {1} içinde {2} doğru cevap var; banka tam olarak bir doğru cevap alır")                             \
+    X(CorrectCountAndPart, "skipped {1}: it has {2} correct answer(s) and answers worth part marks; the bank takes " \
+                           "exactly one correct answer",                                                            \
+      "atlandı: {1} içinde {2} doğru cevap ve kısmi puanlı cevaplar var; banka tam olarak bir doğru cevap alır")    \
+    X(NoOptions, "skipped the question: it has no options A., B., ...",                                              \
+      "atlandı: sorunun A., B., ... şıkları yok")                                                                    \
+    X(TooManyOptions, "skipped the question: it has {1} options; the bank holds at most five (A to E)",              \
+      "atlandı: sorunun {1} şıkkı var; bankada en çok beş şık (A'dan E'ye) olur")                                   \
+    X(AnswerNotAnOption, "skipped the question: ANSWER names \"{1}\", which is not one of its options",              \
+      "atlandı: ANSWER \"{1}\" diyor, bu sorunun şıklarından biri değil")                                           \
+    X(NoAnswerLine, "skipped the question: it ends without an ANSWER: line",                                         \
+      "atlandı: soru ANSWER: satırı olmadan bitiyor")                                                               \
+    X(StrayAnswerLine, "skipped an ANSWER: line that follows no question",                                           \
+      "atlandı: hiçbir soruya ait olmayan bir ANSWER: satırı")                                                      \
+    X(OptionOutOfOrder, "skipped the question: option {1} at line {2} is out of letter order",                       \
+      "atlandı: {2}. satırdaki {1} şıkkı harf sırasında değil")                                                     \
+    X(LineAfterOptions, "skipped the question: the line {1} after its options is neither an option nor ANSWER:",     \
+      "atlandı: şıklardan sonraki {1}. satır ne şık ne ANSWER:")                                                    \
+    X(BadCevap, "skipped the row: cevap is \"{1}\"; write the letter A to E (or 1 to 5) of the correct option",      \
+      "atlandı: satırın cevap hücresi \"{1}\"; doğru şıkkın harfini (A-E) ya da numarasını (1-5) yazın")            \
+    X(NoText, "the question has no text", "atlandı: sorunun metni yok")                                             \
+    X(AnswerNamesNoOption, "the correct answer names no filled option",                                              \
+      "atlandı: doğru cevap dolu bir şıkkı göstermiyor")                                                            \
+    X(TooFewOptions, "a question needs at least two filled options", "atlandı: bir soruda en az iki dolu şık olmalı") \
+    X(TextTooLong, "the question text has {1} characters; the bank allows {2}",                                      \
+      "atlandı: soru metni {1} karakter; bankada en çok {2} olur")                                                  \
+    X(OptionTooLong, "option {1} has {2} characters; the bank allows {3}",                                           \
+      "atlandı: {1} şıkkı {2} karakter; bankada en çok {3} olur")                                                   \
+    X(TooManyUnits, "unit \"{1}\" is unit {2}; the bank holds ten units",                                            \
+      "atlandı: \"{1}\" {2}. ünite olurdu; bankada on ünite olur")                                                  \
+    X(TooManyTopics, "topic \"{1}\" is topic {2} of unit \"{3}\"; the topic page has {4} buttons",                   \
+      "atlandı: \"{1}\", \"{3}\" ünitesinin {2}. konusu olurdu; konu ekranında {4} düğme var")                      \
+    /* Changed items: one note per item, its changes joined by "; ". */                                            \
+    X(ChangedQuestion, "changed {1}: {2}", "değiştirildi: {1}: {2}")                                                \
+    X(ChangedTheQuestion, "changed the question: {1}", "değiştirildi: soru: {1}")                                   \
+    X(ChangedRow, "changed the row: {1}", "değiştirildi: satır: {1}")                                               \
+    X(OptionsMovedUp, "moved the options after an empty one up (an empty option hides its button)",                  \
+      "değiştirildi: boş şıktan sonraki şıklar yukarı kaydırıldı (boş şıkkın düğmesi gizlenir)")                    \
+    X(IgnoredColumn, "ignored the column \"{1}\"", "\"{1}\" sütunu yok sayıldı")                                    \
+    X(UnclosedQuote, "a quote opened here is never closed; the rest of the file was read as one cell",              \
+      "burada açılan tırnak hiç kapanmıyor; dosyanın geri kalanı tek hücre olarak okundu")                          \
+    X(TableFlattened, "a table became plain text", "tablo düz metne çevrildi")                                      \
+    X(FormattingDropped, "dropped the formatting <{1}>", "<{1}> biçimi atıldı")                                     \
+    X(RaisedLettersDropped, "dropped <sup>/<sub> around letters", "harflerin çevresindeki <sup>/<sub> atıldı")      \
+    X(AngleInText, "wrote '<' as \"[ \" and '>' as \"]\" (the way a question text shows them)",                     \
+      "'<' yerine \"[ \", '>' yerine \"]\" yazıldı (soru metni onları böyle gösterir)")                              \
+    X(AngleInOption, "wrote '<' and '>' as '˂' and '˃' (an option can not show them)",                              \
+      "şıkta gösterilemeyen '<' ve '>' yerine '˂' ve '˃' yazıldı")                                                  \
+    X(Ampersand, "wrote '&' as \"ve\" (the bank can not show it)", "gösterilemeyen '&' yerine \"ve\" yazıldı")       \
+    X(SquareBrackets, "wrote square brackets as '⁅' and '⁆' (a question text uses them for markup)",                \
+      "soru metni köşeli ayracı işaret için kullandığından '⁅' ve '⁆' yazıldı")                                     \
+    X(ExamMarker, "wrote {C} or {|} with round brackets (the exam uses them as markers)",                           \
+      "sınavın işaretleri olan {C} ya da {|} yuvarlak ayraçla yazıldı")                                             \
+    X(OptionOneLine, "an option is one line: its line break became a space",                                         \
+      "şık tek satırdır: satır sonu boşluk oldu")                                                                   \
+    X(OptionBoldDropped, "an option is plain text: its bold was dropped", "şık düz metindir: kalın yazı atıldı")     \
+    X(OptionPictureDropped, "an option can not hold a picture: dropped it", "şıkta resim olamaz: resim atıldı")      \
+    X(AnswerGap, "the answer gap in the text became \"_____\"", "metindeki cevap boşluğu \"_____\" oldu")            \
+    X(OnePicture, "a question holds one picture: kept the first", "bir soruda tek resim olur: ilki alındı")          \
+    X(AikenNoPictures, "Aiken carries no pictures: dropped the <img>", "Aiken resim taşımaz: <img> atıldı")          \
+    X(ExtraCells, "ignored the cells past the header's columns", "başlığın sütunlarından sonraki hücreler yok sayıldı") \
+    /* Pictures: the question is kept without the picture. */                                                      \
+    X(PictureNotPng, "picture \"{1}\" is a {2} file; the app shows PNG pictures only, so the question was kept "     \
+                     "without it (save it as PNG, put it in pictures/ and write its name in <image>)",              \
+      "\"{1}\" resmi bir {2} dosyası; uygulama yalnızca PNG gösterir, bu yüzden soru resimsiz alındı (resmi PNG "    \
+      "olarak kaydedip pictures/ içine koyun ve adını <image> öğesine yazın)")                                     \
+    X(PictureUnknown, "picture \"{1}\" is not a picture the app knows; the question was kept without it (save it "  \
+                      "as PNG, put it in pictures/ and write its name in <image>)",                                 \
+      "\"{1}\" uygulamanın tanıdığı bir resim değil; soru resimsiz alındı (resmi PNG olarak kaydedip pictures/ "     \
+      "içine koyun ve adını <image> öğesine yazın)")                                                                \
+    X(PictureNotEmbedded, "picture \"{1}\" is not embedded in the file; the question was kept without it",           \
+      "\"{1}\" resmi dosyaya gömülü değil; soru resimsiz alındı")                                                   \
+    X(PictureInMoodle, "picture \"{1}\" lives in Moodle, not beside the file; the question was kept without it",     \
+      "\"{1}\" resmi Moodle'da duruyor, dosyanın yanında değil; soru resimsiz alındı")                              \
+    X(PictureWebAddress, "picture \"{1}\" is not a file beside the source (the import reads no web address); the "  \
+                         "question was kept without it",                                                            \
+      "\"{1}\" resmi kaynak dosyanın yanında bir dosya değil (içe aktarma web adresi okumaz); soru resimsiz alındı") \
+    X(PictureNotInside, "picture \"{1}\" must be named relative to the source file's folder, inside it; the "       \
+                        "question was kept without it",                                                             \
+      "\"{1}\" resmi kaynak dosyanın klasörüne göre, o klasörün içinde adlandırılmalı; soru resimsiz alındı")        \
+    X(PictureNotFound, "picture \"{1}\" was not found in {2}; the question was kept without it",                    \
+      "\"{1}\" resmi {2} içinde bulunamadı; soru resimsiz alındı")                                                  \
+    /* The source or the folder as a whole. */                                                                      \
+    X(NotUtf8, "not UTF-8 text; save the file as UTF-8 (in Excel: \"CSV UTF-8\"; in other programs: \"Save as\", "  \
+               "encoding UTF-8)",                                                                                   \
+      "UTF-8 metin değil; dosyayı UTF-8 olarak kaydedin (Excel'de: \"CSV UTF-8\"; başka programlarda: \"Farklı "    \
+      "kaydet\", kodlama UTF-8)")                                                                                   \
+    X(NotXml, "not well-formed XML: {1}", "XML bozuk: {1}")                                                         \
+    X(RootNotQuiz, "the root element is <{1}>; Moodle XML has <quiz>", "en dıştaki öğe <{1}>; Moodle XML'de <quiz> olur") \
+    X(CsvEmpty, "the file is empty; it needs the header row soru,A,B,C,D,E,cevap,unite,konu,resim",                  \
+      "dosya boş; başlık satırı soru,A,B,C,D,E,cevap,unite,konu,resim olmalı")                                      \
+    X(CsvColumnMissing, "the header row has no column \"{1}\"; it must be soru,A,B,C,D,E,cevap,unite,konu,resim",   \
+      "başlık satırında \"{1}\" sütunu yok; başlık soru,A,B,C,D,E,cevap,unite,konu,resim olmalı")                   \
+    X(CannotOpen, "can not open the file", "dosya açılamıyor")                                                      \
+    X(WillNotWrite, "will not write into {1}: it is not a folder, or it holds other files and no bank; name a new "  \
+                    "or empty folder",                                                                              \
+      "{1} içine yazılmaz: bir klasör değil ya da banka olmayan başka dosyalar içeriyor; yeni ya da boş bir klasör "  \
+      "verin")                                                                                                      \
+    X(NothingImported, "no question could be imported; the bank folder was not written",                            \
+      "hiçbir soru alınamadı; banka klasörü yazılmadı")                                                             \
+    X(CannotCreateFolder, "can not create the folder: {1}", "klasör oluşturulamıyor: {1}")                          \
+    X(CannotWriteFile, "can not write the file", "dosya yazılamıyor")                                               \
+    X(Summary, "{1} ({2}): {3} question(s) written to {4} in {5} unit(s) and {6} topic(s), {7} item(s) skipped; "    \
+               "the check found {8} error(s), {9} warning(s)",                                                      \
+      "{1} ({2}): {3} soru {4} içine {5} ünite ve {6} konu olarak yazıldı, {7} öğe atlandı; denetim {8} hata, {9} "  \
+      "uyarı buldu")
+
+enum class ImportMessage {
+#define OV_IMPORT_MESSAGE_ID(id, en, tr) id,
+    OV_IMPORT_MESSAGES(OV_IMPORT_MESSAGE_ID)
+#undef OV_IMPORT_MESSAGE_ID
+};
+
+// The message in `language` with {1}.. replaced by `args` in order.
+std::string Say(Language language, ImportMessage message, std::initializer_list<std::string_view> args = {});
+
+// How the other messages name a question: `question "Soru 3"`, or `question`.
+std::string QuestionCalled(Language language, std::string_view name);
+
+}  // namespace ov::bank::import
