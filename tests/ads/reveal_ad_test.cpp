@@ -26,20 +26,29 @@ protected:
         h().Load("TestScene1");
         h().Wait(1.1);
     }
-    // Unit 1, topic 1: its first question's answer is C. A wrong answer (A), the
-    // pause, then the reveal panel through the card's button.
+    // Unit 1, topic 1: a wrong answer to its first question, the pause, then the
+    // reveal panel through the card's button.
     void OpenRevealPanel() {
         h().Load(kFixtures + "toast_manager.json");
         ov::Prefs().SetInt("Unite", 1);
         ov::Prefs().SetInt("Konu", 1);
         h().Load("TestScene1");
-        h().Tap("LoadQuestion.cevapAA");
+        const int correct = std::stoi(h().Text("LoadQuestion.dogrucevap"));
+        ASSERT_TRUE(correct >= 1 && correct <= 5);
+        correctOption = Option(correct);
+        wrongOption = Option(correct == 1 ? 2 : 1);
+        h().Tap(wrongOption);
         h().Wait(1.6);
         ASSERT_TRUE(h().Shown("LoadQuestion.devamPanel"));
         h().Tap("LoadQuestion.cozumButton");
         ASSERT_TRUE(h().Shown("LoadQuestion.cozumReklam"));
     }
-    bool Revealed() { return h().ColorOf("LoadQuestion.cevapCC") == kGreen; }
+    static std::string Option(int n) {
+        static const char* names[] = {"cevapAA", "cevapBB", "cevapCC", "cevapDD", "cevapEE"};
+        return std::string("LoadQuestion.") + names[n - 1];
+    }
+    bool Revealed() { return h().ColorOf(correctOption) == kGreen; }
+    std::string correctOption, wrongOption;
     std::string ToastText() { return ov::Toast::instance ? ov::Toast::instance->text() : ""; }
 };
 
@@ -120,7 +129,7 @@ TEST_F(RevealAdTest, CancelRevealsNothingAndOffersTheRevealAgain) {
     EXPECT_TRUE(h().Shown("LoadQuestion.devamPanel"));
     EXPECT_TRUE(h().Shown("LoadQuestion.cozumButton"));
     EXPECT_FALSE(Revealed());
-    EXPECT_EQ(h().ColorOf("LoadQuestion.cevapAA"), "1 0 0 1") << "the wrong answer stays marked";
+    EXPECT_EQ(h().ColorOf(wrongOption), "1 0 0 1") << "the wrong answer stays marked";
 }
 
 TEST_F(RevealAdTest, AnAdClosedBeforeItsRewardRevealsNothingAndANewOneIsAskedFor) {
