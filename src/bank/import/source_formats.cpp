@@ -30,10 +30,11 @@ SourceFormat GuessFormat(const std::filesystem::path& file, std::string_view tex
     if (ext == ".xml") return SourceFormat::MoodleXml;
     if (ext == ".gift") return SourceFormat::Gift;
     if (ext == ".csv") return SourceFormat::Csv;
-    // A text file: GIFT when it holds a category line or an answer block, else Aiken.
-    if (text.find("$CATEGORY:") != std::string_view::npos || text.find('{') != std::string_view::npos)
-        return SourceFormat::Gift;
-    return SourceFormat::Aiken;
+    // A text file: GIFT when it holds a category line; Aiken when a line starts with
+    // ANSWER: (an Aiken text may hold braces, "{1, 2}"); else GIFT when it has an answer block.
+    if (text.find("$CATEGORY:") != std::string_view::npos) return SourceFormat::Gift;
+    if (text.rfind("ANSWER:", 0) == 0 || text.find("\nANSWER:") != std::string_view::npos) return SourceFormat::Aiken;
+    return text.find('{') != std::string_view::npos ? SourceFormat::Gift : SourceFormat::Aiken;
 }
 
 namespace {

@@ -16,7 +16,8 @@ enum class SourceFormat { MoodleXml, Gift, Aiken, Csv };
 // "moodle", "gift", "aiken", "csv".
 std::optional<SourceFormat> FormatNamed(std::string_view name);
 std::string_view FormatName(SourceFormat format);
-// From the extension (.xml, .gift, .csv; .txt is Aiken unless it reads as GIFT).
+// From the extension (.xml, .gift, .csv); a .txt is GIFT with a $CATEGORY: line,
+// Aiken with an ANSWER: line, else GIFT when it holds a '{'.
 SourceFormat GuessFormat(const std::filesystem::path& file, std::string_view text);
 
 // `sourceDir` is where pictures named by the source are looked up.

@@ -234,6 +234,8 @@ TEST(SourceFormats, GuessesFromTheFile) {
     EXPECT_EQ(GuessFormat("a.csv", ""), SourceFormat::Csv);
     EXPECT_EQ(GuessFormat("a.txt", "Soru?\nA. 1\nANSWER: A\n"), SourceFormat::Aiken);
     EXPECT_EQ(GuessFormat("a.txt", "Soru? {=1 ~2}\n"), SourceFormat::Gift);
+    EXPECT_EQ(GuessFormat("a.txt", "{1, 2} kümesinin eleman sayısı?\nA. 1\nB. 2\nANSWER: B\n"), SourceFormat::Aiken);
+    EXPECT_EQ(GuessFormat("a.txt", "$CATEGORY: A\nSoru {=1 ~2}\n"), SourceFormat::Gift);
     EXPECT_EQ(SplitCategory("$course$/top/A//B/C").unit, "A/B");
     EXPECT_EQ(SplitCategory("").topic, "");
 }
