@@ -86,8 +86,26 @@ void CheckUnitAgainstTopics(int unit, const check::QuestionFileInfo& questions, 
     }
 }
 
+Message PngProblemMessage(PngProblem problem) {
+    switch (problem) {
+        case PngProblem::None:
+        case PngProblem::CannotRead: return Message::PngCannotRead;
+        case PngProblem::FileTooLarge: return Message::PngFileTooLarge;
+        case PngProblem::NoSignature: return Message::PngNoSignature;
+        case PngProblem::NoHeader: return Message::PngNoHeader;
+        case PngProblem::HeaderChecksum: return Message::PngHeaderChecksum;
+        case PngProblem::BadSize: return Message::PngBadSize;
+        case PngProblem::BadFormat: return Message::PngBadFormat;
+        case PngProblem::EndsEarly: return Message::PngEndsEarly;
+        case PngProblem::ChunkLength: return Message::PngChunkLength;
+        case PngProblem::ChunkChecksum: return Message::PngChunkChecksum;
+        case PngProblem::NoImageData: return Message::PngNoImageData;
+    }
+    return Message::PngCannotRead;
+}
+
 // The loader's lookup of a picture name below the roots, and its PNG check.
-PictureVerdict FindPicture(const std::vector<std::filesystem::path>& roots, std::string_view name) {
+PictureVerdict FindPicture(const std::vector<std::filesystem::path>& roots, std::string_view name, Language language) {
     PictureVerdict verdict;
     const PictureFile found = FindPictureFile(roots, name);
     switch (found.status) {
@@ -99,7 +117,7 @@ PictureVerdict FindPicture(const std::vector<std::filesystem::path>& roots, std:
         case PictureFile::Status::Found: break;
     }
     const PngCheck png = CheckPngFile(found.file);
-    verdict.detail = png.detail;
+    verdict.detail = Say(language, PngProblemMessage(png.problem));
     verdict.width = png.width;
     verdict.height = png.height;
     switch (png.fault) {
@@ -199,7 +217,9 @@ CheckReport CheckBank(const std::filesystem::path& dir, const CheckOptions& opti
 
     std::vector<std::filesystem::path> roots{dir / kPicturesFolder};
     roots.insert(roots.end(), options.pictureRoots.begin(), options.pictureRoots.end());
-    return CheckBankTexts(texts, dir.string(), options, [roots](std::string_view name) { return FindPicture(roots, name); });
+    return CheckBankTexts(texts, dir.string(), options, [roots, &options](std::string_view name) {
+        return FindPicture(roots, name, options.language);
+    });
 }
 
 }  // namespace ov::bank

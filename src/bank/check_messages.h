@@ -160,6 +160,17 @@ Language LanguageFromLocale(std::string_view lcAll, std::string_view lcMessages,
       "{1} resmi PNG olarak okunamıyor ({2}); yeniden PNG olarak kaydedin")                                         \
     X(PictureTooLarge, "picture {1} is {2} × {3} pixels; at most {4} × {5} are shown — scale it down",              \
       "{1} resmi {2} × {3} piksel; en çok {4} × {5} gösterilir — küçültün")                                         \
+    X(PngCannotRead, "the file cannot be read", "dosya okunamıyor")                                                 \
+    X(PngFileTooLarge, "the file is over 16 MiB", "dosya 16 MiB'tan büyük")                                         \
+    X(PngNoSignature, "it does not start as a PNG file does", "bir PNG dosyası gibi başlamıyor")                   \
+    X(PngNoHeader, "it has no PNG header", "PNG başlığı yok")                                                       \
+    X(PngHeaderChecksum, "its header is damaged", "başlığı bozuk")                                                  \
+    X(PngBadSize, "its header gives no valid size", "başlığı geçerli bir boyut vermiyor")                           \
+    X(PngBadFormat, "its header gives an unknown pixel format", "başlığı bilinmeyen bir piksel biçimi veriyor")      \
+    X(PngEndsEarly, "the file is cut short", "dosya yarıda kesilmiş")                                               \
+    X(PngChunkLength, "a part of it claims an impossible length", "bir bölümü olanaksız bir uzunluk bildiriyor")    \
+    X(PngChunkChecksum, "a part of it is damaged", "bir bölümü bozuk")                                              \
+    X(PngNoImageData, "it holds no image data", "resim verisi yok")                                                 \
     X(OtherUnit, "a question of unit {1} in the file of unit {2}; it never comes on screen — move it to "          \
                  "unite{1}.xml",                                                                                    \
       "{2}. ünitenin dosyasında {1}. üniteye ait bir soru; ekrana hiç gelmez — unite{1}.xml dosyasına taşıyın")     \

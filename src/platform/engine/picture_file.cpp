@@ -49,6 +49,24 @@ bool Inside(const fs::path& real, const fs::path& root) {
 
 }  // namespace
 
+std::string_view DescribePngProblem(PngProblem problem) {
+    switch (problem) {
+        case PngProblem::None: return "";
+        case PngProblem::CannotRead: return "the file cannot be read";
+        case PngProblem::FileTooLarge: return "the file is over 16 MiB";
+        case PngProblem::NoSignature: return "it does not start with the PNG signature";
+        case PngProblem::NoHeader: return "no PNG header chunk";
+        case PngProblem::HeaderChecksum: return "the header's checksum is wrong";
+        case PngProblem::BadSize: return "the header gives no valid size";
+        case PngProblem::BadFormat: return "the header gives an unknown pixel format";
+        case PngProblem::EndsEarly: return "the file ends before its end chunk";
+        case PngProblem::ChunkLength: return "a chunk claims an impossible length";
+        case PngProblem::ChunkChecksum: return "a chunk's checksum is wrong";
+        case PngProblem::NoImageData: return "no image data";
+    }
+    return "";
+}
+
 bool IsSafePictureName(std::string_view name) {
     return !name.empty() && name.find("..") == std::string_view::npos && name[0] != '/' &&
            name.find_first_of("\\:") == std::string_view::npos && name.find('\0') == std::string_view::npos;
@@ -78,39 +96,40 @@ PictureFile FindPictureFile(const std::vector<fs::path>& roots, std::string_view
 
 PngCheck CheckPngFile(const fs::path& file) {
     PngCheck result;
-    const auto fail = [&](PngCheck::Fault fault, std::string detail) {
+    const auto fail = [&](PngCheck::Fault fault, PngProblem problem) {
         result.fault = fault;
-        result.detail = std::move(detail);
+        result.problem = problem;
+        result.detail = std::string(DescribePngProblem(problem));
         return result;
     };
     std::error_code ec;
     const std::uintmax_t bytes = fs::file_size(file, ec);
-    if (ec) return fail(PngCheck::Fault::Broken, "the file cannot be read");
+    if (ec) return fail(PngCheck::Fault::Broken, PngProblem::CannotRead);
     if (bytes > kMaxPictureFileBytes) {
-        return fail(PngCheck::Fault::Broken, "the file is over " + std::to_string(kMaxPictureFileBytes >> 20) + " MiB");
+        return fail(PngCheck::Fault::Broken, PngProblem::FileTooLarge);
     }
     std::ifstream in(file, std::ios::binary);
-    if (!in) return fail(PngCheck::Fault::Broken, "the file cannot be opened");
+    if (!in) return fail(PngCheck::Fault::Broken, PngProblem::CannotRead);
     static constexpr unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
     unsigned char head[33];
     in.read(reinterpret_cast<char*>(head), sizeof head);
     const std::size_t got = static_cast<std::size_t>(in.gcount());
     if (got < 8 || !std::equal(kSignature, kSignature + 8, head)) {
-        return fail(PngCheck::Fault::NotPng, "it does not start with the PNG signature");
+        return fail(PngCheck::Fault::NotPng, PngProblem::NoSignature);
     }
     if (got < sizeof head || BigEndian(head + 8) != 13 || std::string_view(reinterpret_cast<char*>(head + 12), 4) != "IHDR") {
-        return fail(PngCheck::Fault::Broken, "no PNG header chunk");
+        return fail(PngCheck::Fault::Broken, PngProblem::NoHeader);
     }
-    if (Crc32(0, head + 12, 17) != BigEndian(head + 29)) return fail(PngCheck::Fault::Broken, "the header's checksum is wrong");
+    if (Crc32(0, head + 12, 17) != BigEndian(head + 29)) return fail(PngCheck::Fault::Broken, PngProblem::HeaderChecksum);
     const uint32_t width = BigEndian(head + 16);
     const uint32_t height = BigEndian(head + 20);
     const int depth = head[24];
     const int colourType = head[25];
     if (width == 0 || height == 0 || width > 0x7FFFFFFFu || height > 0x7FFFFFFFu) {
-        return fail(PngCheck::Fault::Broken, "the header gives no valid size");
+        return fail(PngCheck::Fault::Broken, PngProblem::BadSize);
     }
     if (!ValidDepth(colourType, depth) || head[26] != 0 || head[27] != 0 || head[28] > 1) {
-        return fail(PngCheck::Fault::Broken, "the header gives an unknown pixel format");
+        return fail(PngCheck::Fault::Broken, PngProblem::BadFormat);
     }
     result.width = static_cast<int>(width);
     result.height = static_cast<int>(height);
@@ -123,9 +142,9 @@ PngCheck CheckPngFile(const fs::path& file) {
     std::vector<unsigned char> chunk;
     for (;;) {
         unsigned char frame[8];
-        if (!in.read(reinterpret_cast<char*>(frame), 8)) return fail(PngCheck::Fault::Broken, "the file ends before IEND");
+        if (!in.read(reinterpret_cast<char*>(frame), 8)) return fail(PngCheck::Fault::Broken, PngProblem::EndsEarly);
         const uint32_t length = BigEndian(frame);
-        if (length > 0x7FFFFFFFu) return fail(PngCheck::Fault::Broken, "a chunk claims an impossible length");
+        if (length > 0x7FFFFFFFu) return fail(PngCheck::Fault::Broken, PngProblem::ChunkLength);
         const std::string_view type(reinterpret_cast<char*>(frame + 4), 4);
         chunk.assign(frame + 4, frame + 8);
         constexpr std::size_t kStep = 1 << 16;
@@ -134,19 +153,19 @@ PngCheck CheckPngFile(const fs::path& file) {
             const std::size_t at = chunk.size();
             chunk.resize(at + take);
             if (!in.read(reinterpret_cast<char*>(chunk.data() + at), static_cast<std::streamsize>(take))) {
-                return fail(PngCheck::Fault::Broken, "the file ends inside a chunk");
+                return fail(PngCheck::Fault::Broken, PngProblem::EndsEarly);
             }
             left -= static_cast<uint32_t>(take);
         }
         unsigned char crc[4];
-        if (!in.read(reinterpret_cast<char*>(crc), 4)) return fail(PngCheck::Fault::Broken, "the file ends inside a chunk");
+        if (!in.read(reinterpret_cast<char*>(crc), 4)) return fail(PngCheck::Fault::Broken, PngProblem::EndsEarly);
         if (Crc32(0, chunk.data(), chunk.size()) != BigEndian(crc)) {
-            return fail(PngCheck::Fault::Broken, "a chunk's checksum is wrong");
+            return fail(PngCheck::Fault::Broken, PngProblem::ChunkChecksum);
         }
         if (type == "IDAT") imageData = true;
         if (type == "IEND") break;
     }
-    if (!imageData) return fail(PngCheck::Fault::Broken, "no image data");
+    if (!imageData) return fail(PngCheck::Fault::Broken, PngProblem::NoImageData);
     return result;
 }
 

@@ -17,7 +17,7 @@ namespace ov {
 // 64 MiB of pixels at most once decoded.
 inline constexpr int kMaxPictureSide = 4096;
 // A picture file larger than this is not read (the largest shipped one is a few KiB).
-inline constexpr std::uintmax_t kMaxPictureFileBytes = std::uintmax_t{16} << 20;
+inline constexpr std::uintmax_t kMaxPictureFileBytes = std::uintmax_t{16} << 20;   // "16 MiB" below
 
 // Names climb nowhere: not empty, no "..", not absolute, no backslash or colon.
 bool IsSafePictureName(std::string_view name);
@@ -32,9 +32,17 @@ struct PictureFile {
 // The first root holding <name>.png; Outside when that file's real path leaves the root.
 PictureFile FindPictureFile(const std::vector<std::filesystem::path>& roots, std::string_view name);
 
+// Why a file is not a PNG the reader takes.
+enum class PngProblem {
+    None, CannotRead, FileTooLarge, NoSignature, NoHeader, HeaderChecksum, BadSize, BadFormat,
+    EndsEarly, ChunkLength, ChunkChecksum, NoImageData
+};
+std::string_view DescribePngProblem(PngProblem problem);   // in plain English
+
 struct PngCheck {
     enum class Fault { None, NotPng, Broken, TooLarge };
     Fault fault = Fault::None;
+    PngProblem problem = PngProblem::None;
     int width = 0;
     int height = 0;
     std::string detail;   // why (NotPng, Broken), in plain English
