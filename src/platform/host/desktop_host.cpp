@@ -20,6 +20,7 @@
 #include "platform/engine/resources.h"
 #include "platform/engine/url_opener.h"
 #include "platform/render/render.h"
+#include "sdl_input.h"
 #include "sdl_log_bridge.h"
 
 namespace fs = std::filesystem;
@@ -96,36 +97,12 @@ int RunDesktop(const DesktopOptions& options) {
     while (running) {
         SDL_Event e;
         while (SDL_PollEvent(&e)) {
+            if (QueueSdlPointerEvent(engine, window, e)) continue;
             switch (e.type) {
                 case SDL_QUIT: running = false; break;
                 case SDL_KEYDOWN:
                     if (e.key.keysym.sym == SDLK_F11 && !e.key.repeat) ToggleFullScreen(window);
                     break;
-                case SDL_MOUSEBUTTONDOWN:
-                case SDL_MOUSEBUTTONUP:
-                    if (e.button.button == SDL_BUTTON_LEFT)
-                        engine.QueueMouse(e.type == SDL_MOUSEBUTTONDOWN, float(e.button.x), float(e.button.y));
-                    break;
-                case SDL_MOUSEMOTION: engine.QueueMouseMove(float(e.motion.x), float(e.motion.y)); break;
-                case SDL_MOUSEWHEEL: {
-                    int mx, my;
-                    SDL_GetMouseState(&mx, &my);
-                    float lx = mx, ly = my;
-                    SDL_Renderer* sdlr = SDL_GetRenderer(window);
-                    if (sdlr) SDL_RenderWindowToLogical(sdlr, mx, my, &lx, &ly);
-                    engine.QueueScroll(lx, ly, -e.wheel.preciseY * 120.0f);
-                    break;
-                }
-                case SDL_FINGERDOWN:
-                case SDL_FINGERMOTION:
-                case SDL_FINGERUP: {
-                    TouchPhase ph = e.type == SDL_FINGERDOWN   ? TouchPhase::Began
-                                    : e.type == SDL_FINGERUP ? TouchPhase::Ended
-                                                             : TouchPhase::Moved;
-                    engine.QueueTouch(ph, e.tfinger.x * engine.displayWidth(), e.tfinger.y * engine.displayHeight(),
-                                      int(e.tfinger.fingerId & 0xffff));
-                    break;
-                }
                 case SDL_WINDOWEVENT:
                     // The engine draws a frame only when its picture changed; a
                     // window event may have lost what the window showed.

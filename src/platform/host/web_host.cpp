@@ -1,0 +1,183 @@
+// The browser host's set-up, canvas sizing, frame loop and page events.
+#include "web_host.h"
+
+#include <SDL.h>
+#include <emscripten.h>
+#include <emscripten/html5.h>
+
+#include <algorithm>
+#include <memory>
+
+#include "headless_host.h"
+#include "mixer_audio.h"
+#include "platform/engine/application.h"
+#include "platform/engine/audio.h"
+#include "platform/engine/config.h"
+#include "platform/engine/engine.h"
+#include "platform/engine/log.h"
+#include "platform/engine/preferences.h"
+#include "platform/engine/resources.h"
+#include "platform/render/render.h"
+#include "platform/toast/toast.h"
+#include "sdl_input.h"
+#include "sdl_log_bridge.h"
+
+namespace ov {
+
+namespace {
+
+constexpr const char* kDataDir = "/data";         // kept in IndexedDB by web_host.js
+constexpr const char* kCacheDir = "/tmp/ovelta";  // in memory only
+constexpr float kWidestRatio = 0.75f;             // 3:4, the widest screen variant
+constexpr int kFrameRing = 600;
+
+struct WebState {
+    SDL_Window* window = nullptr;
+    std::unique_ptr<Renderer> renderer;
+    double lastMs = 0;
+    bool paused = false;
+    bool firstFrameDrawn = false;
+    int cssW = 0, cssH = 0;
+    double ratio = 0;
+};
+
+WebState& State() {
+    static WebState state;
+    return state;
+}
+
+// The canvas's size in CSS pixels: the page's inner size, no wider than 3:4
+// (a landscape window shows the portrait app with bars at the sides).
+void PageCanvasSize(int& w, int& h) {
+    w = std::max(60, EM_ASM_INT({ return document.documentElement.clientWidth || window.innerWidth; }));
+    h = std::max(100, EM_ASM_INT({ return document.documentElement.clientHeight || window.innerHeight; }));
+    w = std::min(w, int(h * kWidestRatio));
+}
+
+// Follows the page's size and pixel ratio: the canvas holds one pixel per device
+// pixel, and the app's display is that many pixels, so the layout variant is the
+// one a phone of this shape gets.
+void FitCanvas() {
+    WebState& s = State();
+    int w, h;
+    PageCanvasSize(w, h);
+    double ratio = emscripten_get_device_pixel_ratio();
+    if (w == s.cssW && h == s.cssH && ratio == s.ratio) return;
+    s.cssW = w;
+    s.cssH = h;
+    s.ratio = ratio;
+    // SDL sizes the canvas at the pixel ratio (a window allowing high DPI) and its
+    // CSS box at w x h; the canvas's own size is then the display.
+    SDL_SetWindowSize(s.window, w, h);
+    int pw = 0, ph = 0;
+    emscripten_get_canvas_element_size("#canvas", &pw, &ph);
+    s.renderer->Resize(pw, ph);
+    Engine& engine = Engine::Get();
+    engine.SetDisplaySize(pw, ph);
+    engine.RequestDraw();
+    Log::Info("web: canvas " + std::to_string(w) + "x" + std::to_string(h) + " CSS pixels, display " +
+              std::to_string(pw) + "x" + std::to_string(ph));
+}
+
+void SetPaused(bool paused) {
+    WebState& s = State();
+    if (paused == s.paused) return;
+    s.paused = paused;
+    if (!paused) s.lastMs = emscripten_get_now();   // the hidden time is no frame time
+    Engine::Get().Pause(paused);
+}
+
+// Hidden and shown pages pause and resume the app at once: a hidden page gets
+// no animation frames, so the loop could not tell it.
+EM_BOOL OnVisibilityChange(int, const EmscriptenVisibilityChangeEvent* event, void*) {
+    SetPaused(event->hidden != 0);
+    return EM_FALSE;
+}
+
+void StopOnQuit() {
+    emscripten_cancel_main_loop();
+    Log::Info("web: the app was closed on the screen " + Engine::Get().activeSceneName());
+    EM_ASM({ if (Module.ovelta.closed) Module.ovelta.closed(); });
+}
+
+void Frame() {
+    WebState& s = State();
+    double now = emscripten_get_now();
+    double dt = std::min(0.1, std::max(0.0, (now - s.lastMs) / 1000.0));
+    s.lastMs = now;
+    FitCanvas();
+    Engine& engine = Engine::Get();
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        if (QueueSdlPointerEvent(engine, s.window, e)) continue;
+        if (e.type == SDL_WINDOWEVENT) engine.RequestDraw();
+    }
+    if (s.paused) return;
+    engine.RunFrame(dt);
+    if (Hooks().eachFrame) Hooks().eachFrame();
+    double spent = emscripten_get_now() - now;
+    if (!s.firstFrameDrawn) {
+        s.firstFrameDrawn = true;
+        EM_ASM({ Module.ovelta.stats.firstFrameMs = performance.now(); if (Module.ovelta.started) Module.ovelta.started(); });
+    }
+    EM_ASM({
+        var ring = Module.ovelta.stats.frameMs;
+        ring.push($0);
+        if (ring.length > $1) ring.shift();
+    }, spent, kFrameRing);
+    if (Application::IsQuitting()) StopOnQuit();
+}
+
+// Links go to the page; a refused one (a blocked pop-up) says so in a toast.
+void OpenInBrowser(const std::string& url) {
+    int opened = EM_ASM_INT({ return Module.ovelta.openUrl(UTF8ToString($0)) ? 1 : 0; }, url.c_str());
+    if (opened) {
+        Log::Info("web: opened " + url);
+        return;
+    }
+    Log::Warning("web: the browser did not open " + url);
+    if (Toast::instance) Toast::instance->ShowToast("Bağlantı açılamadı", 2.0f);
+}
+
+}  // namespace
+
+void RunWeb() {
+    RouteSdlLogToEngineLog();
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_EMSCRIPTEN_KEYBOARD_ELEMENT, "#canvas");
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        Log::Warning(std::string("web: SDL cannot start (") + SDL_GetError() + ")");
+        return;
+    }
+    Application::SetPlatformName("web");
+    Application::SetFolders(kDataDir, kCacheDir);
+    Application::SetUrlOpener(OpenInBrowser);
+    Config::LoadFolder(Resources::AssetRoot() + "/config");
+    InstallPrefs(std::make_unique<PreferencesStore>(std::string(kDataDir) + "/prefs.sqlite"));
+    InstallAudio(CreateMixerAudio());
+
+    WebState& s = State();
+    int w, h;
+    PageCanvasSize(w, h);
+    s.window = SDL_CreateWindow("Ovelta — Temel Matematik", 0, 0, w, h, SDL_WINDOW_SHOWN | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!s.window) {
+        Log::Warning(std::string("web: no canvas to draw on: ") + SDL_GetError());
+        return;
+    }
+    render::InstallSdlCodec();
+    s.renderer = render::CreateWindowRenderer(s.window);
+    if (!s.renderer) return;
+    Engine& engine = Engine::Get();
+    engine.SetRenderer(s.renderer.get());
+    engine.SetDrawEveryFrame(true);
+    FitCanvas();
+    if (Hooks().afterSetup) Hooks().afterSetup();
+    if (!engine.LoadSceneNow("GirisScene")) Log::Warning("web: the start screen GirisScene could not be loaded");
+
+    emscripten_set_visibilitychange_callback(nullptr, EM_FALSE, OnVisibilityChange);
+    s.lastMs = emscripten_get_now();
+    emscripten_set_main_loop(Frame, 0, 0);   // 0 frames per second: the animation frame
+}
+
+}  // namespace ov

@@ -1,0 +1,158 @@
+// The page side of the browser host, linked in front of the app (--pre-js).
+// It owns the data folder /data, kept in IndexedDB: read before main runs,
+// written back after every change to it (the write that a preference set makes
+// starts a flush at the end of the same task); links leaving the app; the Web
+// Share API and downloads for the share sheet; and timings the page's tests and
+// benchmark read (Module.ovelta.stats).
+Module.ovelta = Module.ovelta || {};
+(function (ov) {
+  var stats = ov.stats = {
+    firstFrameMs: 0,          // performance.now() when the first frame was drawn
+    frameMs: [],              // time spent in the latest frames (ring of 600)
+    flushes: 0,               // finished writes of /data to IndexedDB
+    flushWindowMs: [],        // for each flush: first change -> stored
+    flushErrors: 0,
+  };
+  var flush = { running: false, dirtySince: 0, lastStamp: 0 };
+  var DATA = '/data';
+
+  function inData(path) {
+    return typeof path === 'string' && (path === DATA || path.indexOf(DATA + '/') === 0);
+  }
+
+  function startFlush() {
+    if (flush.running || !flush.dirtySince) return;
+    flush.running = true;
+    var since = flush.dirtySince;
+    flush.dirtySince = 0;
+    FS.syncfs(false, function (err) {
+      flush.running = false;
+      if (err) {
+        stats.flushErrors++;
+        console.warn('ovelta: the data folder could not be stored in IndexedDB: ' + err);
+      } else {
+        stats.flushes++;
+        stats.flushWindowMs.push(performance.now() - since);
+      }
+      startFlush();   // changes made while this flush ran
+    });
+  }
+
+  function changed(node) {
+    // IndexedDB keeps a file when its time stamp differs from the stored one;
+    // MEMFS stamps in milliseconds, so give every change a stamp of its own.
+    if (node) {
+      flush.lastStamp = Math.max(Date.now(), flush.lastStamp + 1);
+      node.timestamp = flush.lastStamp;
+    }
+    if (!flush.dirtySince) {
+      flush.dirtySince = performance.now();
+      Promise.resolve().then(startFlush);
+    }
+  }
+
+  // Every path by which a change reaches a file or folder under /data.
+  function watchData() {
+    function wrap(name, pathOf, nodeOf) {
+      var original = FS[name];
+      FS[name] = function () {
+        var result = original.apply(this, arguments);
+        var path = pathOf.apply(null, arguments);
+        if (inData(path)) changed(nodeOf ? nodeOf.apply(null, arguments) : null);
+        return result;
+      };
+    }
+    function streamPath(stream) { return stream && stream.path; }
+    function streamNode(stream) { return stream && stream.node; }
+    wrap('write', streamPath, streamNode);
+    wrap('truncate', function (p) { return typeof p === 'string' ? p : FS.getPath(p); });
+    wrap('ftruncate', function (fd) { var s = FS.getStream(fd); return s && s.path; },
+         function (fd) { var s = FS.getStream(fd); return s && s.node; });
+    wrap('mknod', function (p) { return p; });
+    wrap('unlink', function (p) { return p; });
+    wrap('rmdir', function (p) { return p; });
+    wrap('rename', function (from, to) { return inData(from) ? from : to; });
+  }
+
+  Module.preRun = [].concat(Module.preRun || [], function () {
+    FS.mkdir(DATA);
+    FS.mount(IDBFS, {}, DATA);
+    addRunDependency('ovelta-data');
+    FS.syncfs(true, function (err) {
+      if (err) console.warn('ovelta: the stored data could not be read from IndexedDB: ' + err);
+      watchData();
+      removeRunDependency('ovelta-data');
+    });
+    if (navigator.storage && navigator.storage.persist) {
+      navigator.storage.persist().catch(function () {});
+    }
+  });
+
+  // Opens a link outside the app; false when the browser refused (a blocked
+  // pop-up). Web pages open in a new tab; mailto:, market: and other schemes go
+  // to the system's handler for them.
+  ov.openUrl = function (url) {
+    try {
+      if (/^https?:/i.test(url)) {
+        var w = window.open(url, '_blank');
+        if (!w) return false;
+        try { w.opener = null; } catch (e) {}
+        return true;
+      }
+      var a = document.createElement('a');
+      a.href = url;
+      a.rel = 'noopener';
+      document.body.appendChild(a);
+      a.click();
+      a.remove();
+      return true;
+    } catch (e) {
+      console.warn('ovelta: cannot open ' + url + ': ' + e);
+      return false;
+    }
+  };
+
+  function fileOf(path) {
+    var name = path.split('/').pop();
+    var type = /\.png$/i.test(name) ? 'image/png' : 'application/octet-stream';
+    return new File([FS.readFile(path)], name, { type: type });
+  }
+
+  // The browser's share sheet with the files, where it can share them; false
+  // when it cannot (the app then shows its own sheet). onFailed runs when the
+  // browser takes the share but fails it (not when the user cancels).
+  ov.share = function (title, text, paths, onFailed) {
+    if (!navigator.share || !navigator.canShare) return false;
+    var data = { title: title, text: text };
+    try {
+      data.files = paths.map(fileOf);
+    } catch (e) {
+      return false;
+    }
+    if (!navigator.canShare(data)) return false;
+    navigator.share(data).catch(function (e) {
+      if (e && e.name === 'AbortError') return;
+      console.warn('ovelta: sharing failed: ' + e);
+      onFailed();
+    });
+    return true;
+  };
+
+  // Offers a file from the app's folders as a download named `name`.
+  ov.download = function (path, name) {
+    try {
+      var url = URL.createObjectURL(fileOf(path));
+      var a = document.createElement('a');
+      a.href = url;
+      a.download = name;
+      document.body.appendChild(a);
+      a.click();
+      a.remove();
+      setTimeout(function () { URL.revokeObjectURL(url); }, 10000);
+      return true;
+    } catch (e) {
+      console.warn('ovelta: cannot offer ' + path + ' as a download: ' + e);
+      return false;
+    }
+  };
+})(Module.ovelta);

@@ -1,0 +1,68 @@
+// What the page's browser tests ask the running app, by the headless driver's
+// target names: where an object is on the canvas (CSS pixels, so a test taps
+// there like a finger), whether it is shown, its label, the screen's name.
+// Exported to the page as Module._ov_web_*; each answer lives until the next call.
+#include <emscripten.h>
+
+#include <cstdio>
+#include <string>
+
+#include "headless_host.h"
+#include "platform/engine/builtin_components.h"
+#include "platform/engine/engine.h"
+
+namespace {
+
+std::string& Answer() {
+    static std::string answer;
+    return answer;
+}
+
+const char* Reply(std::string text) {
+    Answer() = std::move(text);
+    return Answer().c_str();
+}
+
+ov::GameObject* Find(const char* target) {
+    std::string why;
+    ov::GameObject* o = ov::ResolveTarget(target, why);
+    if (!o) Reply("error: " + why);
+    return o;
+}
+
+}  // namespace
+
+extern "C" {
+
+// "x y w h" of the object's rectangle in CSS pixels of the canvas, or "error: ...".
+EMSCRIPTEN_KEEPALIVE const char* ov_web_locate(const char* target) {
+    ov::GameObject* o = Find(target);
+    if (!o) return Answer().c_str();
+    ov::RectF r = ov::Engine::Get().PixelRect(*o);
+    double ratio = emscripten_get_device_pixel_ratio();
+    char buf[128];
+    std::snprintf(buf, sizeof buf, "%.1f %.1f %.1f %.1f", r.x / ratio, r.y / ratio, r.w / ratio, r.h / ratio);
+    return Reply(buf);
+}
+
+// "1" when the object is active in the hierarchy, "0" when not, or "error: ...".
+EMSCRIPTEN_KEEPALIVE const char* ov_web_shown(const char* target) {
+    ov::GameObject* o = Find(target);
+    if (!o) return Answer().c_str();
+    return Reply(o->activeInHierarchy() ? "1" : "0");
+}
+
+// The object's label (its own or its first child's), or "error: ...".
+EMSCRIPTEN_KEEPALIVE const char* ov_web_text(const char* target) {
+    ov::GameObject* o = Find(target);
+    if (!o) return Answer().c_str();
+    ov::Text* t = o->GetComponent<ov::Text>();
+    if (!t) t = o->GetComponentInChildren<ov::Text>();
+    return t ? Reply(t->text) : Reply(std::string("error: ") + target + " has no label");
+}
+
+EMSCRIPTEN_KEEPALIVE const char* ov_web_scene() {
+    return Reply(ov::Engine::Get().activeSceneName());
+}
+
+}  // extern "C"
