@@ -51,6 +51,9 @@ Module.ovelta = Module.ovelta || {};
     }
   }
 
+  // True while a change to /data waits for or is in its flush.
+  ov.flushing = function () { return flush.running || !!flush.dirtySince; };
+
   // Every path by which a change reaches a file or folder under /data.
   function watchData() {
     function wrap(name, pathOf, nodeOf) {

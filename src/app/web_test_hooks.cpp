@@ -1,15 +1,18 @@
 // What the page's browser tests ask the running app, by the headless driver's
 // target names: where an object is on the canvas (CSS pixels, so a test taps
-// there like a finger), whether it is shown, its label, the screen's name.
+// there like a finger), whether it is shown, its label, the screen's name, and
+// where the close button of a full-screen ad is.
 // Exported to the page as Module._ov_web_*; each answer lives until the next call.
 #include <emscripten.h>
 
 #include <cstdio>
 #include <string>
 
-#include "headless_host.h"
+#include "platform/ads/network.h"
+#include "platform/ads/network_overlay.h"
 #include "platform/engine/builtin_components.h"
 #include "platform/engine/engine.h"
+#include "platform/host/headless_host.h"
 
 namespace {
 
@@ -21,6 +24,13 @@ std::string& Answer() {
 const char* Reply(std::string text) {
     Answer() = std::move(text);
     return Answer().c_str();
+}
+
+const char* CssRect(const ov::RectF& r) {
+    double ratio = emscripten_get_device_pixel_ratio();
+    char buf[128];
+    std::snprintf(buf, sizeof buf, "%.1f %.1f %.1f %.1f", r.x / ratio, r.y / ratio, r.w / ratio, r.h / ratio);
+    return Reply(buf);
 }
 
 ov::GameObject* Find(const char* target) {
@@ -38,11 +48,14 @@ extern "C" {
 EMSCRIPTEN_KEEPALIVE const char* ov_web_locate(const char* target) {
     ov::GameObject* o = Find(target);
     if (!o) return Answer().c_str();
-    ov::RectF r = ov::Engine::Get().PixelRect(*o);
-    double ratio = emscripten_get_device_pixel_ratio();
-    char buf[128];
-    std::snprintf(buf, sizeof buf, "%.1f %.1f %.1f %.1f", r.x / ratio, r.y / ratio, r.w / ratio, r.h / ratio);
-    return Reply(buf);
+    return CssRect(ov::Engine::Get().PixelRect(*o));
+}
+
+// "x y w h" of the close button while a full-screen ad covers the screen, else "".
+EMSCRIPTEN_KEEPALIVE const char* ov_web_ad_close() {
+    if (!ov::ads::Network::Instance().View().fullScreen) return Reply("");
+    const ov::Engine& engine = ov::Engine::Get();
+    return CssRect(ov::ads::NetworkOverlay::CloseRect(engine.displayWidth(), engine.displayHeight()));
 }
 
 // "1" when the object is active in the hierarchy, "0" when not, or "error: ...".

@@ -1,0 +1,189 @@
+#!/usr/bin/env python3
+"""Browser tests of the web build: the served page in headless Chromium on a
+phone's screen (412 x 915 CSS pixels at 2.625, touch), driven by taps.
+
+One student's visit, in order (each step needs the one before): the page
+loads with no console error; the entry screen leads to the main menu; a topic
+practice test is answered by taps to its end panel; after a reload the
+statistics table shows that record; with the network off, a reload still
+starts the app. Then the menu, a question and the end panel once more on a
+second phone shape. Screenshots of both go to --shots.
+
+    browser_test.py --site build/web/site [--shots build/web/screenshots]
+"""
+import argparse
+import sys
+import time
+import unittest
+from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parent))
+from phone_page import PageError, PhonePage, Server  # noqa: E402
+
+SITE = None
+SHOTS = None
+
+MENU_BUTTONS = "/Canvas/MenuPanel/Stack/Block/"
+UNIT_INDEX, TOPIC_INDEX = 2, 0   # unit 3, its first topic
+
+
+def enter_main_menu(page):
+    """From the entry screen to the main menu by a tap; the tutorial of the
+    first visit is closed."""
+    page.wait_for(lambda: page.scene() == "GirisScene", 20, "the entry screen")
+    page.touch_at(page.js("return innerWidth") / 2, page.js("return innerHeight") / 2)
+    page.wait_for(lambda: page.scene().startswith("HazirlikScene"), 10, "the main menu")
+    time.sleep(0.5)
+    if page.shown("TutorialScript.tutorialPanel"):
+        page.tap("TutorialScript.tutorialPanel/Card/Anladim")
+        page.wait_for(lambda: not page.shown("TutorialScript.tutorialPanel"), 5, "the tutorial closed")
+
+
+def close_interstitial_if_any(page, timeout):
+    try:
+        page.close_ad(timeout)
+    except PageError:
+        pass   # no fill: the test screen opens without an ad
+
+
+def answer(page, option):
+    """Taps an option and waits out the pause after the judgement."""
+    page.tap(f"LoadQuestion.cevap{'ABCDE'[option - 1] * 2}")
+    page.wait_for(lambda: page.shown("LoadQuestion.loadPanel"), 5, "the pause after an answer")
+    page.wait_for(lambda: not page.shown("LoadQuestion.loadPanel"), 5, "the end of the pause")
+
+
+class StudentVisit(unittest.TestCase):
+    """The steps share one browser; they run in their numbered order."""
+
+    @classmethod
+    def setUpClass(cls):
+        cls.server = Server(SITE)
+        cls.page = PhonePage(cls.server.url, "tall")
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.page.close()
+        cls.server.stop()
+
+    def test_1_page_loads_without_console_errors(self):
+        first_frame = self.page.open()
+        self.assertGreater(first_frame, 0)
+        time.sleep(1.0)
+        self.assertEqual(self.page.errors(), [])
+        # The canvas fills the phone's screen at its pixel ratio.
+        width, height, css_width, css_height = self.page.js(
+            "var c = document.getElementById('canvas'); return [c.width, c.height, c.clientWidth, c.clientHeight];")
+        self.assertEqual((css_width, css_height), (412, 915))
+        self.assertAlmostEqual(width, 412 * 2.625, delta=1)
+        self.assertAlmostEqual(height, 915 * 2.625, delta=1)
+
+    def test_2_entry_screen_leads_to_main_menu(self):
+        enter_main_menu(self.page)
+        self.assertEqual(self.page.scene(), "HazirlikScene4")   # the variant of a 9:20 phone
+        self.page.screenshot(SHOTS / "tall-menu.png")
+        self.assertEqual(self.page.errors(), [])
+
+    def test_3_topic_practice_answered_to_its_end_panel(self):
+        page = self.page
+        page.tap(MENU_BUTTONS + "UnitelerButton")
+        page.tap(f"LoadUniteler.uniteButtons[{UNIT_INDEX}]")
+        page.tap(f"LoadUniteler.konuButtons[{TOPIC_INDEX}]")
+        close_interstitial_if_any(page, 8)
+        page.wait_for(lambda: page.scene().startswith("TestScene"), 10, "the test screen")
+        page.wait_for(lambda: page.text("LoadQuestion.soruNo").startswith("1/"), 10, "the first question")
+        total = int(page.text("LoadQuestion.soruNo").split("/")[1])
+        page.screenshot(SHOTS / "tall-question.png")
+        correct = wrong = 0
+        for number in range(1, total + 1):
+            page.wait_for(lambda: page.text("LoadQuestion.soruNo") == f"{number}/{total}", 10,
+                          f"question {number}")
+            right = int(page.text("LoadQuestion.dogrucevap"))
+            if number == 1:   # one wrong answer: the panel after it leads on
+                answer(page, right % 4 + 1)
+                wrong += 1
+                page.tap("LoadQuestion.devamButton", timeout=5)
+            else:
+                answer(page, right)
+                correct += 1
+        self.assertEqual(page.text("LoadQuestion.dSayisi"), f"D: {correct}")
+        page.tap("/Canvas/BottomBar/FinishButton")
+        page.wait_for(lambda: page.shown("LoadQuestion.testBittiPanel"), 10, "the end panel")
+        time.sleep(0.5)
+        page.screenshot(SHOTS / "tall-end.png")
+        self.assertEqual(page.text("LoadQuestion.ySayisi"), f"Y: {wrong}")
+        self.assertEqual(page.errors(), [])
+        # Every change was stored in IndexedDB.
+        page.wait_for(lambda: page.js("var s = Module.ovelta.stats; return s.flushes > 0 && "
+                                      "!Module.ovelta.flushing();"), 10, "the data folder stored")
+        self.__class__.record = (correct, wrong)
+
+    def test_4_statistics_table_shows_the_record_after_a_reload(self):
+        page = self.page
+        page.reload()
+        page.wait_for(lambda: page.scene() == "GirisScene", 20, "the entry screen")
+        enter_main_menu(page)
+        page.tap(MENU_BUTTONS + "IstatistikButton")
+        page.wait_for(lambda: page.shown("LoadGiris.statPanel"), 10, "the statistics panel")
+        correct, wrong = self.record
+        # The table shows counts in two digits at least.
+        self.assertEqual(page.text("LoadGiris.veriTable/Row/CorrectText"), f"{correct:02d}")
+        self.assertEqual(page.text("LoadGiris.veriTable/Row/WrongText"), f"{wrong:02d}")
+        self.assertEqual(page.errors(), [])
+
+    def test_5_offline_reload_still_starts(self):
+        page = self.page
+        page.wait_for(lambda: page.js("return !!navigator.serviceWorker.controller"), 20,
+                      "the service worker in control")
+        page.offline(True)
+        try:
+            page.reload()
+            page.wait_for(lambda: page.scene() == "GirisScene", 20, "the entry screen offline")
+            self.assertTrue(page.js("return navigator.onLine === false"))
+            self.assertEqual([e for e in page.errors() if "ERR_INTERNET_DISCONNECTED" not in e], [])
+        finally:
+            page.offline(False)
+
+
+class SecondPhoneShape(unittest.TestCase):
+    """The menu, a question and the end panel on a 360 x 640 phone (16:9)."""
+
+    def test_menu_question_and_end_panel(self):
+        server = Server(SITE)
+        page = PhonePage(server.url, "short")
+        try:
+            page.open()
+            enter_main_menu(page)
+            self.assertEqual(page.scene(), "HazirlikScene1")
+            page.screenshot(SHOTS / "short-menu.png")
+            page.tap(MENU_BUTTONS + "UnitelerButton")
+            page.tap(f"LoadUniteler.uniteButtons[{UNIT_INDEX}]")
+            page.tap(f"LoadUniteler.konuButtons[{TOPIC_INDEX}]")
+            close_interstitial_if_any(page, 8)
+            page.wait_for(lambda: page.text("LoadQuestion.soruNo").startswith("1/"), 10, "the first question")
+            time.sleep(0.3)
+            page.screenshot(SHOTS / "short-question.png")
+            answer(page, int(page.text("LoadQuestion.dogrucevap")))
+            page.tap("/Canvas/BottomBar/FinishButton")
+            page.wait_for(lambda: page.shown("LoadQuestion.testBittiPanel"), 10, "the end panel")
+            time.sleep(0.5)
+            page.screenshot(SHOTS / "short-end.png")
+            self.assertEqual(page.errors(), [])
+        finally:
+            page.close()
+            server.stop()
+
+
+def main():
+    global SITE, SHOTS
+    ap = argparse.ArgumentParser()
+    ap.add_argument("--site", required=True, type=Path)
+    ap.add_argument("--shots", type=Path)
+    args, rest = ap.parse_known_args()
+    SITE = args.site
+    SHOTS = args.shots or args.site.parent / "screenshots"
+    unittest.main(argv=[sys.argv[0], "-v"] + rest)
+
+
+if __name__ == "__main__":
+    main()
