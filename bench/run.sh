@@ -40,3 +40,7 @@ if [ -n "${DISPLAY:-}" ]; then
 elif command -v xvfb-run >/dev/null; then
   xvfb-run -a -s "-screen 0 1280x1100x24" bench/desktop/desktop_rows.sh "$build"
 fi
+# The browser build's rows (headless Chromium) when the page was built (scripts/dev web).
+if [ -f build/web/site/index.html ] && /usr/bin/python3 -c "import selenium" 2>/dev/null; then
+  /usr/bin/python3 bench/web/web_rows.py build/web/site
+fi

@@ -18,7 +18,6 @@
 #include "platform/engine/preferences.h"
 #include "platform/engine/resources.h"
 #include "platform/render/render.h"
-#include "platform/toast/toast.h"
 #include "sdl_input.h"
 #include "sdl_log_bridge.h"
 
@@ -128,15 +127,15 @@ void Frame() {
     if (Application::IsQuitting()) StopOnQuit();
 }
 
-// Links go to the page; a refused one (a blocked pop-up) says so in a toast.
-void OpenInBrowser(const std::string& url) {
-    int opened = EM_ASM_INT({ return Module.ovelta.openUrl(UTF8ToString($0)) ? 1 : 0; }, url.c_str());
-    if (opened) {
-        Log::Info("web: opened " + url);
-        return;
+// Links go to the page; a refused one (a blocked pop-up) is reported, and the
+// app says so in a toast.
+bool OpenInBrowser(const std::string& url) {
+    if (!EM_ASM_INT({ return Module.ovelta.openUrl(UTF8ToString($0)) ? 1 : 0; }, url.c_str())) {
+        Log::Warning("web: the browser did not open " + url);
+        return false;
     }
-    Log::Warning("web: the browser did not open " + url);
-    if (Toast::instance) Toast::instance->ShowToast("Bağlantı açılamadı", 2.0f);
+    Log::Info("web: opened " + url);
+    return true;
 }
 
 }  // namespace
