@@ -12,7 +12,8 @@
 namespace ovelta {
 
 namespace {
-constexpr const char* kUsage = "usage: ads fill on|off | ads latency S | ads close | ads shown | ads banner";
+const std::string kForms = "ads fill on|off | ads latency S | ads close | ads shown | ads banner";
+const std::string kUsage = "usage: " + kForms;
 
 double seconds(const std::string& text) {
     try {
@@ -45,7 +46,7 @@ void runAds(const std::vector<std::string>& args, std::ostream& out) {
 }  // namespace
 
 void InstallAdsDriverCommands() {
-    ov::ScriptDriver::Extensions()["ads"] = runAds;
+    ov::ScriptDriver::AddCommand("ads", kForms, runAds);
 }
 
 }  // namespace ovelta

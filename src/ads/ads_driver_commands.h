@@ -8,7 +8,7 @@
 
 namespace ovelta {
 
-// Adds the command to ov::ScriptDriver::Extensions(); call before a driver is made.
+// Adds the command through ov::ScriptDriver::AddCommand; call before a driver is made.
 void InstallAdsDriverCommands();
 
 }  // namespace ovelta

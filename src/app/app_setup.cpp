@@ -11,7 +11,7 @@
 #include "platform/android/desktop_apps.h"
 #include "platform/engine/application.h"
 #include "platform/engine/resources.h"
-#include "platform/host/headless_host.h"
+#include "platform/host/host_hooks.h"
 #include "platform/share/share.h"
 #include "platform/toast/toast.h"
 #include "screens/refused_bank_screen.h"
@@ -31,7 +31,6 @@ void InstallApp() {
         ov::AttachShareSheet();
         ov::AttachToast();
     };
-    hooks.eachFrame = [] {};
     hooks.beforeTeardown = [] {
         ov::DetachToast();
         ov::DetachShareSheet();

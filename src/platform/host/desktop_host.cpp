@@ -9,7 +9,7 @@
 #include <fstream>
 
 #include "desktop_window.h"
-#include "headless_host.h"
+#include "host_hooks.h"
 #include "mixer_audio.h"
 #include "platform/engine/application.h"
 #include "platform/engine/audio.h"
@@ -135,7 +135,6 @@ int RunDesktop(const DesktopOptions& options) {
             InstallAudio(CreateMixerAudio());
             audioOpen = true;
         }
-        if (Hooks().eachFrame) Hooks().eachFrame();
         if (Application::IsQuitting()) running = false;
         if (options.quitAfter > 0 && elapsed >= options.quitAfter) running = false;
         if (dt < 1.0 / 120) SDL_Delay(4);   // no vsync: do not spin

@@ -1,23 +1,19 @@
 // The headless host: the same engine and scene files as the window, with a
 // virtual clock (frames of 1/60 s), an offscreen renderer, scripted input and
-// recorded links. Everything the script driver does goes through this class, so
-// C++ scene tests can use it directly. Faults in a request throw DriverError.
+// recorded links. The script driver runs on it; it also answers the driver's
+// queries on the loaded scenes (DriverScene), so C++ scene tests can use it
+// directly. Faults in a request throw DriverError.
 #pragma once
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <optional>
-#include <stdexcept>
 #include <string>
-#include <vector>
 
+#include "driver_scene.h"
+#include "host_hooks.h"
 #include "platform/engine/engine.h"
 
 namespace ov {
-
-struct DriverError : std::runtime_error {
-    using std::runtime_error::runtime_error;
-};
 
 struct HostOptions {
     int width = 1080, height = 1920;
@@ -28,18 +24,7 @@ struct HostOptions {
     bool draw = true;           // attach an offscreen renderer
 };
 
-// Things a host sets up that differ between hosts (installed by the app).
-struct HostHooks {
-    // Called once the engine and platform layers exist, before any scene loads.
-    std::function<void()> afterSetup;
-    // Called after every frame's clock advance (the ad network's timed queue).
-    std::function<void()> eachFrame;
-    // Called before the host is torn down.
-    std::function<void()> beforeTeardown;
-};
-HostHooks& Hooks();
-
-class HeadlessHost {
+class HeadlessHost : public DriverScene {
 public:
     explicit HeadlessHost(HostOptions options = {});
     ~HeadlessHost();
@@ -56,32 +41,12 @@ public:
     void Wait(double seconds);
     void Frames(int n);
     void TimeScale(float scale);
-    void Tap(const std::string& target);
+    void Tap(const std::string& target);           // the centre of a shown target
     void TapAt(float x, float y);
     void Touch(TouchPhase phase, float x, float y);
-    void Call(const std::string& classOp, const std::optional<std::string>& arg);
     void Pause();
     void Resume();
     void Screenshot(const std::string& file);
-
-    // ---- queries
-    GameObject& Resolve(const std::string& target);
-    std::string Scene() const;
-    std::string Text(const std::string& target);
-    bool Shown(const std::string& target);
-    std::string ColorOf(const std::string& target);
-    bool Interactable(const std::string& target);
-    bool Enabled(const std::string& target);
-    std::string SizeOf(const std::string& target);
-    std::string PositionOf(const std::string& target);
-    std::string SpriteOf(const std::string& target);
-    int Children(const std::string& target);
-    std::string Field(const std::string& classField);
-    std::string Dump(const std::string& target);
-
-    // The live component of a class: its registered instance, else the first in
-    // the loaded scenes; nullptr when none.
-    std::shared_ptr<Component> LiveComponent(const std::string& className);
 
     const std::string& dataDir() const { return dataDir_; }
     Renderer* renderer() const { return renderer_.get(); }
@@ -93,9 +58,5 @@ private:
     bool ownsDataDir_ = false;
     std::unique_ptr<Renderer> renderer_;
 };
-
-// Finds a loaded component's object by a driver target (shared with the desktop
-// test hooks): "Class.field", "Class.field[i]", "Class.field/Child", "/Root/Child".
-GameObject* ResolveTarget(const std::string& target, std::string& why);
 
 }  // namespace ov

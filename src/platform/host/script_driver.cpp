@@ -45,9 +45,13 @@ std::vector<std::string> SplitScriptLine(const std::string& line) {
     return words;
 }
 
-std::map<std::string, ScriptDriver::Handler>& ScriptDriver::Extensions() {
-    static std::map<std::string, Handler> ext;
-    return ext;
+std::map<std::string, ScriptDriver::Command>& ScriptDriver::layerCommands() {
+    static std::map<std::string, Command> commands;
+    return commands;
+}
+
+void ScriptDriver::AddCommand(const std::string& name, const std::string& usage, Handler handler) {
+    layerCommands()[name] = {usage, std::move(handler)};
 }
 
 namespace {
@@ -72,36 +76,51 @@ int integer(const std::string& s) {
 const char* boolText(bool b) {
     return b ? "true" : "false";
 }
+void line(std::ostream& out, const std::string& s) {
+    out << s << '\n' << std::flush;
+}
+
+// A command of the driver's own: its usage line and how many words it takes
+// (a wrong count answers with the usage line).
+struct Builtin {
+    const char* name;
+    const char* usage;
+    size_t minArgs, maxArgs;
+    std::function<void(const std::vector<std::string>& a, std::ostream& out)> run;
+};
+constexpr size_t kAny = size_t(-1);
 }  // namespace
 
-ScriptDriver::ScriptDriver(HeadlessHost& host, std::ostream& out) : host_(host), out_(out) {
-    auto& h = host_;
-    auto line = [this](const std::string& s) { out_ << s << '\n' << std::flush; };
-    commands_ = {
-        {"size", [&h](auto& a, auto&) { need(a, 2, 2, "size W H"); h.SetSize(integer(a[0]), integer(a[1])); }},
-        {"seed", [&h](auto& a, auto&) { need(a, 1, 1, "seed N"); h.Seed(std::stoull(a[0])); }},
-        {"pref", [line](auto& a, auto&) {
-             if (a.empty()) throw DriverError("usage: pref int|str|del|get KEY ...");
+ScriptDriver::ScriptDriver(HeadlessHost& host, std::ostream& out) : out_(out) {
+    auto& h = host;
+    using Args = const std::vector<std::string>&;
+    const Builtin builtins[] = {
+        // "size W H" is an action, "size TARGET" a query: told apart by the count.
+        {"size", "size W H | size TARGET", 1, 2, [&h](Args a, std::ostream& o) {
+             if (a.size() == 2) h.SetSize(integer(a[0]), integer(a[1]));
+             else line(o, h.SizeOf(a[0]));
+         }},
+        {"seed", "seed N", 1, 1, [&h](Args a, std::ostream&) { h.Seed(std::stoull(a[0])); }},
+        {"pref", "pref int|str|del|get KEY ...", 1, kAny, [](Args a, std::ostream& o) {
              if (a[0] == "int") { need(a, 3, 3, "pref int KEY N"); Prefs().SetInt(a[1], integer(a[2])); }
              else if (a[0] == "str") { need(a, 3, 3, "pref str KEY TEXT"); Prefs().SetString(a[1], a[2]); }
              else if (a[0] == "del") { need(a, 2, 2, "pref del KEY"); Prefs().DeleteKey(a[1]); }
              else if (a[0] == "get") {
                  need(a, 2, 2, "pref get KEY");
                  std::string kind = Prefs().KindOf(a[1]);
-                 if (kind == "int") line("int " + std::to_string(Prefs().GetInt(a[1])));
-                 else if (kind == "str") line("str " + EscapeForDriver(Prefs().GetString(a[1])));
-                 else if (kind == "float") line("float " + ShortestNumber(Prefs().GetFloat(a[1])));
-                 else line("none");
+                 if (kind == "int") line(o, "int " + std::to_string(Prefs().GetInt(a[1])));
+                 else if (kind == "str") line(o, "str " + EscapeForDriver(Prefs().GetString(a[1])));
+                 else if (kind == "float") line(o, "float " + ShortestNumber(Prefs().GetFloat(a[1])));
+                 else line(o, "none");
              } else throw DriverError("pref takes int, str, del or get");
          }},
-        {"start", [&h](auto& a, auto&) { need(a, 0, 0, "start"); h.Start(); }},
-        {"load", [&h](auto& a, auto&) { need(a, 1, 1, "load NAME"); h.Load(a[0]); }},
-        {"wait", [&h](auto& a, auto&) { need(a, 1, 1, "wait S"); h.Wait(number(a[0])); }},
-        {"frames", [&h](auto& a, auto&) { need(a, 1, 1, "frames N"); h.Frames(integer(a[0])); }},
-        {"timescale", [&h](auto& a, auto&) { need(a, 1, 1, "timescale X"); h.TimeScale(float(number(a[0]))); }},
-        {"tap", [&h](auto& a, auto&) { need(a, 1, 1, "tap TARGET"); h.Tap(a[0]); }},
-        {"touch", [&h](auto& a, auto&) {
-             need(a, 3, 3, "touch PHASE X Y");
+        {"start", "start", 0, 0, [&h](Args, std::ostream&) { h.Start(); }},
+        {"load", "load NAME", 1, 1, [&h](Args a, std::ostream&) { h.Load(a[0]); }},
+        {"wait", "wait S", 1, 1, [&h](Args a, std::ostream&) { h.Wait(number(a[0])); }},
+        {"frames", "frames N", 1, 1, [&h](Args a, std::ostream&) { h.Frames(integer(a[0])); }},
+        {"timescale", "timescale X", 1, 1, [&h](Args a, std::ostream&) { h.TimeScale(float(number(a[0]))); }},
+        {"tap", "tap TARGET", 1, 1, [&h](Args a, std::ostream&) { h.Tap(a[0]); }},
+        {"touch", "touch PHASE X Y", 3, 3, [&h](Args a, std::ostream&) {
              static const std::map<std::string, TouchPhase> phases = {
                  {"began", TouchPhase::Began}, {"moved", TouchPhase::Moved}, {"stationary", TouchPhase::Stationary},
                  {"ended", TouchPhase::Ended}, {"cancelled", TouchPhase::Canceled}};
@@ -109,69 +128,56 @@ ScriptDriver::ScriptDriver(HeadlessHost& host, std::ostream& out) : host_(host),
              if (it == phases.end()) throw DriverError("PHASE is began, moved, stationary, ended or cancelled");
              h.Touch(it->second, float(number(a[1])), float(number(a[2])));
          }},
-        {"call", [&h](auto& a, auto&) {
-             need(a, 1, 2, "call Class.Op [ARG]");
+        {"call", "call Class.Op [ARG]", 1, 2, [&h](Args a, std::ostream&) {
              h.Call(a[0], a.size() == 2 ? std::optional<std::string>(a[1]) : std::nullopt);
          }},
-        {"pause", [&h](auto& a, auto&) { need(a, 0, 0, "pause"); h.Pause(); }},
-        {"resume", [&h](auto& a, auto&) { need(a, 0, 0, "resume"); h.Resume(); }},
-        {"screenshot", [&h](auto& a, auto&) { need(a, 1, 1, "screenshot FILE"); h.Screenshot(a[0]); }},
-        {"scene", [&h, line](auto& a, auto&) { need(a, 0, 0, "scene"); line(h.Scene()); }},
-        {"text", [&h, line](auto& a, auto&) { need(a, 1, 1, "text TARGET"); line(h.Text(a[0])); }},
-        {"shown", [&h, line](auto& a, auto&) { need(a, 1, 1, "shown TARGET"); line(boolText(h.Shown(a[0]))); }},
-        {"color", [&h, line](auto& a, auto&) { need(a, 1, 1, "color TARGET"); line(h.ColorOf(a[0])); }},
-        {"interactable", [&h, line](auto& a, auto&) { need(a, 1, 1, "interactable TARGET"); line(boolText(h.Interactable(a[0]))); }},
-        {"enabled", [&h, line](auto& a, auto&) { need(a, 1, 1, "enabled TARGET"); line(boolText(h.Enabled(a[0]))); }},
-        {"size", nullptr},
-        {"position", [&h, line](auto& a, auto&) { need(a, 1, 1, "position TARGET"); line(h.PositionOf(a[0])); }},
-        // Where a target is on the display, in pixels "x y w h": what a click
-        // from outside (the desktop test's xdotool) aims at, halved for the window.
-        {"rect", [&h, line](auto& a, auto&) {
-             need(a, 1, 1, "rect TARGET");
-             const RectF r = Engine::Get().PixelRect(h.Resolve(a[0]));
-             line(ShortestNumber(r.x) + " " + ShortestNumber(r.y) + " " + ShortestNumber(r.w) + " " +
-                  ShortestNumber(r.h));
-         }},
-        {"sprite", [&h, line](auto& a, auto&) { need(a, 1, 1, "sprite TARGET"); line(h.SpriteOf(a[0])); }},
-        {"children", [&h, line](auto& a, auto&) { need(a, 1, 1, "children TARGET"); line(std::to_string(h.Children(a[0]))); }},
-        {"field", [&h, line](auto& a, auto&) { need(a, 1, 1, "field Class.name"); line(h.Field(a[0])); }},
-        {"log", [line](auto& a, auto&) {
-             need(a, 0, 0, "log");
+        {"pause", "pause", 0, 0, [&h](Args, std::ostream&) { h.Pause(); }},
+        {"resume", "resume", 0, 0, [&h](Args, std::ostream&) { h.Resume(); }},
+        {"screenshot", "screenshot FILE", 1, 1, [&h](Args a, std::ostream&) { h.Screenshot(a[0]); }},
+        {"scene", "scene", 0, 0, [&h](Args, std::ostream& o) { line(o, h.Scene()); }},
+        {"text", "text TARGET", 1, 1, [&h](Args a, std::ostream& o) { line(o, h.Text(a[0])); }},
+        {"shown", "shown TARGET", 1, 1, [&h](Args a, std::ostream& o) { line(o, boolText(h.Shown(a[0]))); }},
+        {"color", "color TARGET", 1, 1, [&h](Args a, std::ostream& o) { line(o, h.ColorOf(a[0])); }},
+        {"interactable", "interactable TARGET", 1, 1,
+         [&h](Args a, std::ostream& o) { line(o, boolText(h.Interactable(a[0]))); }},
+        {"enabled", "enabled TARGET", 1, 1, [&h](Args a, std::ostream& o) { line(o, boolText(h.Enabled(a[0]))); }},
+        {"position", "position TARGET", 1, 1, [&h](Args a, std::ostream& o) { line(o, h.PositionOf(a[0])); }},
+        {"rect", "rect TARGET", 1, 1, [&h](Args a, std::ostream& o) { line(o, h.RectOf(a[0])); }},
+        {"sprite", "sprite TARGET", 1, 1, [&h](Args a, std::ostream& o) { line(o, h.SpriteOf(a[0])); }},
+        {"children", "children TARGET", 1, 1,
+         [&h](Args a, std::ostream& o) { line(o, std::to_string(h.Children(a[0]))); }},
+        {"field", "field Class.name", 1, 1, [&h](Args a, std::ostream& o) { line(o, h.Field(a[0])); }},
+        {"log", "log", 0, 0, [](Args, std::ostream& o) {
              for (auto& l : Log::TakeRecorded())
-                 line(std::string(l.level == LogLevel::Info ? "info: " : "warning: ") + EscapeForDriver(l.text));
-             line("end");
+                 line(o, std::string(l.level == LogLevel::Info ? "info: " : "warning: ") + EscapeForDriver(l.text));
+             line(o, "end");
          }},
-        {"urls", [line](auto& a, auto&) {
-             need(a, 0, 0, "urls");
-             for (auto& u : Application::TakeOpenedUrls()) line(EscapeForDriver(u));
-             line("end");
+        {"urls", "urls", 0, 0, [](Args, std::ostream& o) {
+             for (auto& u : Application::TakeOpenedUrls()) line(o, EscapeForDriver(u));
+             line(o, "end");
          }},
-        {"quitting", [line](auto& a, auto&) { need(a, 0, 0, "quitting"); line(boolText(Application::IsQuitting())); }},
-        {"dump", [&h, this](auto& a, auto&) {
-             need(a, 0, 1, "dump [TARGET]");
-             out_ << h.Dump(a.empty() ? "" : a[0]) << std::flush;
+        {"quitting", "quitting", 0, 0, [](Args, std::ostream& o) { line(o, boolText(Application::IsQuitting())); }},
+        {"dump", "dump [TARGET]", 0, 1, [&h](Args a, std::ostream& o) { o << h.Dump(a.empty() ? "" : a[0]) << std::flush; }},
+        {"help", "help", 0, 0, [this](Args, std::ostream& o) {
+             for (auto& [name, command] : commands_) line(o, command.usage);
+             line(o, "end");
          }},
     };
-    // "size W H" is an action, "size TARGET" a query: told apart by the count.
-    commands_["size"] = [&h, line](auto& a, auto&) {
-        if (a.size() == 2) h.SetSize(integer(a[0]), integer(a[1]));
-        else if (a.size() == 1) line(h.SizeOf(a[0]));
-        else throw DriverError("usage: size W H | size TARGET");
-    };
-    for (auto& [name, handler] : Extensions()) commands_[name] = handler;
-}
-
-void ScriptDriver::AddCommand(const std::string& name, Handler handler) {
-    commands_[name] = std::move(handler);
+    for (const Builtin& b : builtins)
+        commands_[b.name] = {b.usage, [b](Args a, std::ostream& o) {
+                                 need(a, b.minArgs, b.maxArgs, b.usage);
+                                 b.run(a, o);
+                             }};
+    for (auto& [name, command] : layerCommands()) commands_[name] = command;
 }
 
 void ScriptDriver::RunLine(const std::string& raw) {
     auto words = SplitScriptLine(raw);
     if (words.empty() || words[0].starts_with("#")) return;
     auto it = commands_.find(words[0]);
-    if (it == commands_.end() || !it->second) throw DriverError("unknown command '" + words[0] + "'");
+    if (it == commands_.end() || !it->second.run) throw DriverError("unknown command '" + words[0] + "'");
     std::vector<std::string> args(words.begin() + 1, words.end());
-    it->second(args, out_);
+    it->second.run(args, out_);
 }
 
 int ScriptDriver::Run(std::istream& in) {

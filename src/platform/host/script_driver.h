@@ -4,6 +4,7 @@
 // "rect TARGET" answers a target's on-screen rectangle in display pixels.
 // Layers add their own commands (the ad network's "ads", the share sheet's
 // "shares") through AddCommand before the run.
+// "help" lists every command by its usage line, one a line, then "end".
 #pragma once
 #include <functional>
 #include <iosfwd>
@@ -23,20 +24,23 @@ class ScriptDriver {
 public:
     using Handler = std::function<void(const std::vector<std::string>& args, std::ostream& out)>;
     ScriptDriver(HeadlessHost& host, std::ostream& out);
-    // Adds (or replaces) a command; args exclude the command word.
-    void AddCommand(const std::string& name, Handler handler);
+    // Adds (or replaces) a command for every driver made afterwards: `usage` is
+    // its line in "help" ("shares"); args exclude the command word.
+    static void AddCommand(const std::string& name, const std::string& usage, Handler handler);
     // Runs every line; returns the exit status (0, or 1 after the first error).
     int Run(std::istream& in);
     // Runs one line (throws DriverError).
     void RunLine(const std::string& line);
 
-    // Commands other layers register here before a driver is made.
-    static std::map<std::string, Handler>& Extensions();
-
 private:
-    HeadlessHost& host_;
+    struct Command {
+        std::string usage;
+        Handler run;
+    };
+    static std::map<std::string, Command>& layerCommands();
+
     std::ostream& out_;
-    std::map<std::string, Handler> commands_;
+    std::map<std::string, Command> commands_;
 };
 
 }  // namespace ov

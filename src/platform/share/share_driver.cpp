@@ -9,7 +9,7 @@
 namespace ov {
 
 void InstallShareDriverCommands() {
-    ScriptDriver::Extensions()["shares"] = [](const std::vector<std::string>& args, std::ostream& out) {
+    ScriptDriver::AddCommand("shares", "shares", [](const std::vector<std::string>& args, std::ostream& out) {
         if (!args.empty()) throw DriverError("usage: shares");
         for (const ShareRecord& r : ShareSheet::TakeShares()) {
             std::string files;
@@ -21,7 +21,7 @@ void InstallShareDriverCommands() {
                 << " file=" << EscapeForDriver(files) << '\n';
         }
         out << "end\n" << std::flush;
-    };
+    });
 }
 
 }  // namespace ov

@@ -2,6 +2,7 @@
 // the probe fixture compared with the expected answers.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -102,4 +103,32 @@ TEST_F(DriverTest, FixtureScriptGivesTheExpectedAnswers) {
     size_t centre = (size_t(480) * 540 + 140) * 3;   // inside the button, left of its label
     EXPECT_LT(shot.pixels[centre], 80);
     EXPECT_GT(shot.pixels[centre + 2], 100);
+}
+
+// "help" lists the driver's own commands and the layers' ones, each by its usage
+// line, and every line names a command the driver runs.
+TEST_F(DriverTest, HelpListsEveryCommandByItsUsageLine) {
+    ScriptDriver::AddCommand("layer", "layer on|off",
+                             [](const std::vector<std::string>&, std::ostream&) { throw DriverError("usage: layer on|off"); });
+    HeadlessHost host({.draw = false});
+    std::stringstream out;
+    ScriptDriver driver(host, out);
+    driver.RunLine("help");
+    std::vector<std::string> lines;
+    for (std::string l; std::getline(out, l);) lines.push_back(l);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.back(), "end");
+    lines.pop_back();
+    for (const char* usage : {"size W H | size TARGET", "rect TARGET", "call Class.Op [ARG]", "help", "layer on|off"})
+        EXPECT_NE(std::find(lines.begin(), lines.end(), usage), lines.end()) << usage;
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "size W H | size TARGET"), 1);
+    for (const std::string& usage : lines) {
+        const std::string command = usage.substr(0, usage.find(' '));
+        try {
+            driver.RunLine(command + " a b c d e");
+            ADD_FAILURE() << command << " took five words";
+        } catch (const DriverError& e) {
+            EXPECT_EQ(std::string(e.what()).find("unknown command"), std::string::npos) << command;
+        }
+    }
 }

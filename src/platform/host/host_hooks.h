@@ -1,0 +1,16 @@
+// What a host sets up that differs between apps (installed by the app before
+// the host is made); every host calls the same hooks at the same moments.
+#pragma once
+#include <functional>
+
+namespace ov {
+
+struct HostHooks {
+    // Called once the engine and platform layers exist, before any scene loads.
+    std::function<void()> afterSetup;
+    // Called before the host is torn down.
+    std::function<void()> beforeTeardown;
+};
+HostHooks& Hooks();
+
+}  // namespace ov
