@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <memory>
 
-#include "headless_host.h"
+#include "host_hooks.h"
 #include "mixer_audio.h"
 #include "platform/engine/application.h"
 #include "platform/engine/audio.h"
@@ -113,7 +113,6 @@ void Frame() {
     }
     if (s.paused) return;
     engine.RunFrame(dt);
-    if (Hooks().eachFrame) Hooks().eachFrame();
     double spent = emscripten_get_now() - now;
     if (!s.firstFrameDrawn) {
         s.firstFrameDrawn = true;
