@@ -183,3 +183,17 @@ TEST_F(ExamScreen, ReviewMarksTheCorrectOptionNotThePickOfAWrongAnswer) {
     EXPECT_EQ(host->Text("LoadExam.selectionList[" + std::to_string(g - 1) + "]/Tag"), "Cevabınız");
     EXPECT_EQ(host->Text("/Canvas/ExamPanel/BottomBar/Finish"), "Sonuç") << "in review it only shows the result";
 }
+
+// A swipe that starts and ends on option A is a swipe, not a choice; a press
+// that moves less than the slop is still a tap.
+TEST_F(ExamScreen, ASwipeOverAnOptionMarksNothingAndAShakyTapStillDoes) {
+    Open(3, 2);
+    const ov::RectF a = ov::Engine::Get().PixelRect(host->Resolve("LoadExam.cevapAA"));
+    const float y = a.y + a.h / 2;
+    host->Drag(a.x + a.w - 40, y, a.x + 40, y);
+    EXPECT_EQ(host->Text("TouchControl.directionText"), "Next Question") << "the swipe label still follows";
+    EXPECT_EQ(exam().givenAnswersList[0], "0");
+    EXPECT_EQ(shownMarkers(*host, "selectionList"), "00000");
+    host->Drag(a.x + a.w / 2, y, a.x + a.w / 2 + 12, y + 8, 3);
+    EXPECT_EQ(exam().givenAnswersList[0], "1");
+}

@@ -82,6 +82,8 @@ TEST_F(ExamScreen, CorrectAnswerNumberIsThePositionTheCorrectOptionLandsOn) {
         seen = true;
         EXPECT_EQ(exam().answersList[0], "5");
         EXPECT_EQ(host->Text("LoadExam.cevapEE/Label"), "1C") << "the marker is never shown";
+        EXPECT_EQ(host->Text("LoadExam.cevapEE"), "1C") << "a button answers its label, not its badge";
+        EXPECT_EQ(host->Text("LoadExam.cevapEE/Letter"), "E") << "the badge by its own path";
     }
     EXPECT_TRUE(seen);
 }

@@ -128,7 +128,7 @@ TEST_F(TestScreen, DisplayConvertsTheQuestionTextAndFillsEveryOptionAndTheAnswer
               "a tek sayı, b çift sayıdır.\nBuna göre aşağıdakilerden hangisi <b>daima</b> tek sayıdır?");
     const char* const texts[5] = {"a + b", "a · b", "2a + b", "a + b + 1", "b + 3"};
     for (int o = 0; o < 5; ++o)   // E through the screen object named CevapEE
-        EXPECT_EQ(host->Text(kOptions[o] + std::string("/Label")), texts[o]) << kOptions[o];
+        EXPECT_EQ(host->Text(kOptions[o]), texts[o]) << kOptions[o] << ": a button answers its label, not its badge";
     EXPECT_EQ(lq().dogrucevap->text, std::to_string(kTopic1Answers[0]));
 }
 

@@ -82,3 +82,41 @@ TEST_F(NavigationTest, TheStatisticsPanelLeadsToTheStatisticsScreen) {
     h.Frames(1);
     EXPECT_EQ(h.Scene(), "IstatistikScene");
 }
+
+// A long table scrolls by drag alone, for touch and mouse alike: its last row
+// comes into view and the content stops at its ends.
+TEST_F(NavigationTest, AHundredRecordTableScrollsToItsLastRowByDrag) {
+    ov::HeadlessHost& h = Menu();
+    std::string records;
+    for (int i = 0; i < 100; ++i) records += (i ? "*" : "") + std::string("10|07|03|070|00:04:12|00:25\n");
+    ov::Prefs().SetString("istatistik", records);
+    h.Call("LoadGiris.StatPanel", std::nullopt);
+    h.Frames(1);
+    ov::GameObject& scroll = h.Resolve("/Canvas/StatPanel/Card/Scroll");
+    auto& view = *scroll.GetComponent<ov::ScrollView>();
+    const ov::RectF r = ov::Engine::Get().PixelRect(scroll);
+    const float x = r.x + r.w / 2;
+    ASSERT_EQ(h.Children("LoadGiris.veriTable"), 100);
+
+    h.Drag(x, r.y + r.h - 20, x, r.y + r.h - 24);   // within the slop: a tap, no scroll
+    EXPECT_EQ(view.offset, 0);
+    for (int i = 0; i < 40 && view.offset < 1e6f; ++i) {
+        const float before = view.offset;
+        h.Drag(x, r.y + r.h - 20, x, r.y + 20);
+        if (view.offset == before) break;
+    }
+    ov::GameObject* last = LoadGiris::instance->veriTable->child(99);
+    const ov::RectF lastRow = ov::Engine::Get().PixelRect(*last);
+    EXPECT_GE(lastRow.y, r.y - 1);
+    EXPECT_LE(lastRow.y + lastRow.h, r.y + r.h + 1) << "the newest record is in view";
+    EXPECT_EQ(last->Find("RecordNumber")->GetComponent<ov::Text>()->text, "100");
+
+    // The same by mouse, back to the top, and no further.
+    for (int i = 0; i < 40 && view.offset > 0; ++i) {
+        ov::Engine::Get().QueueMouse(true, x, r.y + 20);
+        for (int step = 1; step <= 10; ++step) ov::Engine::Get().QueueMouseMove(x, r.y + 20 + (r.h - 40) * step / 10);
+        ov::Engine::Get().QueueMouse(false, x, r.y + r.h - 20);
+        h.Frames(1);
+    }
+    EXPECT_EQ(view.offset, 0);
+}

@@ -133,6 +133,11 @@ void PointerEvents::pointer(PointerPhase phase, float x, float y) {
     }
     switch (phase) {
         case PointerPhase::Down: {
+            press_ = {.down = true, .at = {x, y}};
+            if (ScrollView* sv = scrollViewAt(x, y)) {
+                press_.view = sv->self<ScrollView>();
+                press_.viewOffset = sv->offset;
+            }
             Button* b = hitButton(x, y);
             if (b && b->interactable && b->enabled) {
                 b->pressed = true;
@@ -142,30 +147,58 @@ void PointerEvents::pointer(PointerPhase phase, float x, float y) {
             }
             break;
         }
-        case PointerPhase::Move: break;
+        case PointerPhase::Move: drag(x, y); break;
         case PointerPhase::Up: {
+            drag(x, y);
             Button* pressed = pressed_.get();
             if (pressed) pressed->pressed = false;
             Button* b = hitButton(x, y);
             pressed_.reset();
-            if (pressed && b == pressed) pressed->Click();
+            const bool tap = !press_.dragging;
+            press_ = {};
+            if (tap && pressed && b == pressed) pressed->Click();
             break;
         }
         case PointerPhase::Cancel:
             if (auto* b = pressed_.get()) b->pressed = false;
             pressed_.reset();
+            press_ = {};
             break;
     }
     sceneSawPointer_ = true;
 }
 
-void PointerEvents::scroll(float x, float y, float delta) {
-    // The innermost scroll view under the point takes the wheel.
+// A moving press: past the slop it stops being a tap (the pressed button lets
+// go) and moves the content of the scroll view it started on with the pointer.
+void PointerEvents::drag(float x, float y) {
+    if (!press_.down) return;
+    if (!press_.dragging) {
+        const float slop = kDragSlop * canvas_.Scale(nullptr);
+        const float dx = x - press_.at.x, dy = y - press_.at.y;
+        if (dx * dx + dy * dy <= slop * slop) return;
+        press_.dragging = true;
+        if (auto* b = pressed_.get()) b->pressed = false;
+        pressed_.reset();
+    }
+    ScrollView* sv = press_.view.get();
+    if (!sv || !sv->gameObject().activeInHierarchy()) return;
+    const float scale = canvas_.Scale(sv->gameObject().scene());
+    const float wanted = press_.viewOffset - (y - press_.at.y) / scale;
+    sv->ScrollBy(wanted - sv->offset, canvas_.LayoutRect(sv->gameObject()).h);
+}
+
+// The innermost scroll view under a point.
+ScrollView* PointerEvents::scrollViewAt(float x, float y) const {
     ScrollView* target = nullptr;
     VisitTrees(stage_.roots(), TreeWalk::Active, [&](GameObject& o) {
         if (auto* sv = o.GetComponent<ScrollView>(); sv && canvas_.PixelRect(o).Contains(x, y)) target = sv;
     });
-    if (target) target->ScrollBy(delta, canvas_.LayoutRect(target->gameObject()).h);
+    return target;
+}
+
+void PointerEvents::scroll(float x, float y, float delta) {
+    // The innermost scroll view under the point takes the wheel.
+    if (ScrollView* target = scrollViewAt(x, y)) target->ScrollBy(delta, canvas_.LayoutRect(target->gameObject()).h);
 }
 
 }  // namespace ov

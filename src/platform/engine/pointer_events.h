@@ -1,12 +1,15 @@
 // Pointer events: what the host queued (mouse buttons and moves, touches, the
 // wheel) becomes the frame's input state, and the UI event system turns it into
-// presses and clicks of buttons and wheel scrolls of scroll views. Overlays see
-// the pointer first; a press and release on the same interactable, enabled
-// button clicks it; the topmost raycast target under the pointer is hit, so a
-// panel drawn over a button blocks it.
+// presses and clicks of buttons, drags and wheel scrolls of scroll views.
+// Overlays see the pointer first; a press and release on the same interactable,
+// enabled button clicks it; the topmost raycast target under the pointer is hit,
+// so a panel drawn over a button blocks it. A press that moves further than the
+// drag slop becomes a drag: it clicks nothing, and it scrolls the innermost
+// scroll view it started on by the distance moved, clamped to the content.
 #pragma once
 #include <vector>
 
+#include "graphics.h"
 #include "input.h"
 #include "overlay.h"
 #include "ref.h"
@@ -15,6 +18,7 @@ namespace ov {
 
 class Button;
 class Canvas;
+class ScrollView;
 class GameObject;
 class SceneStage;
 
@@ -59,7 +63,13 @@ private:
         PointerPhase phase;
         float x, y, scroll;
     };
+    // How far a press may move and still be a tap, in layout units of the
+    // reference canvas (about 2.5 mm on a phone).
+    static constexpr float kDragSlop = 40;
+
     void pointer(PointerPhase phase, float x, float y);
+    void drag(float x, float y);
+    ScrollView* scrollViewAt(float x, float y) const;
     void scroll(float x, float y, float delta);
     Button* hitButton(float x, float y) const;
 
@@ -69,6 +79,13 @@ private:
     std::vector<UiEvent> uiEvents_;
     InputState state_;
     Ref<Button> pressed_;
+    // The press in progress, for drags.
+    struct Press {
+        bool down = false, dragging = false;
+        Vec2 at;                       // where it went down, in pixels
+        Ref<ScrollView> view;          // the scroll view it started on, if any
+        float viewOffset = 0;          // that view's offset when it went down
+    } press_;
     bool sceneSawPointer_ = false;
 };
 

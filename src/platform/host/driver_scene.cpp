@@ -159,6 +159,9 @@ std::string DriverScene::Scene() const {
 std::string DriverScene::Text(const std::string& target) {
     GameObject& o = Resolve(target);
     ov::Text* t = o.GetComponent<ov::Text>();
+    // A button answers its label, not a badge beside it (an option's letter).
+    if (GameObject* label = o.GetComponent<Button>() ? o.Find("Label") : nullptr; !t && label)
+        t = label->GetComponent<ov::Text>();
     if (!t) t = o.GetComponentInChildren<ov::Text>();
     if (!t) throw DriverError(target + " has no label");
     return EscapeForDriver(t->text);

@@ -117,6 +117,13 @@ void HeadlessHost::Touch(TouchPhase phase, float x, float y) {
     Engine::Get().QueueTouch(phase, x, y, 0);
     frame();
 }
+void HeadlessHost::Drag(float x1, float y1, float x2, float y2, int steps) {
+    if (steps < 1) throw DriverError("a drag takes at least one step");
+    Touch(TouchPhase::Began, x1, y1);
+    for (int i = 1; i <= steps; ++i)
+        Touch(TouchPhase::Moved, x1 + (x2 - x1) * float(i) / float(steps), y1 + (y2 - y1) * float(i) / float(steps));
+    Touch(TouchPhase::Ended, x2, y2);
+}
 
 void HeadlessHost::Pause() {
     Engine::Get().Pause(true);

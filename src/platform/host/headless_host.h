@@ -44,6 +44,8 @@ public:
     void Tap(const std::string& target);           // the centre of a shown target
     void TapAt(float x, float y);
     void Touch(TouchPhase phase, float x, float y);
+    // One finger from (x1, y1) to (x2, y2): began, `steps` moves a frame apart, ended.
+    void Drag(float x1, float y1, float x2, float y2, int steps = 10);
     void Pause();
     void Resume();
     void Screenshot(const std::string& file);

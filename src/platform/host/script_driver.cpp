@@ -128,6 +128,10 @@ ScriptDriver::ScriptDriver(HeadlessHost& host, std::ostream& out) : out_(out) {
              if (it == phases.end()) throw DriverError("PHASE is began, moved, stationary, ended or cancelled");
              h.Touch(it->second, float(number(a[1])), float(number(a[2])));
          }},
+        {"drag", "drag X1 Y1 X2 Y2 [STEPS]", 4, 5, [&h](Args a, std::ostream&) {
+             h.Drag(float(number(a[0])), float(number(a[1])), float(number(a[2])), float(number(a[3])),
+                    a.size() == 5 ? integer(a[4]) : 10);
+         }},
         {"call", "call Class.Op [ARG]", 1, 2, [&h](Args a, std::ostream&) {
              h.Call(a[0], a.size() == 2 ? std::optional<std::string>(a[1]) : std::nullopt);
          }},

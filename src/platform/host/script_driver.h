@@ -1,7 +1,13 @@
 // The script driver: reads commands line by line, runs them on a HeadlessHost and
 // prints query answers to an output stream, each flushed at once. The first
 // failing command prints "error: line N: REASON" and stops the run (exit 1).
+// "text TARGET" answers a label's text; a button answers its child "Label"
+// (an option's text, not its letter badge), anything else the first label below it.
 // "rect TARGET" answers a target's on-screen rectangle in display pixels.
+// "drag X1 Y1 X2 Y2 [STEPS]" moves one finger from (X1, Y1) to (X2, Y2) in
+// display pixels: a touch that begins, moves in STEPS equal steps (10 unless
+// given) one frame apart, and ends; it answers nothing. A drag scrolls the
+// scroll view it starts on and clicks no button.
 // Layers add their own commands (the ad network's "ads", the share sheet's
 // "shares") through AddCommand before the run.
 // "help" lists every command by its usage line, one a line, then "end".
