@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <new>
 #include <sstream>
 
 #include "platform/engine/application.h"
@@ -135,9 +136,24 @@ void HeadlessHost::Resume() {
 void HeadlessHost::Screenshot(const std::string& file) {
     if (!renderer_) throw DriverError("this host draws nothing (no renderer)");
     Engine::Get().Draw();
-    RgbImage img = renderer_->ReadFrame();
+    const int w = Engine::Get().displayWidth(), h = Engine::Get().displayHeight();
+    const double mib = double(w) * double(h) * 4 / (1 << 20);
+    const std::string frame =
+        std::to_string(w) + " x " + std::to_string(h) + " frame (" + std::to_string(std::llround(mib)) + " MiB)";
+    RgbImage img;
+    try {
+        img = renderer_->ReadFrame();
+    } catch (const std::bad_alloc&) {
+        throw DriverError("out of memory: cannot allocate the " + frame + " to read");
+    }
+    // The renderer has no frame when its surface of the display's size could not be allocated.
+    if (img.width <= 0 || img.height <= 0) throw DriverError("out of memory: cannot allocate the " + frame);
     std::vector<uint8_t> png;
-    if (!Codec() || !Codec()->EncodePng(img, png)) throw DriverError("PNG encoding failed");
+    try {
+        if (!Codec() || !Codec()->EncodePng(img, png)) throw DriverError("PNG encoding failed");
+    } catch (const std::bad_alloc&) {
+        throw DriverError("out of memory: cannot allocate the PNG of the " + frame);
+    }
     std::ofstream out(file, std::ios::binary);
     out.write(reinterpret_cast<const char*>(png.data()), std::streamsize(png.size()));
     if (!out) throw DriverError("cannot write " + file);

@@ -1,7 +1,11 @@
 // The script driver's parser and its fixed command set.
 #include "script_driver.h"
 
+#include <charconv>
+#include <climits>
+#include <cmath>
 #include <istream>
+#include <limits>
 #include <ostream>
 
 #include "platform/engine/application.h"
@@ -58,21 +62,40 @@ namespace {
 void need(const std::vector<std::string>& a, size_t min, size_t max, const char* usage) {
     if (a.size() < min || a.size() > max) throw DriverError(std::string("usage: ") + usage);
 }
-double number(const std::string& s) {
-    try {
-        size_t used = 0;
-        double v = std::stod(s, &used);
-        if (used != s.size()) throw DriverError("not a number: '" + s + "'");
-        return v;
-    } catch (const std::logic_error&) {
-        throw DriverError("not a number: '" + s + "'");
-    }
+// Numbers a command takes: plain decimal text within the command's range, else
+// its usage and the range ("usage: wait S; '1e19' is not a number from 0 to 3600").
+[[noreturn]] void outOfRange(const std::string& s, const char* usage, const std::string& kind,
+                             const std::string& min, const std::string& max) {
+    throw DriverError(std::string("usage: ") + usage + "; '" + s + "' is not " + kind + " from " + min + " to " + max);
 }
-int integer(const std::string& s) {
-    auto v = TryParseInt(s);
-    if (!v) throw DriverError("not an integer: '" + s + "'");
-    return *v;
+double number(const std::string& s, double min, double max, const char* usage) {
+    double v = 0;
+    const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+    if (ec != std::errc() || end != s.data() + s.size() || !std::isfinite(v) || v < min || v > max)
+        outOfRange(s, usage, "a number", ShortestNumber(min), ShortestNumber(max));
+    return v;
 }
+template <typename Int>
+Int integer(const std::string& s, Int min, Int max, const char* usage) {
+    Int v = 0;
+    const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+    if (ec != std::errc() || end != s.data() + s.size() || v < min || v > max)
+        outOfRange(s, usage, "an integer", std::to_string(min), std::to_string(max));
+    return v;
+}
+int integer(const std::string& s, int min, int max, const char* usage) {
+    return integer<int>(s, min, max, usage);
+}
+
+// The ranges: an hour of virtual time at most per wait (216 000 frames, also
+// the most frames or drag steps), a display of at most 100 000 pixels a side,
+// pointer positions within a million pixels of the display, a time scale up to 100.
+constexpr double kMaxWaitSeconds = 3600;
+constexpr int kMaxFrames = 216000;
+constexpr int kMaxDisplaySide = 100000;
+constexpr double kMaxPointer = 1e6;
+constexpr double kMaxTimeScale = 100;
+
 const char* boolText(bool b) {
     return b ? "true" : "false";
 }
@@ -97,12 +120,16 @@ ScriptDriver::ScriptDriver(HeadlessHost& host, std::ostream& out) : out_(out) {
     const Builtin builtins[] = {
         // "size W H" is an action, "size TARGET" a query: told apart by the count.
         {"size", "size W H | size TARGET", 1, 2, [&h](Args a, std::ostream& o) {
-             if (a.size() == 2) h.SetSize(integer(a[0]), integer(a[1]));
+             if (a.size() == 2)
+                 h.SetSize(integer(a[0], 1, kMaxDisplaySide, "size W H"), integer(a[1], 1, kMaxDisplaySide, "size W H"));
              else line(o, h.SizeOf(a[0]));
          }},
-        {"seed", "seed N", 1, 1, [&h](Args a, std::ostream&) { h.Seed(std::stoull(a[0])); }},
+        {"seed", "seed N", 1, 1, [&h](Args a, std::ostream&) {
+             h.Seed(integer<uint64_t>(a[0], 0, std::numeric_limits<uint64_t>::max(), "seed N"));
+         }},
         {"pref", "pref int|str|del|get KEY ...", 1, kAny, [](Args a, std::ostream& o) {
-             if (a[0] == "int") { need(a, 3, 3, "pref int KEY N"); Prefs().SetInt(a[1], integer(a[2])); }
+             if (a[0] == "int") { need(a, 3, 3, "pref int KEY N");
+                 Prefs().SetInt(a[1], integer(a[2], INT_MIN, INT_MAX, "pref int KEY N")); }
              else if (a[0] == "str") { need(a, 3, 3, "pref str KEY TEXT"); Prefs().SetString(a[1], a[2]); }
              else if (a[0] == "del") { need(a, 2, 2, "pref del KEY"); Prefs().DeleteKey(a[1]); }
              else if (a[0] == "get") {
@@ -116,9 +143,11 @@ ScriptDriver::ScriptDriver(HeadlessHost& host, std::ostream& out) : out_(out) {
          }},
         {"start", "start", 0, 0, [&h](Args, std::ostream&) { h.Start(); }},
         {"load", "load NAME", 1, 1, [&h](Args a, std::ostream&) { h.Load(a[0]); }},
-        {"wait", "wait S", 1, 1, [&h](Args a, std::ostream&) { h.Wait(number(a[0])); }},
-        {"frames", "frames N", 1, 1, [&h](Args a, std::ostream&) { h.Frames(integer(a[0])); }},
-        {"timescale", "timescale X", 1, 1, [&h](Args a, std::ostream&) { h.TimeScale(float(number(a[0]))); }},
+        {"wait", "wait S", 1, 1, [&h](Args a, std::ostream&) { h.Wait(number(a[0], 0, kMaxWaitSeconds, "wait S")); }},
+        {"frames", "frames N", 1, 1, [&h](Args a, std::ostream&) { h.Frames(integer(a[0], 0, kMaxFrames, "frames N")); }},
+        {"timescale", "timescale X", 1, 1, [&h](Args a, std::ostream&) {
+             h.TimeScale(float(number(a[0], 0, kMaxTimeScale, "timescale X")));
+         }},
         {"tap", "tap TARGET", 1, 1, [&h](Args a, std::ostream&) { h.Tap(a[0]); }},
         {"touch", "touch PHASE X Y", 3, 3, [&h](Args a, std::ostream&) {
              static const std::map<std::string, TouchPhase> phases = {
@@ -126,11 +155,14 @@ ScriptDriver::ScriptDriver(HeadlessHost& host, std::ostream& out) : out_(out) {
                  {"ended", TouchPhase::Ended}, {"cancelled", TouchPhase::Canceled}};
              auto it = phases.find(a[0]);
              if (it == phases.end()) throw DriverError("PHASE is began, moved, stationary, ended or cancelled");
-             h.Touch(it->second, float(number(a[1])), float(number(a[2])));
+             const char* usage = "touch PHASE X Y";
+             h.Touch(it->second, float(number(a[1], -kMaxPointer, kMaxPointer, usage)),
+                     float(number(a[2], -kMaxPointer, kMaxPointer, usage)));
          }},
         {"drag", "drag X1 Y1 X2 Y2 [STEPS]", 4, 5, [&h](Args a, std::ostream&) {
-             h.Drag(float(number(a[0])), float(number(a[1])), float(number(a[2])), float(number(a[3])),
-                    a.size() == 5 ? integer(a[4]) : 10);
+             const char* usage = "drag X1 Y1 X2 Y2 [STEPS]";
+             auto at = [&a, usage](size_t i) { return float(number(a[i], -kMaxPointer, kMaxPointer, usage)); };
+             h.Drag(at(0), at(1), at(2), at(3), a.size() == 5 ? integer(a[4], 1, kMaxFrames, usage) : 10);
          }},
         {"call", "call Class.Op [ARG]", 1, 2, [&h](Args a, std::ostream&) {
              h.Call(a[0], a.size() == 2 ? std::optional<std::string>(a[1]) : std::nullopt);
@@ -184,11 +216,41 @@ void ScriptDriver::RunLine(const std::string& raw) {
     it->second.run(args, out_);
 }
 
+namespace {
+
+enum class Read { Line, TooLong, End };
+
+// The longest line a script may hold: far above any value a script sets (a store
+// of 10 000 statistics records is 0.3 MB), and it bounds what one line costs.
+constexpr size_t kMaxLineBytes = 4 << 20;
+
+// Reads one line without its newline, never more than kMaxLineBytes of it: a
+// longer line is refused before it is read whole.
+Read ReadLine(std::istream& in, std::string& line) {
+    line.clear();
+    std::streambuf* buffer = in.rdbuf();
+    bool any = false;
+    for (int c; (c = buffer->sbumpc()) != std::char_traits<char>::eof();) {
+        any = true;
+        if (c == '\n') return Read::Line;
+        if (line.size() == kMaxLineBytes) return Read::TooLong;
+        line.push_back(char(c));
+    }
+    return any ? Read::Line : Read::End;
+}
+
+}  // namespace
+
 int ScriptDriver::Run(std::istream& in) {
     std::string line;
     int number = 0;
-    while (std::getline(in, line)) {
+    for (Read read; (read = ReadLine(in, line)) != Read::End;) {
         ++number;
+        if (read == Read::TooLong) {
+            out_ << "error: line " << number << ": longer than " << kMaxLineBytes
+                 << " bytes, the most a driver line may hold\n" << std::flush;
+            return 1;
+        }
         size_t first = line.find_first_not_of(" \t\r");
         if (first == std::string::npos || line[first] == '#') continue;
         try {

@@ -80,6 +80,88 @@ TEST_F(DriverTest, ErrorsNameTheirCause) {
     }
 }
 
+// A number outside its command's range (or not a plain number) is refused with
+// the command's usage and the range, never wrapped or overflowed into another one.
+TEST_F(DriverTest, NumbersOutsideTheirRangeAnswerWithTheUsage) {
+    HeadlessHost host({.draw = false});
+    std::stringstream out;
+    ScriptDriver driver(host, out);
+    struct Case {
+        const char* line;
+        const char* answer;
+    } cases[] = {
+        {"wait 1e19", "usage: wait S; '1e19' is not a number from 0 to 3600"},
+        {"wait -1", "usage: wait S; '-1' is not a number from 0 to 3600"},
+        {"wait nan", "usage: wait S; 'nan' is not a number from 0 to 3600"},
+        {"wait 1s", "usage: wait S; '1s' is not a number from 0 to 3600"},
+        {"seed -1", "usage: seed N; '-1' is not an integer from 0 to 18446744073709551615"},
+        {"seed abc", "usage: seed N; 'abc' is not an integer from 0 to 18446744073709551615"},
+        {"seed 18446744073709551616", "usage: seed N; '18446744073709551616' is not an integer from 0 to"},
+        {"frames -1", "usage: frames N; '-1' is not an integer from 0 to 216000"},
+        {"frames 1e3", "usage: frames N; '1e3' is not an integer from 0 to 216000"},
+        {"timescale inf", "usage: timescale X; 'inf' is not a number from 0 to 100"},
+        {"touch began 1e39 5", "usage: touch PHASE X Y; '1e39' is not a number from -1000000 to 1000000"},
+        {"drag 0 0 5 1e39", "usage: drag X1 Y1 X2 Y2 [STEPS]; '1e39' is not a number from -1000000 to 1000000"},
+        {"drag 0 0 5 5 0", "usage: drag X1 Y1 X2 Y2 [STEPS]; '0' is not an integer from 1 to 216000"},
+        {"size 0 100", "usage: size W H; '0' is not an integer from 1 to 100000"},
+        {"size 100 100001", "usage: size W H; '100001' is not an integer from 1 to 100000"},
+        {"pref int k 2147483648", "usage: pref int KEY N; '2147483648' is not an integer from -2147483648 to"},
+    };
+    for (auto& c : cases) {
+        try {
+            driver.RunLine(c.line);
+            ADD_FAILURE() << "accepted: " << c.line;
+        } catch (const DriverError& e) {
+            EXPECT_EQ(std::string(e.what()).rfind(c.answer, 0), 0u) << c.line << ": " << e.what();
+        }
+    }
+    for (const char* line : {"seed 18446744073709551615", "wait 0.25", "frames 0", "timescale 1", "size 540 960"})
+        EXPECT_NO_THROW(driver.RunLine(line)) << line;
+}
+
+// A line past the driver's limit stops the run at that line, and is not read
+// whole: of a 64 MiB line the driver takes no more than its limit.
+TEST_F(DriverTest, AnOverlongLineStopsTheRunBeforeItIsReadWhole) {
+    struct LongLine : std::streambuf {
+        std::string chunk = std::string(1 << 16, 'x');
+        size_t handedOut = 0, total = size_t(64) << 20;
+        bool started = false;
+        int_type underflow() override {
+            if (!started) {   // a first line that runs, then the long one
+                started = true;
+                static char first[] = "scene\n";
+                setg(first, first, first + 6);
+                return traits_type::to_int_type(*gptr());
+            }
+            if (handedOut >= total) return traits_type::eof();
+            handedOut += chunk.size();
+            setg(chunk.data(), chunk.data(), chunk.data() + chunk.size());
+            return traits_type::to_int_type(*gptr());
+        }
+    } source;
+    std::istream in(&source);
+    HeadlessHost host({.draw = false});
+    std::stringstream out;
+    ScriptDriver driver(host, out);
+    EXPECT_EQ(driver.Run(in), 1);
+    EXPECT_EQ(out.str(), "\nerror: line 2: longer than 4194304 bytes, the most a driver line may hold\n");
+    EXPECT_LE(source.handedOut, (size_t(4) << 20) + source.chunk.size());
+}
+
+// A display too large to allocate a frame for: the screenshot says so.
+TEST_F(DriverTest, AScreenshotWithoutMemoryForItsFrameSaysSo) {
+    HeadlessHost host({.width = 540, .height = 960});
+    std::stringstream out;
+    ScriptDriver driver(host, out);
+    driver.RunLine("size 100000 100000");
+    try {
+        driver.RunLine("screenshot " + (std::filesystem::temp_directory_path() / "ovelta-too-large.png").string());
+        ADD_FAILURE() << "a 100000 x 100000 screenshot was written";
+    } catch (const DriverError& e) {
+        EXPECT_EQ(std::string(e.what()), "out of memory: cannot allocate the 100000 x 100000 frame (38147 MiB)");
+    }
+}
+
 TEST_F(DriverTest, FixtureScriptGivesTheExpectedAnswers) {
     Reflection::Register<Probe>("Probe");
     std::string outDir = std::filesystem::temp_directory_path() / "ovelta-driver-test";
