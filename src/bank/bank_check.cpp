@@ -50,7 +50,8 @@ std::string Label(std::string_view folder, const std::string& name) {
 
 // Cross-file rules of unit file `unit` against the topic list.
 void CheckUnitAgainstTopics(int unit, const check::QuestionFileInfo& questions, const std::string& file,
-                            const check::TopicListInfo& topics, const std::string& topicFile, check::Sink& sink) {
+                            const check::TopicListInfo& topics, const std::string& topicFile, check::Sink& sink,
+                            std::vector<int>& withoutTopics) {
     int topicCount = 0;
     for (const check::TopicInfo& topic : topics.topics) topicCount += topic.unit == unit;
     std::map<int, int> answeredPerTopic;
@@ -72,8 +73,7 @@ void CheckUnitAgainstTopics(int unit, const check::QuestionFileInfo& questions, 
         }
     }
     if (topics.readable && topicCount == 0) {
-        // The unit screen hides the button of a unit without topics.
-        sink.Warning(topicFile, 1, sink.Say(Message::UnitWithoutTopics, {unitText}));
+        withoutTopics.push_back(unit);   // reported once for all units, by the caller
     } else if (ofUnit == 0) {
         sink.Warning(file, questions.rootLine, sink.Say(Message::UnitWithoutQuestions, {unitText}));
     }
@@ -167,6 +167,7 @@ CheckReport CheckBankTexts(const BankTexts& texts, std::string_view folder, cons
     } else {
         missing(unitListFile);
     }
+    std::vector<int> withoutTopics;
     for (int unit = 1; unit <= kUnitCount; ++unit) {
         const std::string file = Label(folder, FileName(BankFile::Unit, unit));
         const std::optional<std::string>& text = texts.units[unit - 1];
@@ -175,7 +176,13 @@ CheckReport CheckBankTexts(const BankTexts& texts, std::string_view folder, cons
             continue;
         }
         const check::QuestionFileInfo info = check::CheckQuestionFile(*text, file, false, findPicture, sink);
-        if (info.readable) CheckUnitAgainstTopics(unit, info, file, topics, topicFile, sink);
+        if (info.readable) CheckUnitAgainstTopics(unit, info, file, topics, topicFile, sink, withoutTopics);
+    }
+    if (!withoutTopics.empty()) {
+        // The unit screen hides the button of a unit without topics.
+        std::string units;
+        for (int unit : withoutTopics) units += (units.empty() ? "" : ", ") + std::to_string(unit);
+        sink.Warning(topicFile, 1, sink.Say(Message::UnitWithoutTopics, {units}));
     }
     const std::string allFile = Label(folder, FileName(BankFile::AllQuestions));
     if (texts.allQuestions) {

@@ -187,8 +187,8 @@ Language LanguageFromLocale(std::string_view lcAll, std::string_view lcMessages,
                        "holds 1000 or more)",                                                                       \
       "{1} soru içeriyor; karışık testler içindeki {1} sorudan çekilir (tam bir banka 1000 ya da daha fazla soru "   \
       "içerir)")                                                                                                    \
-    X(UnitWithoutTopics, "unit {1} has no topic in konular.xml; its button is hidden on the unit screen",          \
-      "{1}. ünitenin konular.xml içinde konusu yok; düğmesi ünite ekranında gizlenir")                              \
+    X(UnitWithoutTopics, "no topic in konular.xml for unit(s) {1}; their buttons are hidden on the unit screen",   \
+      "konular.xml içinde şu ünitelerin konusu yok: {1}; düğmeleri ünite ekranında gizlenir")                        \
     X(TopicWithoutChild, "{1} is empty; its first element must be the unit number, such as <unite>1</unite>",      \
       "{1} boş; ilk öğesi ünite numarası olmalı, örneğin <unite>1</unite>")                                         \
     X(TopicFirstNotElement, "{1} starts with {2}; its first element must be the unit number, such as "            \

@@ -123,6 +123,7 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"unit_entry_without_child", "uniteler.xml", 3, E, "unit 1 is empty", 1},
         Case{"unit_list_short", "uniteler.xml", 2, W, "lists 9 units", 0},
         Case{"file_missing", "unite7.xml", 1, E, "file is missing", 1, "unite7.xml"},
+        Case{"unit_without_topics", "konular.xml", 1, W, "no topic in konular.xml for unit(s) 10; their buttons are hidden", 0},
         // Mistakes that showed raw on screen.
         Case{"text_entity", "unite1.xml", 18, W, "question 2: the question text holds &lt;, which the app shows as it is written; for < write [", 0},
         Case{"text_comment", "unite1.xml", 18, W, "question 2: the question text holds a comment", 0},
