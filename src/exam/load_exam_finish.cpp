@@ -5,6 +5,7 @@
 
 #include "exam/load_exam.h"
 #include "platform/engine/log.h"
+#include "stats/mistakes_store.h"
 #include "stats/stats_store.h"
 
 namespace {
@@ -58,6 +59,7 @@ void LoadExam::finishExamDialogResult(int dialogAnswer) {
     resultToplamSoru->text = std::to_string(toplamSoru);
 
     int correct = 0, wrong = 0, unanswered = 0;
+    std::vector<int> missed;   // file indices of the wrong and blank answers, for the mistakes drill
     for (size_t p = 0; p < givenAnswersList.size(); ++p) {
         const std::string& g = givenAnswersList[p];
         if (g == "0")
@@ -66,7 +68,9 @@ void LoadExam::finishExamDialogResult(int dialogAnswer) {
             ++correct;
         else
             ++wrong;
+        if (g != answersList[p] && p < soruIndexList.size()) missed.push_back(soruIndexList[p]);
     }
+    ovelta::mistakes::NoteWrong(bankFileName(), xmlData, missed);
     resultDogru->text = std::to_string(correct);
     resultYanlis->text = std::to_string(wrong);
     resultBos->text = std::to_string(unanswered);

@@ -1,5 +1,6 @@
 // LoadQuestion: the practice test screen. It picks the test's questions when the
-// screen starts (a unit and topic, or a mixed draw from the all-questions file),
+// screen starts (a unit and topic, a mixed draw from the all-questions file, or
+// the remembered mistakes: `Unite` 14, the drill built by stats/mistakes_store.h),
 // shows them one at a time, judges each pressed option with green or red feedback
 // and a 1.5 s real-time pause, offers continue / show solution after a wrong
 // answer, runs the clock, and at the finish shows the summary with a result

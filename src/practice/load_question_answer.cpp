@@ -7,6 +7,7 @@
 #include "platform/engine/log.h"
 #include "platform/engine/scene.h"
 #include "practice/load_question.h"
+#include "stats/mistakes_store.h"
 
 namespace {
 constexpr ov::Color kNeutral{1, 1, 1, 1};
@@ -103,7 +104,12 @@ void LoadQuestion::EBasildi() { elcevap = 5; CevapKontrol(); }
 void LoadQuestion::CevapKontrol() {
     const auto correct = ov::bank::ReadInt(dogrucevap->text, "cevap", {bankFileName(), soruindex});
     if (!correct) return;   // nothing to judge against: the press is ignored
-    if (*correct == elcevap) DogruCevap();
+    const bool right = *correct == elcevap;
+    // A wrong answer is remembered for the mistakes drill; in the drill itself
+    // every answer counts towards leaving the list or starts it again.
+    if (uniteNo == ovelta::mistakes::kDrillCode) ovelta::mistakes::NoteDrillAnswer(iii, right);
+    else if (!right) ovelta::mistakes::NoteWrong(bankFileName(), data, {soruindex});
+    if (right) DogruCevap();
     else YanlisCevap();
 }
 

@@ -8,6 +8,7 @@
 #include "platform/engine/log.h"
 #include "platform/engine/preferences.h"
 #include "practice/load_question.h"
+#include "stats/mistakes_store.h"
 
 std::shared_ptr<LoadQuestion> LoadQuestion::instance;
 
@@ -25,6 +26,7 @@ const ov::TextAsset* LoadQuestion::unitFile(int unit) const {
 }
 
 std::string LoadQuestion::bankFileName() const {
+    if (uniteNo == ovelta::mistakes::kDrillCode) return "Yanlışlarım";
     if (uniteNo >= 1 && uniteNo <= ov::bank::kUnitCount) return ov::bank::FileName(ov::bank::BankFile::Unit, uniteNo);
     return ov::bank::FileName(ov::bank::BankFile::AllQuestions);
 }
@@ -37,7 +39,13 @@ void LoadQuestion::Start() {
 
     if (const ov::TextAsset* file = unitFile(uniteNo)) hangiunite = file->text;
 
-    if (uniteNo >= kFirstMixedCode && uniteNo <= kLastMixedCode) {
+    if (uniteNo == ovelta::mistakes::kDrillCode) {
+        // The mistakes drill: its questions gathered from their files into one text.
+        ovelta::mistakes::Drill drill = ovelta::mistakes::PrepareDrill();
+        hangiunite = drill.bankText;
+        data = std::move(drill.bankText);
+        for (int p = 0; p < int(drill.entries.size()); ++p) ListSorular.push_back(p);
+    } else if (uniteNo >= kFirstMixedCode && uniteNo <= kLastMixedCode) {
         limit = 10 * (uniteNo - 10);
         ov::Log::Info(std::to_string(uniteNo) + "-" + std::to_string(limit));
         TestHazirlik();

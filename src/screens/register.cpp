@@ -9,6 +9,7 @@
 #include "screens/load_hazirlik.h"
 #include "screens/load_uniteler.h"
 #include "screens/menu.h"
+#include "screens/mistakes_entry.h"
 #include "screens/refused_bank_screen.h"
 #include "screens/screen_ratio_selector.h"
 #include "screens/sinav_giris.h"
@@ -28,4 +29,5 @@ void RegisterScreensComponents() {
     ov::Reflection::Register<SinavGiris>("SinavGiris");
     ov::Reflection::Register<IstatistikGiris>("IstatistikGiris");
     ov::Reflection::Register<RefusedBankScreen>("RefusedBankScreen");
+    ov::Reflection::Register<MistakesEntry>("MistakesEntry");
 }

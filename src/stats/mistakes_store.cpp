@@ -1,0 +1,203 @@
+// The mistakes store: its line format, the bank lookups that check an entry's
+// fingerprint, and the drill built from the oldest entries.
+#include "stats/mistakes_store.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cstdint>
+#include <map>
+#include <optional>
+
+#include "bank/bank_files.h"
+#include "bank/bank_read.h"
+#include "platform/engine/log.h"
+#include "platform/engine/preferences.h"
+#include "platform/engine/resources.h"
+
+namespace ovelta::mistakes {
+namespace {
+
+constexpr char kFieldSeparator = '|';
+constexpr char kLineSeparator = '\n';
+
+const std::string& key() {
+    static const std::string k(kKey);
+    return k;
+}
+
+std::optional<int> ParseInt(std::string_view text) {
+    int value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || value < 0) return std::nullopt;
+    return value;
+}
+
+// Only the question files of a bank are places an entry may name: a stored name
+// never becomes a path of its own.
+bool IsQuestionFile(const std::string& file) {
+    if (file == ov::bank::FileName(ov::bank::BankFile::AllQuestions)) return true;
+    for (int unit = 1; unit <= ov::bank::kUnitCount; ++unit)
+        if (file == ov::bank::FileName(ov::bank::BankFile::Unit, unit)) return true;
+    return false;
+}
+
+std::vector<Entry> Parse(std::string_view value) {
+    std::vector<Entry> entries;
+    int lineNo = 0;
+    while (!value.empty()) {
+        ++lineNo;
+        const std::size_t end = value.find(kLineSeparator);
+        const std::string_view line = value.substr(0, end);
+        value = end == std::string_view::npos ? std::string_view() : value.substr(end + 1);
+        std::vector<std::string_view> fields;
+        for (std::size_t start = 0;;) {
+            const std::size_t at = line.find(kFieldSeparator, start);
+            fields.push_back(line.substr(start, at == std::string_view::npos ? at : at - start));
+            if (at == std::string_view::npos) break;
+            start = at + 1;
+        }
+        const auto index = fields.size() == 4 ? ParseInt(fields[1]) : std::nullopt;
+        const auto streak = fields.size() == 4 ? ParseInt(fields[3]) : std::nullopt;
+        if (!index || !streak || !IsQuestionFile(std::string(fields[0])) || fields[2].empty()) {
+            ov::Log::Warning("mistakes_store.cpp: preference " + key() + ", line " + std::to_string(lineNo) +
+                             ": not \"file|index|fingerprint|streak\", skipped: \"" + std::string(line) + "\"");
+            continue;
+        }
+        entries.push_back({std::string(fields[0]), *index, std::string(fields[2]), *streak});
+    }
+    return entries;
+}
+
+std::string Format(const std::vector<Entry>& entries) {
+    std::string out;
+    for (const Entry& e : entries) {
+        if (!out.empty()) out += kLineSeparator;
+        out += e.file + kFieldSeparator + std::to_string(e.index) + kFieldSeparator + e.fingerprint +
+               kFieldSeparator + std::to_string(e.streak);
+    }
+    return out;
+}
+
+// One read-change-write of the key; an empty list deletes it.
+template <typename Change>
+void Update(Change change) {
+    bool empty = false;
+    ov::Prefs().UpdateString(key(), [&](const std::optional<std::string>& stored) {
+        std::vector<Entry> entries = Parse(stored.value_or(""));
+        change(entries);
+        empty = entries.empty();
+        return Format(entries);
+    });
+    if (empty) ov::Prefs().DeleteKey(key());
+}
+
+bool SamePlace(const Entry& a, const Entry& b) {
+    return a.file == b.file && a.index == b.index && a.fingerprint == b.fingerprint;
+}
+
+// The question files of the running bank, each parsed once on first use.
+class BankLookup {
+public:
+    // The question an entry names when its fingerprint still matches, else null.
+    ov::xml::Node Find(const Entry& entry) {
+        auto [it, fresh] = docs_.try_emplace(entry.file);
+        if (fresh) {
+            const auto text = ov::Resources::LoadText("bank/" + entry.file);
+            if (text) it->second = ov::bank::ParseBankText(text->text, entry.file);
+        }
+        if (entry.index >= int(ov::bank::CountQuestions(it->second))) return {};
+        const ov::xml::Node question =
+            ov::bank::EntryAt(ov::bank::IndexQuestions(it->second), entry.index, {entry.file, entry.index});
+        return question && Fingerprint(question) == entry.fingerprint ? question : ov::xml::Node();
+    }
+
+private:
+    std::map<std::string, ov::xml::Document> docs_;
+};
+
+std::vector<Entry>& activeDrill() {
+    static std::vector<Entry> drill;
+    return drill;
+}
+
+}  // namespace
+
+std::string Fingerprint(const ov::xml::Node& question) {
+    std::uint64_t hash = 0xcbf29ce484222325ull;
+    for (const unsigned char c : question.InnerMarkup()) {
+        hash ^= c;
+        hash *= 0x100000001b3ull;
+    }
+    static const char* const kHex = "0123456789abcdef";
+    std::string out(16, '0');
+    for (int i = 15; i >= 0; --i, hash >>= 4) out[std::size_t(i)] = kHex[hash & 0xf];
+    return out;
+}
+
+std::vector<Entry> Read() {
+    return Parse(ov::Prefs().GetString(key()));
+}
+
+void NoteWrong(const std::string& file, std::string_view bankText, const std::vector<int>& indices) {
+    if (indices.empty()) return;
+    const ov::xml::Document doc = ov::bank::ParseBankText(bankText, file);
+    const ov::xml::NodeList questions = ov::bank::IndexQuestions(doc);
+    std::vector<Entry> noted;
+    for (const int index : indices) {
+        const ov::xml::Node question = ov::bank::EntryAt(questions, index, {file, index});
+        if (question) noted.push_back({file, index, Fingerprint(question), 0});
+    }
+    Update([&](std::vector<Entry>& entries) {
+        for (const Entry& n : noted) {
+            auto known = std::find_if(entries.begin(), entries.end(), [&](const Entry& e) { return SamePlace(e, n); });
+            if (known != entries.end()) known->streak = 0;
+            else entries.push_back(n);
+        }
+    });
+}
+
+int Prune() {
+    if (!ov::Prefs().HasKey(key())) return 0;
+    BankLookup bank;
+    int left = 0;
+    Update([&](std::vector<Entry>& entries) {
+        std::erase_if(entries, [&](const Entry& e) { return !bank.Find(e); });
+        left = int(entries.size());
+    });
+    return left;
+}
+
+Drill PrepareDrill() {
+    Prune();
+    Drill drill;
+    BankLookup bank;
+    drill.bankText = "<questions>";
+    for (const Entry& e : Read()) {
+        if (int(drill.entries.size()) == kDrillSize) break;
+        const ov::xml::Node question = bank.Find(e);
+        if (!question) continue;
+        drill.bankText += "<question>" + question.InnerMarkup() + "</question>";
+        drill.entries.push_back(e);
+    }
+    drill.bankText += "</questions>";
+    activeDrill() = drill.entries;
+    return drill;
+}
+
+void NoteDrillAnswer(int position, bool right) {
+    const std::vector<Entry>& drill = activeDrill();
+    if (position < 0 || position >= int(drill.size())) {
+        ov::Log::Warning("mistakes_store.cpp: NoteDrillAnswer: position " + std::to_string(position) +
+                         " is past the drill's " + std::to_string(drill.size()) + " questions");
+        return;
+    }
+    const Entry& asked = drill[std::size_t(position)];
+    Update([&](std::vector<Entry>& entries) {
+        auto known = std::find_if(entries.begin(), entries.end(), [&](const Entry& e) { return SamePlace(e, asked); });
+        if (known == entries.end()) return;
+        known->streak = right ? known->streak + 1 : 0;
+        if (known->streak >= kRightToLeave) entries.erase(known);
+    });
+}
+
+}  // namespace ovelta::mistakes

@@ -1,0 +1,187 @@
+// The mistakes drill end to end on the real screens over the fixture bank of
+// practice_bank.h: wrong answers of a topic test and a blank of a finished exam
+// are remembered, the main menu's entry counts them and opens the drill on the
+// test screen, two right answers in a row take one out, the list outlives a
+// restart, a changed bank drops its entry, and the statistics value carries
+// only the records the screens always write.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <regex>
+
+#include <unistd.h>
+
+#include "app/components.h"
+#include "exam/load_exam.h"
+#include "platform/engine/preferences.h"
+#include "platform/engine/scene.h"
+#include "platform/host/headless_host.h"
+#include "practice/load_question.h"
+#include "practice_bank.h"
+#include "stats/mistakes_store.h"
+#include "stats/stats_store.h"
+
+using namespace ov;
+using practice_test::kTopic1Answers;
+using practice_test::PracticeBank;
+namespace mistakes = ovelta::mistakes;
+
+namespace {
+
+const char* const kOptions[5] = {"LoadQuestion.cevapAA", "LoadQuestion.cevapBB", "LoadQuestion.cevapCC",
+                                 "LoadQuestion.cevapDD", "LoadQuestion.cevapEE"};
+
+class MistakesDrill : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { ovelta::RegisterAppComponents(); }
+    void SetUp() override {
+        dataDir = std::filesystem::temp_directory_path() /
+                  ("ovelta-mistakes-" + std::to_string(::getpid()) + "-" +
+                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::create_directories(dataDir);
+    }
+    void TearDown() override {
+        host.reset();
+        std::error_code ec;
+        std::filesystem::remove_all(dataDir, ec);
+    }
+
+    // A fresh process on the same data folder.
+    void Restart() {
+        host.reset();
+        host = std::make_unique<HeadlessHost>(
+            HostOptions{.dataDir = dataDir.string(), .bankDir = bank.dir(), .seed = 7});
+    }
+    void OpenPractice(int unite, int konu) {
+        Restart();
+        Prefs().SetInt("Unite", unite);
+        Prefs().SetInt("Konu", konu);
+        host->Load("TestScene1");
+    }
+    // Presses option 1..5, waits out the pause and continues past a wrong answer.
+    void Answer(int option) {
+        host->Tap(kOptions[option - 1]);
+        host->Wait(1.5);
+        if (host->Shown("LoadQuestion.devamPanel")) host->Tap("LoadQuestion.devamButton");
+    }
+    int RightOption() { return std::stoi(host->Text("LoadQuestion.dogrucevap")); }
+    static int WrongOption(int right) { return right == 1 ? 2 : 1; }
+    void Finish() { host->Call("LoadQuestion.TestBitti", std::nullopt); }
+    // The main menu's entry label after a fresh start.
+    std::string MenuEntry() {
+        Restart();
+        Prefs().SetInt("firstTime", 1);   // the tutorial seen
+        host->Load("HazirlikScene1");
+        return host->Text("/Canvas/MenuPanel/Stack/Block/YanlislarimButton/Label");
+    }
+    // Opens the drill from the main menu; the drill answers right at the
+    // positions in `right`, wrong elsewhere, and finishes.
+    void Drill(const std::vector<bool>& right) {
+        MenuEntry();
+        // Called, not tapped: after a few tests the rate prompt may cover the menu.
+        host->Call("MistakesEntry.open", std::nullopt);
+        host->Wait(1);
+        ASSERT_EQ(host->Scene(), "TestScene1");
+        ASSERT_EQ(LoadQuestion::instance->ListSorular.size(), right.size());
+        for (bool r : right) Answer(r ? RightOption() : WrongOption(RightOption()));
+        Finish();
+    }
+    // Topic 1 of unit 1 with questions 0 and 1 answered wrong, then the exam on
+    // the same topic finished with its third question blank.
+    void TwoWrongAndOneBlank() {
+        OpenPractice(1, 1);
+        for (int q = 0; q < 10; ++q) Answer(q < 2 ? WrongOption(kTopic1Answers[q]) : kTopic1Answers[q]);
+        Finish();
+        Restart();
+        Prefs().SetInt("Unite", 1);
+        Prefs().SetInt("Konu", 1);
+        host->Load("1");
+        LoadExam& exam = *LoadExam::instance;
+        for (int p = 0; p < exam.toplamSoru; ++p) {
+            if (exam.soruIndexList[size_t(p)] == 2) continue;
+            exam.soruIndex = p;
+            exam.giveAnswer(exam.answersList[size_t(p)]);
+        }
+        host->Call("LoadExam.finishExamDialogResult", "1");
+    }
+
+    PracticeBank bank;
+    std::filesystem::path dataDir;
+    std::unique_ptr<HeadlessHost> host;
+};
+
+std::vector<int> Indices(const std::vector<mistakes::Entry>& entries) {
+    std::vector<int> out;
+    for (const auto& e : entries) out.push_back(e.index);
+    return out;
+}
+
+}  // namespace
+
+TEST_F(MistakesDrill, TwoWrongAnswersAndOneBlankMakeADrillOfThreeThatTwoRightAnswersShorten) {
+    TwoWrongAndOneBlank();
+    EXPECT_EQ(Indices(mistakes::Read()), (std::vector<int>{0, 1, 2}));
+    EXPECT_EQ(MenuEntry(), "Yanlışlarım (3)");
+
+    // The drill shows the remembered questions, oldest first, as a practice test.
+    Drill({true, false, false});
+    EXPECT_TRUE(host->Shown("LoadQuestion.testBittiPanel"));
+    EXPECT_EQ(mistakes::Read().front().streak, 1);
+    EXPECT_EQ(MenuEntry(), "Yanlışlarım (3)");   // one right answer is not enough, and the list outlives a restart
+
+    Drill({true, true, false});
+    EXPECT_EQ(Indices(mistakes::Read()), (std::vector<int>{1, 2}));   // right twice in a row: question 0 left
+    EXPECT_EQ(mistakes::Read().front().streak, 1);
+    EXPECT_EQ(MenuEntry(), "Yanlışlarım (2)");
+
+    // A wrong answer in between starts the count again.
+    Drill({false, true});
+    Drill({true, false});
+    EXPECT_EQ(Indices(mistakes::Read()), (std::vector<int>{1, 2}));
+}
+
+TEST_F(MistakesDrill, WithNoMistakesTheEntrySaysSoAndOpensNothing) {
+    EXPECT_EQ(MenuEntry(), "Yanlışlarım: Henüz Yok");
+    host->Tap("/Canvas/MenuPanel/Stack/Block/YanlislarimButton");
+    host->Wait(1);
+    EXPECT_EQ(host->Scene(), "HazirlikScene1");
+    EXPECT_FALSE(Prefs().HasKey(std::string(mistakes::kKey)));
+}
+
+TEST_F(MistakesDrill, AChangedQuestionTextDropsItsEntry) {
+    TwoWrongAndOneBlank();
+    host.reset();
+    const auto file = std::filesystem::path(bank.dir()) / "unite1.xml";
+    std::string text;
+    {
+        std::ifstream in(file, std::ios::binary);
+        text.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    // Question 1's text changes; 0 and 2 stay as they were.
+    const std::regex second("(<question>[\\s\\S]*?</question>[\\s\\S]*?<soru>)");
+    text = std::regex_replace(text, second, "$1Değişti: ", std::regex_constants::format_first_only);
+    std::ofstream(file, std::ios::binary) << text;
+    EXPECT_EQ(MenuEntry(), "Yanlışlarım (2)");
+    EXPECT_EQ(Indices(mistakes::Read()), (std::vector<int>{0, 2}));
+}
+
+// The statistics value holds exactly the records the practice test and the
+// exam write without any mistakes kept (the headless clock runs 1.5 s per
+// answer), and the drill adds one practice record of its own.
+TEST_F(MistakesDrill, StatisticsValueHoldsOnlyTheTestsRecords) {
+    using namespace ovelta::stats;
+    TwoWrongAndOneBlank();
+    const std::string tests = FormatPractice({.questions = 10, .correct = 8, .wrong = 2, .rate = 80, .seconds = 15,
+                                              .perQuestionSeconds = 1}) +
+                              "*" +
+                              FormatExam({.questions = 10, .correct = 9, .wrong = 0, .rate = 90,
+                                          .totalTime = "00:00:00", .perQuestion = "00:00:00"});
+    EXPECT_EQ(Prefs().GetString(std::string(kKey)), tests);
+    Drill({true, false, false});
+    EXPECT_EQ(Prefs().GetString(std::string(kKey)),
+              tests + "*" +
+                  FormatPractice({.questions = 3, .correct = 1, .wrong = 2, .rate = 33, .seconds = 5,
+                                  .perQuestionSeconds = 1}));
+}
