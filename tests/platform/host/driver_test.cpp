@@ -14,6 +14,20 @@
 
 using namespace ov;
 
+// The screenshot test below asks for a 38 GiB frame: under the address sanitizer
+// that request must fail as it does with the C library's allocator (a null
+// result) instead of ending the process.
+#if defined(__SANITIZE_ADDRESS__)
+#define OV_TEST_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define OV_TEST_ASAN 1
+#endif
+#endif
+#ifdef OV_TEST_ASAN
+extern "C" const char* __asan_default_options() { return "allocator_may_return_null=1"; }
+#endif
+
 namespace {
 std::string readFile(const std::string& path) {
     std::ifstream in(path);
