@@ -1,6 +1,6 @@
-// A run killed with SIGKILL right after a test's finish keeps the record: the
-// finish writes it durably before the driver answers the next query, and the
-// next start reads it back. The store's own write burst under SIGKILL is covered
+// A run killed with SIGKILL right after a test's finish keeps the record and the
+// mistakes it noted: the finish writes both durably before the driver answers
+// the next query, and the next start reads them back. The store's own write burst under SIGKILL is covered
 // by tests/platform/engine/preferences_kill_test.cpp.
 #include <gtest/gtest.h>
 
@@ -18,6 +18,7 @@ struct Finish {
     const char* name;
     std::vector<std::string> steps;   // from the main menu to the finished test
     const char* shownAfter;           // a query answered only once the finish ran
+    bool leavesMistakes;              // blank or wrong answers are kept for the drill
 };
 void PrintTo(const Finish& value, std::ostream* os) { *os << value.name; }
 
@@ -48,6 +49,9 @@ TEST_P(KillAfterFinish, TheRecordIsThereAtTheNextStart) {
     EXPECT_EQ(stored.rfind("str ", 0), 0u) << stored;
     EXPECT_EQ(std::count(stored.begin(), stored.end(), '|'), 5) << stored;
     EXPECT_EQ(stored.find('*'), std::string::npos) << stored;
+    const std::string mistakes = again.Ask("pref get yanlislarim");
+    if (finish.leavesMistakes) EXPECT_TRUE(mistakes.rfind("str unite3.xml|", 0) == 0) << mistakes;
+    else EXPECT_EQ(mistakes.rfind("str ", 0), std::string::npos) << mistakes;
     again.Send("start");
     EXPECT_EQ(again.Ask("scene"), "GirisScene");
 }
@@ -56,10 +60,10 @@ INSTANTIATE_TEST_SUITE_P(
     Finishes, KillAfterFinish,
     ::testing::Values(
         Finish{"practice", {"load TestScene1", "wait 1", "tap /Canvas/BottomBar/FinishButton"},
-               "LoadQuestion.testBittiPanel"},
+               "LoadQuestion.testBittiPanel", false},
         Finish{"exam", {"load 1", "call LoadExam.giveAnswer 1", "tap /Canvas/ExamPanel/BottomBar/Finish",
                         "tap /Canvas/FinishDialog/Card/Yes"},
-               "LoadExam.resultPanel"}),
+               "LoadExam.resultPanel", true}),
     [](const ::testing::TestParamInfo<Finish>& info) { return std::string(info.param.name); });
 
 }  // namespace
