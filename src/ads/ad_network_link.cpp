@@ -15,12 +15,20 @@ namespace {
 // is main-loop state).
 std::atomic<double> networkNow{0};
 constexpr double kDueTimeoutSeconds = 2.0;
+// A page without threads (the browser build) runs the network's due work on the
+// main loop, from the same after-clock hook; everywhere else it has its thread.
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+constexpr ov::ads::Network::Mode kMode = ov::ads::Network::Mode::MainLoop;
+#else
+constexpr ov::ads::Network::Mode kMode = ov::ads::Network::Mode::Threaded;
+#endif
 ov::Engine::HookId tickHook = 0;   // 0: not installed
 }  // namespace
 
 void AttachAdNetwork() {
     ov::ads::Network& network = ov::ads::Network::Instance();
     network.Reset();
+    network.SetMode(kMode);
     networkNow = ov::Engine::Get().clock().realtime;
     network.SetClock([] { return networkNow.load(); });
     network.Attach();

@@ -11,7 +11,8 @@ namespace ovelta {
 // after-clock hooks.
 void AttachAdNetwork();
 // Each frame after the clock advance (installed by AttachAdNetwork): publishes
-// the engine's real time to the network and lets every task due by then finish.
+// the engine's real time to the network and lets every task due by then finish
+// (on the network thread, or here in the browser build's main-loop mode).
 void TickAdNetwork();
 // Before the host is torn down: releases the ad controller's handles while the
 // network still exists, forgets every ad, detaches the overlay and stops the

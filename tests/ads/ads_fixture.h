@@ -1,10 +1,13 @@
 // Shared set-up of the ad controller tests: the app installed once, a headless
 // host per test on the simulated network (its clock is the host's virtual
 // frames), and EventProbe, a test component that records each bindable event it
-// is bound to together with the thread it ran on.
+// is bound to together with the thread it ran on. The network runs in the mode
+// that OVELTA_AD_NETWORK_MODE names ("main-loop"; else its thread): the test
+// table in CMakeLists.txt runs every scenario in both.
 #pragma once
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <thread>
@@ -48,6 +51,7 @@ protected:
         options.height = 1920;
         options.draw = false;
         host = std::make_unique<ov::HeadlessHost>(options);
+        net().SetMode(ModeOfThisRun());
         ov::Log::TakeRecorded();
     }
     void TearDown() override {
@@ -64,6 +68,12 @@ protected:
         probe().events.clear();
         probe().threads.clear();
         ov::SceneManager::ClearRequestLog();
+    }
+
+    static ov::ads::Network::Mode ModeOfThisRun() {
+        const char* mode = std::getenv("OVELTA_AD_NETWORK_MODE");
+        return mode && std::string(mode) == "main-loop" ? ov::ads::Network::Mode::MainLoop
+                                                        : ov::ads::Network::Mode::Threaded;
     }
 
     ov::HeadlessHost& h() { return *host; }

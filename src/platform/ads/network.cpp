@@ -89,6 +89,19 @@ void Network::Shutdown() {
     {
         std::lock_guard lock(mutex_);
         if (!worker_.joinable()) return;
+    }
+    StopWorker();
+    {
+        std::lock_guard lock(mutex_);
+        dropped.swap(queue_);
+    }
+    idleCv_.notify_all();
+}
+
+void Network::StopWorker() {
+    {
+        std::lock_guard lock(mutex_);
+        if (!worker_.joinable()) return;
         stopping_ = true;
     }
     workCv_.notify_all();
@@ -96,10 +109,26 @@ void Network::Shutdown() {
     {
         std::lock_guard lock(mutex_);
         stopping_ = false;
-        dropped.swap(queue_);
     }
     workerId_ = std::thread::id{};
-    idleCv_.notify_all();
+}
+
+void Network::SetMode(Mode mode) {
+    if (OnNetworkThread()) {
+        Log::Warning("ads/network.cpp SetMode: called from a network callback; the mode changes between callbacks only");
+        return;
+    }
+    {
+        std::lock_guard lock(mutex_);
+        mode_ = mode;
+        if (mode == Mode::Threaded && !queue_.empty()) EnsureWorkerLocked();
+    }
+    if (mode == Mode::MainLoop) StopWorker();
+}
+
+Network::Mode Network::mode() const {
+    std::lock_guard lock(mutex_);
+    return mode_;
 }
 
 // ---- time ----
@@ -126,6 +155,10 @@ double Network::Now() const {
 double Network::NowLocked() const { return clock_(); }
 
 void Network::Tick() {
+    if (mode() == Mode::MainLoop) {
+        PumpHere();
+        return;
+    }
     { std::lock_guard lock(mutex_); }
     workCv_.notify_all();
 }
@@ -134,6 +167,10 @@ bool Network::WaitDue(double timeoutSeconds) {
     if (OnNetworkThread()) {
         Log::Warning("ads/network.cpp WaitDue: called from a network callback, which would wait for itself");
         return false;
+    }
+    if (mode() == Mode::MainLoop) {
+        PumpHere();   // nothing due is left when it returns
+        return true;
     }
     Tick();
     std::unique_lock lock(mutex_);
@@ -147,6 +184,11 @@ bool Network::WaitIdle(double timeoutSeconds) {
         Log::Warning("ads/network.cpp WaitIdle: called from a network callback, which would wait for itself");
         return false;
     }
+    if (mode() == Mode::MainLoop) {
+        PumpHere();   // later tasks fall due only as the clock moves: no waiting here
+        std::lock_guard lock(mutex_);
+        return !running_ && queue_.empty();
+    }
     Tick();
     std::unique_lock lock(mutex_);
     return idleCv_.wait_for(lock, RealWait(timeoutSeconds), [&] { return !running_ && queue_.empty(); });
@@ -156,11 +198,14 @@ bool Network::OnNetworkThread() const { return workerId_.load() == std::this_thr
 
 void Network::EnqueueLocked(double delay, std::function<void()> task) {
     queue_.emplace(std::make_pair(NowLocked() + std::max(0.0, delay), ++taskSeq_), std::move(task));
-    if (!worker_.joinable()) {
-        worker_ = std::thread([this] { WorkerLoop(); });
-        workerId_ = worker_.get_id();
-    }
+    if (mode_ == Mode::Threaded) EnsureWorkerLocked();
     workCv_.notify_all();
+}
+
+void Network::EnsureWorkerLocked() {
+    if (worker_.joinable()) return;
+    worker_ = std::thread([this] { WorkerLoop(); });
+    workerId_ = worker_.get_id();
 }
 
 void Network::WorkerLoop() {
@@ -181,7 +226,19 @@ void Network::WorkerLoop() {
     }
 }
 
+// MainLoop: the caller is the network's thread while it runs the due tasks, so
+// a callback's own call to Tick or WaitDue is told apart (and the running pump
+// goes on with whatever that callback made due).
+void Network::PumpHere() {
+    if (OnNetworkThread()) return;
+    std::unique_lock lock(mutex_);
+    workerId_ = std::this_thread::get_id();
+    Pump(lock);
+    workerId_ = std::thread::id{};
+}
+
 // Runs every task due by now, in order, with the lock released while each runs.
+// Both modes deliver through here.
 void Network::Pump(std::unique_lock<std::mutex>& lock) {
     while (!stopping_ && !queue_.empty() && queue_.begin()->first.first <= NowLocked()) {
         std::function<void()> task = std::move(queue_.begin()->second);

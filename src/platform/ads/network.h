@@ -1,12 +1,18 @@
 // The simulated ad network behind the SDK stand-in: ad records and their states,
 // fill and latency, the one full-screen ad (or the ad inspector) on screen, the
-// banner on screen, and the network thread that delivers every callback.
+// banner on screen, and the pump that delivers every callback.
 //
-// Threads. All SDK callbacks run on one network thread, never on the thread that
-// made the call: each operation queues a task keyed on the network clock, and the
-// network thread runs the tasks that are due, in due order (ties in queue order).
-// State sits behind one mutex; tasks and callbacks always run with it released, so
-// a callback may call back into the SDK (load, show, destroy) freely.
+// Threads. Each operation queues a task keyed on the network clock; one pump runs
+// the tasks that are due, in due order (ties in queue order), never inside the
+// call that queued them. State sits behind one mutex; tasks and callbacks always
+// run with it released, so a callback may call back into the SDK (load, show,
+// destroy) freely. Where the pump runs is the mode:
+//   Threaded  on the network thread, never on the thread that made the call
+//             (the default, as a phone's SDK does);
+//   MainLoop  on the thread that calls Tick(), WaitDue() or WaitIdle(), which a
+//             host calls from its frame: a page without threads (the browser).
+// Both modes run the same tasks through the same pump, so a host that ticks each
+// frame sees the same callbacks in the same frames.
 //
 // Time. Latency (load and initialise) is measured on the network clock: steady
 // time by default, or the host's clock set with SetClock (a headless host's virtual
@@ -101,14 +107,23 @@ public:
     // Stops the network thread and drops pending tasks (the next call restarts it).
     void Shutdown();
 
+    enum class Mode { Threaded, MainLoop };
+    // Switching keeps the pending tasks; leaving Threaded stops the thread.
+    void SetMode(Mode mode);
+    Mode mode() const;
+
     // Time.
     void SetClock(std::function<double()> clock);   // empty: steady time
     double Now() const;
-    void Tick();                                    // the host's clock advanced
+    // The host's clock advanced: wakes the network thread, or (MainLoop) runs the
+    // tasks due by now on the caller.
+    void Tick();
     // Waits (real seconds) until every task due by now has run. False on timeout.
     bool WaitDue(double timeoutSeconds);
-    // Waits (real seconds) until no task is queued or running. False on timeout.
+    // Waits (real seconds) until no task is queued or running. False on timeout;
+    // in MainLoop mode it runs what is due and answers at once.
     bool WaitIdle(double timeoutSeconds);
+    // True inside the pump: on the network thread, or in a MainLoop pump's callback.
     bool OnNetworkThread() const;
 
     // Controls for tests and the script driver.
@@ -186,6 +201,9 @@ private:
     const Record* DrawnBannerLocked() const;
     void WorkerLoop();
     void Pump(std::unique_lock<std::mutex>& lock);
+    void PumpHere();                           // MainLoop: the due tasks, on the caller
+    void StopWorker();                         // joins the network thread, keeps the queue
+    void EnsureWorkerLocked();                 // Threaded: starts the network thread
 
     mutable std::mutex mutex_;
     std::condition_variable workCv_;   // wakes the network thread
@@ -195,6 +213,7 @@ private:
     uint64_t taskSeq_ = 0;
     bool running_ = false;
     bool stopping_ = false;
+    Mode mode_ = Mode::Threaded;
     std::thread worker_;
     std::atomic<std::thread::id> workerId_{};
 

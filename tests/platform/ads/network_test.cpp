@@ -1,6 +1,7 @@
 // The network's timing, fill, threading and hand-over, independent of any one format.
 #include <functional>
 #include <memory>
+#include <thread>
 
 #include "ads_fixture.h"
 #include "platform/engine/hand_over.h"
@@ -187,30 +188,43 @@ TEST_F(AdsTest, ExecuteInUpdateHandsWorkToTheMainLoop) {
 
 // The headless host's frame: advance the virtual clock, wait for what is due,
 // then run the hand-over queue. A 1 s load lands in frame 60 at 60 frames/s,
-// every time.
+// every time, in both modes: on the network thread, or pumped on the main loop
+// by the frame's own tick (no thread, nothing run inside the call that queued it).
 TEST_F(AdsTest, AVirtualClockLandsALoadInADeterministicFrame) {
     HandOver::Clear();
-    for (int run = 0; run < 3; ++run) {
-        SCOPED_TRACE(run);
-        net().Reset();
-        virtualNow = 0;
-        UseVirtualClock();
-        net().SetLatency(1.0);
-        int landedFrame = -1;
-        int frame = 0;
-        auto ad = InterstitialAd::Create(kUnit);
-        ad->OnLoaded = [&](AdSender, const AdEventArgs&) {
-            MobileAdsEventExecutor::ExecuteInUpdate([&] { landedFrame = frame; });
-        };
-        ad->LoadAd(Request());
-        for (frame = 1; frame <= 70 && landedFrame < 0; ++frame) {
-            virtualNow = frame / 60.0;
-            net().Tick();
-            ASSERT_TRUE(net().WaitDue(2.0));
-            HandOver::RunPending();
+    for (Network::Mode mode : {Network::Mode::Threaded, Network::Mode::MainLoop}) {
+        for (int run = 0; run < 3; ++run) {
+            const bool mainLoop = mode == Network::Mode::MainLoop;
+            SCOPED_TRACE(std::string(mainLoop ? "main loop, run " : "threaded, run ") + std::to_string(run));
+            net().Reset();
+            net().SetMode(mode);
+            virtualNow = 0;
+            UseVirtualClock();
+            net().SetLatency(1.0);
+            int landedFrame = -1;
+            int frame = 0;
+            std::thread::id calledOn;
+            bool insideTheCall = true;
+            auto ad = InterstitialAd::Create(kUnit);
+            ad->OnLoaded = [&](AdSender, const AdEventArgs&) {
+                calledOn = std::this_thread::get_id();
+                EXPECT_FALSE(insideTheCall);
+                EXPECT_TRUE(net().OnNetworkThread());
+                MobileAdsEventExecutor::ExecuteInUpdate([&] { landedFrame = frame; });
+            };
+            ad->LoadAd(Request());
+            insideTheCall = false;
+            for (frame = 1; frame <= 70 && landedFrame < 0; ++frame) {
+                virtualNow = frame / 60.0;
+                net().Tick();
+                ASSERT_TRUE(net().WaitDue(2.0));
+                HandOver::RunPending();
+            }
+            EXPECT_EQ(landedFrame, 60);
+            EXPECT_EQ(calledOn == testThread, mainLoop);
         }
-        EXPECT_EQ(landedFrame, 60);
     }
+    net().SetMode(Network::Mode::Threaded);
 }
 
 }  // namespace
