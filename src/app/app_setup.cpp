@@ -8,6 +8,7 @@
 #include "ads/ads_driver_commands.h"
 #include "bank/bank_check.h"
 #include "components.h"
+#include "keyboard_map.h"
 #include "platform/android/desktop_apps.h"
 #include "platform/engine/application.h"
 #include "platform/engine/resources.h"
@@ -24,6 +25,7 @@ void InstallApp() {
     InstallAdsDriverCommands();
     ov::InstallShareDriverCommands();
     hooks.afterSetup = [] {
+        InstallKeyboardMap();
         // The desktop stand-ins for the sibling apps: no file, no mapping (the
         // launcher opens the store page); a broken file is one warning, the same.
         ov::android::LoadDesktopApps(ov::Application::PersistentDataPath() + "/" + kDesktopAppsFile);

@@ -144,6 +144,13 @@ void NetworkOverlay::DrawCloseButton(DrawList& list, int width, int height) cons
     list.push_back(Label(close, "✕", close.h * 0.55f, kText, true));
 }
 
+bool NetworkOverlay::HandleKey(KeyPress key) {
+    if (network_.ShownKind() == "none") return false;
+    // Escape is the full-screen ad's close mark; nothing below it takes keys.
+    if (key.key == Key::Escape) network_.CloseShownAd();
+    return true;
+}
+
 bool NetworkOverlay::HandlePointer(PointerPhase phase, float x, float y, int width, int height) {
     if (network_.ShownKind() != "none") {
         bannerPressed_ = false;

@@ -18,6 +18,7 @@ public:
     void Update(double realDt) override;
     void AppendDraw(DrawList& list, int width, int height) override;
     bool HandlePointer(PointerPhase phase, float x, float y, int width, int height) override;
+    bool HandleKey(KeyPress key) override;
     bool Visible() const override;
 
     // Where the banner and the close button sit on a display of width x height.

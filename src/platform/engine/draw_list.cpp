@@ -1,10 +1,12 @@
 // Layout and the draw list of the loaded scenes and the overlays.
 #include "draw_list.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "builtin_components.h"
 #include "canvas.h"
+#include "key_events.h"
 #include "overlay.h"
 #include "scene_stage.h"
 
@@ -13,6 +15,20 @@ namespace ov {
 namespace {
 Color multiply(Color a, Color b) {
     return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
+}
+}  // namespace
+
+namespace {
+// The keyboard focus: an accent ring just outside the button, thick enough to
+// see at the window's half size.
+void appendFocusRing(DrawList& list, RectF r) {
+    const Color accent{0xF5 / 255.0f, 0x9E / 255.0f, 0x0B / 255.0f, 1};
+    const float t = std::max(4.0f, r.h * 0.05f), g = t;   // thickness, gap
+    RectF o{r.x - g - t, r.y - g - t, r.w + 2 * (g + t), r.h + 2 * (g + t)};
+    list.push_back(RectCommand({o.x, o.y, o.w, t}, accent));
+    list.push_back(RectCommand({o.x, o.y + o.h - t, o.w, t}, accent));
+    list.push_back(RectCommand({o.x, o.y + t, t, o.h - 2 * t}, accent));
+    list.push_back(RectCommand({o.x + o.w - t, o.y + t, t, o.h - 2 * t}, accent));
 }
 }  // namespace
 
@@ -94,6 +110,7 @@ DrawList Drawing::BuildDrawList() {
         levels.assign(1, {canvas_.RootRect(s), false});
         VisitTree(*root, TreeWalk::Active, enter, leave);
     }
+    if (GameObject* focus = keys_.focused()) appendFocusRing(list, canvas_.PixelRect(*focus));
     Overlays::AppendDrawAll(list, canvas_.width(), canvas_.height());
     return list;
 }

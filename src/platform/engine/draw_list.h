@@ -3,7 +3,7 @@
 // tints, texts, scroll views' clips) with the overlays on top, and the renderer
 // is given the list. A host that wants every frame (the desktop) gets a frame
 // drawn only when its list differs from the one last drawn: the window keeps
-// showing that picture.
+// showing that picture. The button with the keyboard focus gets a ring.
 #pragma once
 #include <memory>
 
@@ -12,11 +12,13 @@
 namespace ov {
 
 class Canvas;
+class KeyEvents;
 class SceneStage;
 
 class Drawing {
 public:
-    Drawing(const SceneStage& stage, const Canvas& canvas) : stage_(stage), canvas_(canvas) {}
+    Drawing(const SceneStage& stage, const Canvas& canvas, const KeyEvents& keys)
+        : stage_(stage), canvas_(canvas), keys_(keys) {}
 
     void SetRenderer(Renderer* renderer) {
         renderer_ = renderer;
@@ -42,6 +44,7 @@ private:
 
     const SceneStage& stage_;
     const Canvas& canvas_;
+    const KeyEvents& keys_;
     Renderer* renderer_ = nullptr;
     bool drawEveryFrame_ = false;
     bool drawRequested_ = false;

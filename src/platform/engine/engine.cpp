@@ -72,6 +72,7 @@ void Engine::RunFrame(double realDt) {
     pointer_.Apply();                                                   // 3
     stage_.RunStarts();                                                 // 4
     if (pointer_.Dispatch()) drawing_.RequestDraw();                    // 5
+    if (keys_.Dispatch()) drawing_.RequestDraw();
     stage_.RunUpdates();                                                // 6
     Overlays::UpdateAll(realDt);                                        // 7
     routines_.RunDue(false, clock_);                                    // 8

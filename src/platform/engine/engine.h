@@ -16,7 +16,8 @@
 //   5. UI events           the UI event system presses and clicks buttons
 //                          (overlays see the pointer first), after Start so a
 //                          fresh screen's components have started before a
-//                          button reaches them
+//                          button reaches them; then the frame's keys
+//                          (key_events.h) press buttons the same way
 //   6. Update              every enabled behaviour on an active object
 //   7. overlays            overlays advance their animations and timers (real time)
 //   8. routines due        waiting routines whose wait is over
@@ -42,6 +43,7 @@
 #include "draw_list.h"
 #include "graphics.h"
 #include "input.h"
+#include "key_events.h"
 #include "overlay.h"
 #include "pointer_events.h"
 #include "routine.h"
@@ -83,6 +85,10 @@ public:
     void QueueMouseMove(float x, float y) { pointer_.QueueMouseMove(x, y); }
     void QueueTouch(TouchPhase phase, float x, float y, int fingerId = 0) { pointer_.QueueTouch(phase, x, y, fingerId); }
     void QueueScroll(float x, float y, float delta) { pointer_.QueueScroll(x, y, delta); }
+    // Keys from the host, applied at the next frame; the app's key map.
+    void QueueKey(KeyPress key) { keys_.Queue(key); }
+    void SetKeyMap(KeyEvents::KeyMap map) { keys_.SetKeyMap(std::move(map)); }
+    const KeyEvents& keys() const { return keys_; }
     // Input state of the current frame (read through ov::Input).
     const InputState& input() const { return pointer_.state(); }
     // The button under the pointer since it went down (UI event system).
@@ -127,7 +133,8 @@ private:
     SceneStage stage_;
     Canvas canvas_{stage_};
     PointerEvents pointer_{stage_, canvas_};
-    Drawing drawing_{stage_, canvas_};
+    KeyEvents keys_{stage_, canvas_, pointer_};
+    Drawing drawing_{stage_, canvas_, keys_};
     RoutineList routines_;   // after the scenes: dropped before them
     std::vector<std::pair<HookId, std::function<void()>>> afterClockHooks_;
 };

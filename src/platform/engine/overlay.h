@@ -3,6 +3,7 @@
 // the toast. They live outside the scene graph, so screen loads never touch them.
 #pragma once
 #include "graphics.h"
+#include "key_events.h"
 
 namespace ov {
 
@@ -18,6 +19,9 @@ public:
     // Pointer in display pixels. Returns true when the overlay took it (the scene
     // below then never sees it).
     virtual bool HandlePointer(PointerPhase phase, float x, float y, int width, int height) = 0;
+    // A key, before the scene sees it. True when the overlay took it (Escape
+    // closing what the overlay shows).
+    virtual bool HandleKey(KeyPress key) { (void)key; return false; }
     // True while something of the overlay is shown (drawing is needed).
     virtual bool Visible() const = 0;
 };
@@ -30,6 +34,7 @@ namespace Overlays {
     void UpdateAll(double realDt);
     void AppendDrawAll(DrawList& list, int width, int height);
     bool DispatchPointer(PointerPhase phase, float x, float y, int width, int height);
+    bool DispatchKey(KeyPress key);   // topmost first
     bool AnyVisible();
 }
 

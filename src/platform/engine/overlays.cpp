@@ -42,6 +42,12 @@ bool Overlays::DispatchPointer(PointerPhase phase, float x, float y, int w, int 
         if (it->overlay->HandlePointer(phase, x, y, w, h)) return true;
     return false;
 }
+bool Overlays::DispatchKey(KeyPress key) {
+    auto copy = entries();
+    for (auto it = copy.rbegin(); it != copy.rend(); ++it)
+        if (it->overlay->HandleKey(key)) return true;
+    return false;
+}
 bool Overlays::AnyVisible() {
     for (auto& e : entries())
         if (e.overlay->Visible()) return true;

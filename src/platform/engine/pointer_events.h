@@ -49,6 +49,8 @@ public:
     const InputState& state() const { return state_; }
     // The button under the pointer since it went down; nullptr when none.
     Button* pressedButton() const;
+    // The button a tap at (x, y) in display pixels would reach; nullptr when none.
+    Button* ButtonAt(float x, float y) const { return hitButton(x, y); }
     // Drops the pressed button when a scene load destroyed it.
     void ForgetDestroyedPress();
 

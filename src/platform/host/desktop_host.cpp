@@ -11,6 +11,7 @@
 #include "desktop_window.h"
 #include "host_hooks.h"
 #include "mixer_audio.h"
+#include "sdl_keys.h"
 #include "platform/engine/application.h"
 #include "platform/engine/audio.h"
 #include "platform/engine/config.h"
@@ -101,7 +102,11 @@ int RunDesktop(const DesktopOptions& options) {
             switch (e.type) {
                 case SDL_QUIT: running = false; break;
                 case SDL_KEYDOWN:
-                    if (e.key.keysym.sym == SDLK_F11 && !e.key.repeat) ToggleFullScreen(window);
+                    if (e.key.keysym.sym == SDLK_F11) {
+                        if (!e.key.repeat) ToggleFullScreen(window);
+                    } else if (auto key = KeyFromSdl(e.key.keysym)) {
+                        engine.QueueKey(*key);
+                    }
                     break;
                 case SDL_WINDOWEVENT:
                     // The engine draws a frame only when its picture changed; a

@@ -126,6 +126,14 @@ void HeadlessHost::Drag(float x1, float y1, float x2, float y2, int steps) {
     Touch(TouchPhase::Ended, x2, y2);
 }
 
+void HeadlessHost::Key(const std::string& name) {
+    auto key = ParseKeyName(name);
+    if (!key) throw DriverError("unknown key '" + name + "' (keys: 1-5, A-E, Left, Right, Up, Down, PageUp, "
+                                "PageDown, Home, End, Enter, Escape, Tab, Space; Shift+ before any)");
+    Engine::Get().QueueKey(*key);
+    frame();
+}
+
 void HeadlessHost::Pause() {
     Engine::Get().Pause(true);
 }

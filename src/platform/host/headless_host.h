@@ -46,6 +46,7 @@ public:
     void Touch(TouchPhase phase, float x, float y);
     // One finger from (x1, y1) to (x2, y2): began, `steps` moves a frame apart, ended.
     void Drag(float x1, float y1, float x2, float y2, int steps = 10);
+    void Key(const std::string& name);             // as the window's keyboard, then one frame
     void Pause();
     void Resume();
     void Screenshot(const std::string& file);

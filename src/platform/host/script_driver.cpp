@@ -149,6 +149,7 @@ ScriptDriver::ScriptDriver(HeadlessHost& host, std::ostream& out) : out_(out) {
              h.TimeScale(float(number(a[0], 0, kMaxTimeScale, "timescale X")));
          }},
         {"tap", "tap TARGET", 1, 1, [&h](Args a, std::ostream&) { h.Tap(a[0]); }},
+        {"key", "key NAME", 1, 1, [&h](Args a, std::ostream&) { h.Key(a[0]); }},
         {"touch", "touch PHASE X Y", 3, 3, [&h](Args a, std::ostream&) {
              static const std::map<std::string, TouchPhase> phases = {
                  {"began", TouchPhase::Began}, {"moved", TouchPhase::Moved}, {"stationary", TouchPhase::Stationary},

@@ -8,6 +8,8 @@
 // display pixels: a touch that begins, moves in STEPS equal steps (10 unless
 // given) one frame apart, and ends; it answers nothing. A drag scrolls the
 // scroll view it starts on and clicks no button.
+// "key NAME" presses a key as the window's keyboard does (NAME as key_events.h
+// reads it: 1-5, A-E, Left, Enter, Escape, Shift+Tab, ...) and runs one frame.
 // Layers add their own commands (the ad network's "ads", the share sheet's
 // "shares") through AddCommand before the run.
 // "help" lists every command by its usage line, one a line, then "end".

@@ -242,6 +242,13 @@ ShareSheetOverlay::Target ShareSheetOverlay::HitTest(float x, float y, int width
     return Target::Backdrop;
 }
 
+bool ShareSheetOverlay::HandleKey(KeyPress key) {
+    if (!open_) return false;
+    // Escape closes the sheet, as its close control does; nothing below takes keys.
+    if (key.key == Key::Escape) Close();
+    return true;
+}
+
 bool ShareSheetOverlay::HandlePointer(PointerPhase phase, float x, float y, int width, int height) {
     if (!open_) return false;
     Target hit = HitTest(x, y, width, height);

@@ -36,6 +36,7 @@ public:
 
     void AppendDraw(DrawList& list, int width, int height) override;
     bool HandlePointer(PointerPhase phase, float x, float y, int width, int height) override;
+    bool HandleKey(KeyPress key) override;
     bool Visible() const override { return open_; }
 
 private:

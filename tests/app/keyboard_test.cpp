@@ -1,0 +1,159 @@
+// The keyboard as a desktop user uses it, on the real scenes and the shipped
+// bank: a practice test and an exam to their results with keys alone, Escape
+// backing out of every dialog, panel and full-screen ad, keys never reaching a
+// control under a dialog, and the statistics list scrolled by keys.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/app_setup.h"
+#include "platform/ads/network.h"
+#include "platform/engine/builtin_components.h"
+#include "platform/engine/engine.h"
+#include "platform/engine/preferences.h"
+#include "platform/host/headless_host.h"
+
+namespace {
+
+class KeyboardTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { ovelta::InstallApp(); }
+    void SetUp() override {
+        host = std::make_unique<ov::HeadlessHost>(ov::HostOptions{.seed = 7, .draw = false});
+        ov::Prefs().SetInt("anaMenuCount", 100);   // past the rate prompt's opening count
+        host->Start();
+        host->Key("Enter");                          // the entry screen's tap
+        host->Wait(2.2);
+        ASSERT_EQ(host->Scene(), "HazirlikScene1");
+        if (host->Shown("TutorialScript.tutorialPanel")) host->Key("Escape");
+    }
+    // Tab until the focus is on the named control (the ring's order is the
+    // screen's drawing order), then Enter.
+    void TabTo(const std::string& name) {
+        for (int i = 0; i < 40; i++) {
+            host->Key("Tab");
+            ov::GameObject* f = ov::Engine::Get().keys().focused();
+            if (f && f->name == name) {
+                host->Key("Enter");
+                return;
+            }
+        }
+        FAIL() << "Tab never reached " << name;
+    }
+    bool shownByName(const std::string& name) {
+        bool found = false;
+        ov::VisitTrees(ov::Engine::Get().roots(), ov::TreeWalk::Active, [&](ov::GameObject& o) {
+            if (o.name == name) found = true;
+        });
+        return found;
+    }
+    std::unique_ptr<ov::HeadlessHost> host;
+};
+
+TEST_F(KeyboardTest, APracticeTestRunsToItsResultWithKeysAlone) {
+    TabTo("Test10");
+    host->Wait(3.5);
+    ASSERT_EQ(host->Scene(), "TestScene1");
+    const char* keys[] = {"1", "B", "3", "D", "5"};
+    for (int i = 0; i < 60 && !shownByName("EndCue"); i++) {
+        if (shownByName("DevamPanel")) host->Key("Enter");   // "Yanlış cevap": Devam
+        else host->Key(keys[i % 5]);
+        host->Wait(1.2);
+    }
+    ASSERT_TRUE(shownByName("EndCue"));
+    host->Key("Enter");                                       // Bitir
+    EXPECT_TRUE(host->Shown("LoadQuestion.testBittiPanel"));
+    EXPECT_FALSE(ov::Prefs().GetString("istatistik").empty());
+}
+
+TEST_F(KeyboardTest, AnExamRunsToItsResultWithKeysAlone) {
+    TabTo("Sinav10");
+    host->Wait(3.5);
+    ASSERT_EQ(host->Scene(), "1");   // the exam screen
+    for (int q = 0; q < 10; q++) {
+        host->Key(q % 2 ? "B" : "1");
+        host->Key(q % 2 ? "PageDown" : "Right");
+        host->Wait(0.6);   // the question-change animation
+    }
+    host->Key("Left");    // Önceki, then on again
+    host->Wait(0.6);
+    host->Key("PageDown");
+    host->Wait(0.6);
+    host->Key("Enter");   // Sınavı Bitir
+    ASSERT_TRUE(shownByName("FinishDialog"));
+    host->Key("Enter");   // the dialog's default: Evet, Bitir
+    host->Wait(0.5);
+    EXPECT_TRUE(shownByName("ResultPanel"));
+}
+
+TEST_F(KeyboardTest, EscapeClosesTheTopDialogAndAKeyNeverReachesWhatIsUnderIt) {
+    TabTo("Sinav10");
+    host->Wait(3.5);
+    host->Key("1");
+    host->Key("Escape");                                      // home control: asks first
+    ASSERT_TRUE(shownByName("LeaveDialog"));
+    host->Key("Right");                                       // Next is under the dialog
+    host->Key("Escape");                                      // Devam Et
+    EXPECT_FALSE(shownByName("LeaveDialog"));
+    EXPECT_EQ(host->Scene(), "1");
+    host->Key("Escape");
+    host->Key("Tab");
+    ov::GameObject* f = ov::Engine::Get().keys().focused();
+    ASSERT_NE(f, nullptr);
+    EXPECT_TRUE(f->name == "Stay" || f->name == "Leave") << f->name;   // the ring stays in the dialog
+    host->Key("Enter");
+    EXPECT_FALSE(shownByName("LeaveDialog"));
+}
+
+TEST_F(KeyboardTest, EscapeClosesMenuPanelsTheFullScreenAdAndTheStatisticsDialog) {
+    struct Case { const char* open; const char* panel; };
+    for (Case c : {Case{"YardimButton", "HelpPanel"}, Case{"AyarlarButton", "SettingPanel"}}) {
+        SCOPED_TRACE(c.open);
+        TabTo(c.open);
+        ASSERT_TRUE(shownByName(c.panel));
+        host->Key("Escape");
+        EXPECT_FALSE(shownByName(c.panel));
+    }
+    // A topic practice test opens behind an interstitial: Escape is its close mark.
+    TabTo("UnitelerButton");
+    host->Wait(0.2);
+    TabTo("Unite3");
+    TabTo("Konu1");
+    host->Wait(3.1);
+    ASSERT_NE(ov::ads::Network::Instance().ShownKind(), "none");
+    host->Key("Escape");
+    EXPECT_EQ(ov::ads::Network::Instance().ShownKind(), "none");
+}
+
+TEST_F(KeyboardTest, TheStatisticsListScrollsWithHomeEndAndPages) {
+    std::string records;
+    for (int i = 0; i < 100; i++) records += (i ? "\n*" : "") + std::string("10|07|03|070|00:04:12|00:25");
+    ov::Prefs().SetString("istatistik", records);
+    TabTo("IstatistikButton");
+    ov::ScrollView* list = nullptr;
+    ov::VisitTrees(ov::Engine::Get().roots(), ov::TreeWalk::Active, [&](ov::GameObject& o) {
+        if (auto* sv = o.GetComponent<ov::ScrollView>()) list = sv;
+    });
+    ASSERT_NE(list, nullptr);
+    host->Key("End");
+    const float end = list->offset;
+    EXPECT_GT(end, 1000);
+    host->Key("PageUp");
+    EXPECT_LT(list->offset, end);
+    host->Key("Down");
+    host->Key("Home");
+    EXPECT_EQ(list->offset, 0);
+}
+
+TEST(KeyNames, EveryNameReadsBackAndOthersAreRefused) {
+    for (const std::string& name : ov::KeyNames()) {
+        SCOPED_TRACE(name);
+        auto key = ov::ParseKeyName("Shift+" + name);
+        ASSERT_TRUE(key);
+        EXPECT_EQ(ov::KeyName(*key), "Shift+" + name);
+    }
+    EXPECT_EQ(ov::ParseKeyName("a"), ov::ParseKeyName("A"));
+    for (const char* bad : {"", "6", "F", "Shift+", "Ctrl+A", "enter"}) EXPECT_FALSE(ov::ParseKeyName(bad)) << bad;
+}
+
+}  // namespace
