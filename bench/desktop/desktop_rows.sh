@@ -32,3 +32,4 @@ if command -v kwordquiz >/dev/null; then
 else
   echo "| window start: exec → first drawn frame (Xvfb, median of $runs) | ≤ half of KWordQuiz's (not installed) | ${ours} ms | — |"
 fi
+"$(dirname "$0")/idle_rows.sh" "$build"

@@ -121,6 +121,12 @@ void Drawing::Draw() {
 }
 
 void Drawing::DrawFrame(bool mustDraw) {
+    const long long before = framesDrawn_;
+    drawFrame(mustDraw);
+    drewLastFrame_ = framesDrawn_ != before;
+}
+
+void Drawing::drawFrame(bool mustDraw) {
     if (renderer_ && (drawRequested_ || mustDraw)) {
         Draw();
     } else if (renderer_ && drawEveryFrame_) {
@@ -136,6 +142,7 @@ void Drawing::DrawFrame(bool mustDraw) {
 void Drawing::drawList(DrawList list) {
     renderer_->Draw(list, Color{0.957f, 0.965f, 0.984f, 1});
     renderer_->Present();
+    ++framesDrawn_;
     drawRequested_ = false;
     if (!drawEveryFrame_) {
         lastDrawn_.reset();

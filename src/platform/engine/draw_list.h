@@ -38,8 +38,13 @@ public:
     // The frame's drawing: a request (or `mustDraw`) draws; an every-frame host
     // draws when the list changed; otherwise the layout alone runs.
     void DrawFrame(bool mustDraw);
+    // Whether the last DrawFrame drew (an idle host waits while it does not),
+    // and how many frames were drawn in all.
+    bool drewLastFrame() const { return drewLastFrame_; }
+    long long framesDrawn() const { return framesDrawn_; }
 
 private:
+    void drawFrame(bool mustDraw);
     void drawList(DrawList list);   // draws it and, for every-frame hosts, keeps it
 
     const SceneStage& stage_;
@@ -48,6 +53,8 @@ private:
     Renderer* renderer_ = nullptr;
     bool drawEveryFrame_ = false;
     bool drawRequested_ = false;
+    bool drewLastFrame_ = false;
+    long long framesDrawn_ = 0;
     struct LastDrawn {
         DrawList list;
         int width = 0, height = 0;

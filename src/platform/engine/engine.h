@@ -99,6 +99,11 @@ public:
     void Draw() { drawing_.Draw(); }                    // lays out and draws now (renderer required)
     DrawList BuildDrawList() { return drawing_.BuildDrawList(); }
     bool WantsDraw() const { return drawing_.WantsDraw(); }
+    // For hosts that wait while nothing changes: did the last frame draw, how
+    // many frames were drawn, and how long until a waiting routine is due.
+    bool LastFrameDrew() const { return drawing_.drewLastFrame(); }
+    long long FramesDrawn() const { return drawing_.framesDrawn(); }
+    double SecondsUntilNextRoutine() const { return routines_.SecondsUntilNextDue(clock_); }
     void RequestDraw() { drawing_.RequestDraw(); }
 
     // Canvas mapping of a scene: layout units -> display pixels.

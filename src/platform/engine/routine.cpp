@@ -3,6 +3,7 @@
 #include "routine.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "component.h"
 #include "engine.h"
@@ -86,6 +87,20 @@ void RoutineList::RunDue(bool endOfFrame, const Clock& clock) {
         h.resume();   // may push new routines: `entry` may dangle after this
     }
     std::erase_if(entries_, [](const Entry& r) { return r.routine.done(); });
+}
+
+double RoutineList::SecondsUntilNextDue(const Clock& clock) const {
+    double next = std::numeric_limits<double>::infinity();
+    for (const Entry& entry : entries_) {
+        if (entry.routine.done()) continue;
+        const auto& p = entry.routine.handle().promise();
+        double in = 0;
+        if (p.kind == WaitKind::RealTime) in = p.until - clock.realtime;
+        else if (p.kind == WaitKind::EngineTime)
+            in = clock.timeScale > 0 ? (p.until - clock.time) / clock.timeScale : std::numeric_limits<double>::infinity();
+        next = std::min(next, std::max(0.0, in));
+    }
+    return next;
 }
 
 bool RoutineList::AnyWaitsForEndOfFrame() const {

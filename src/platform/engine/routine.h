@@ -84,6 +84,9 @@ public:
     // for the next pass.
     void RunDue(bool endOfFrame, const Clock& clock);
     bool AnyWaitsForEndOfFrame() const;
+    // Real seconds until the first wait is over (0 for one waiting for a frame;
+    // infinity when none waits, or only on engine time with the time stopped).
+    double SecondsUntilNextDue(const Clock& clock) const;
     size_t size() const { return entries_.size(); }
     void Clear() { entries_.clear(); }
 

@@ -89,6 +89,9 @@ int RunDesktop(const DesktopOptions& options) {
     engine.RunFrame(0);
     SDL_ShowWindow(window);
     bool exposed = false, audioOpen = false, onScreen = false;
+    constexpr double kFrame = 1.0 / 60, kStillBeforeIdle = 0.5, kIdleWake = 0.25;
+    double stillFor = 0;
+    long long framesRun = 0;
     OnScreenFit fit;
 
     Uint64 freq = SDL_GetPerformanceFrequency();
@@ -129,10 +132,13 @@ int RunDesktop(const DesktopOptions& options) {
             }
         }
         Uint64 now = SDL_GetPerformanceCounter();
-        double dt = std::min(0.1, double(now - last) / freq);
+        // Long enough for an idle wait; a longer stall (a debugger, a dragged
+        // window) does not jump the clocks.
+        double dt = std::min(0.5, double(now - last) / freq);
         last = now;
         elapsed += dt;
         engine.RunFrame(dt);
+        ++framesRun;
         // The frame is known some frames after the window maps (never
         // without a window manager): then the whole window goes on screen.
         if (!onScreen && elapsed < 3) onScreen = fit.Step(window, elapsed);
@@ -142,8 +148,23 @@ int RunDesktop(const DesktopOptions& options) {
         }
         if (Application::IsQuitting()) running = false;
         if (options.quitAfter > 0 && elapsed >= options.quitAfter) running = false;
-        if (dt < 1.0 / 120) SDL_Delay(4);   // no vsync: do not spin
+        if (!running) break;
+        // Idle costs nothing: once nothing has been drawn for a while, wait for
+        // the next input event or the next due time (a routine, the quit time),
+        // waking at least kIdleWake to let Update-driven changes (a clock label,
+        // an ad loading) show; otherwise pace frames at 60 per second.
+        stillFor = engine.LastFrameDrew() ? 0 : stillFor + dt;
+        double wait = kFrame - double(SDL_GetPerformanceCounter() - now) / freq;
+        if (stillFor >= kStillBeforeIdle) {
+            wait = std::min(kIdleWake, engine.SecondsUntilNextRoutine());
+            if (options.quitAfter > 0) wait = std::min(wait, options.quitAfter - elapsed);
+        }
+        if (wait > 0.001) {
+            if (SDL_WaitEventTimeout(nullptr, int(wait * 1000 + 0.5))) stillFor = 0;
+        }
     }
+    Log::Info("desktop: " + std::to_string(framesRun) + " frames run, " + std::to_string(engine.FramesDrawn()) +
+              " drawn in " + std::to_string(int(elapsed)) + " s");
     Log::Info("desktop: closed on the screen " + engine.activeSceneName());
     SavePlacement(window, placementFile);
     if (!options.screenshotAtExit.empty()) {
