@@ -11,7 +11,6 @@
 #include "desktop_window.h"
 #include "host_hooks.h"
 #include "mixer_audio.h"
-#include "sdl_keys.h"
 #include "platform/engine/application.h"
 #include "platform/engine/audio.h"
 #include "platform/engine/config.h"
@@ -101,16 +100,13 @@ int RunDesktop(const DesktopOptions& options) {
     while (running) {
         SDL_Event e;
         while (SDL_PollEvent(&e)) {
-            if (QueueSdlPointerEvent(engine, window, e)) continue;
+            if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F11) {
+                if (!e.key.repeat) ToggleFullScreen(window);
+                continue;
+            }
+            if (QueueSdlInputEvent(engine, window, e)) continue;
             switch (e.type) {
                 case SDL_QUIT: running = false; break;
-                case SDL_KEYDOWN:
-                    if (e.key.keysym.sym == SDLK_F11) {
-                        if (!e.key.repeat) ToggleFullScreen(window);
-                    } else if (auto key = KeyFromSdl(e.key.keysym)) {
-                        engine.QueueKey(*key);
-                    }
-                    break;
                 case SDL_WINDOWEVENT:
                     // The engine draws a frame only when its picture changed; a
                     // window event may have lost what the window showed.

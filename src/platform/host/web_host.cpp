@@ -108,7 +108,7 @@ void Frame() {
     Engine& engine = Engine::Get();
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
-        if (QueueSdlPointerEvent(engine, s.window, e)) continue;
+        if (QueueSdlInputEvent(engine, s.window, e)) continue;
         if (e.type == SDL_WINDOWEVENT) engine.RequestDraw();
     }
     if (s.paused) return;
