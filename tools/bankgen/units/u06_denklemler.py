@@ -2,170 +2,581 @@
 from fractions import Fraction as F
 from math import gcd
 
+from families import family
+from kit import signed, term
 from model import Draft
-from turkish import MINUS, dec, num
+from turkish import MINUS, PEOPLE, dec, ek, num
 
 M = MINUS
 
 
-def signed(k):
-    """A constant term after another term: " − 5", " + 5", "" for 0."""
-    if k == 0:
-        return ""
-    return f" {M} {num(-k)}" if k < 0 else f" + {num(k)}"
+# 6.1 Birinci Dereceden Denklemler ------------------------------------------------
+
+@family(1, 2)
+def one_step(rng, v):
+    a, x = rng.randint(2, 9), rng.randint(-9, 15)
+    b = rng.randint(1, 20)
+    if v == 0:
+        return Draft(f"{a}x + {b} = {a * x + b} olduğuna göre, x kaçtır?", x,
+                     {"constant_added": F(a * x + 2 * b, a), "not_divided": a * x, "multiplied": (a * x + b - b) * a,
+                      "sign_slip": -x}, params={"eq": f"{a}*x + {b} == {a * x + b}"})
+    return Draft(f"x/{a} {M} {b} = {x} olduğuna göre, x kaçtır?", a * (x + b),
+                 {"constant_sign": a * (x - b), "divided": F(x + b, a), "constant_ignored": a * x, "added_after": a * x + b},
+                 params={"eq": f"x/{a} - {b} == {x}"})
 
 
-def term(k, var):
-    """k·var written as in a textbook: "x", "3x"."""
-    return var if k == 1 else f"{num(k)}{var}"
-
-
-def linear(rng):
-    kind = rng.randrange(3)
-    if kind == 0:
-        while True:
-            a, b, c, d = rng.randint(2, 6), rng.randint(1, 9), rng.randint(1, 9), rng.randint(1, 5)
-            x = rng.randint(-6, 12)
-            # a(x − b) + c = d·x + e
-            if a == d:
-                continue
-            e = a * (x - b) + c - d * x
+@family(2, 2)
+def brackets(rng, v):
+    while True:
+        a, b, c, d = rng.randint(2, 6), rng.randint(1, 9), rng.randint(1, 9), rng.randint(1, 5)
+        x = rng.randint(-6, 12)
+        if a != d:
             break
-        return Draft(f"{a}(x {M} {b}) + {c} = {term(d, 'x')}{signed(e)}[br]denklemini sağlayan x değeri kaçtır?", x,
-                     [F(a * b + c + e, a - d) if a * b + c + e != x * (a - d) else x + 3,
-                      F(e - c + b, a - d), -x, x + 1, x - 2])
-    if kind == 1:
-        p, q = rng.choice([(2, 3), (3, 4), (2, 5), (3, 5), (4, 5), (4, 6), (2, 6), (3, 6)])
-        x = p * q // gcd(p, q) * rng.randint(1, 6)
-        total = x // p + x // q
-        return Draft(f"x/{p} + x/{q} = {total}[br]olduğuna göre, x kaçtır?", x,
-                     [total * (p + q) // 2 if total * (p + q) % 2 == 0 else x + p, F(total * p * q, p + q) + p,
-                      total * p, total * q, x // 2 if x % 2 == 0 else x + q], positive=True)
-    a, b = rng.randint(2, 7), rng.randint(1, 20)
-    x = rng.randint(2, 15)
+    e = a * (x - b) + c - d * x
+    if v == 0:
+        return Draft(f"{a}(x {M} {b}) + {c} = {term(d, 'x', True)}{signed(e)}[br]denklemini sağlayan x değeri kaçtır?", x,
+                     {"bracket_once": F(e - c + b, a - d), "sign_slip": -x, "constant_sign": F(a * b - c + e, a - d),
+                      "one_off": x + 1}, params={"eq": f"{a}*(x - {b}) + {c} == {d}*x + {e}"})
+    p, q = rng.choice([(2, 3), (3, 4), (2, 5), (3, 5), (4, 5), (4, 6), (2, 6), (3, 6)])
+    x = p * q // gcd(p, q) * rng.randint(1, 6)
+    total = x // p + x // q
+    return Draft(f"x/{p} + x/{q} = {total}[br]olduğuna göre, x kaçtır?", x,
+                 {"bottoms_added": F(total * (p + q), 2) if total * (p + q) % 2 == 0 else x + p, "first_only": total * p,
+                  "second_only": total * q, "halved": F(x, 2)}, positive=True, params={"eq": f"x/{p} + x/{q} == {total}"})
+
+
+@family(2, 2)
+def expression_value(rng, v):
+    a, b, x, k = rng.randint(2, 7), rng.randint(1, 20), rng.randint(2, 15), rng.randint(2, 4)
     c = a * x - b
-    k = rng.randint(2, 4)
-    return Draft(f"{a}x {M} {b} = {c} olduğuna göre, {k}x + 1 ifadesinin değeri kaçtır?", k * x + 1,
-                 [x, k * x, k * x - 1, k * (x + 1) + 1, F(c + b, a) * k + b])
+    if v == 0:
+        return Draft(f"{a}x {M} {b} = {c} olduğuna göre, {k}x + 1 ifadesinin değeri kaçtır?", k * x + 1,
+                     {"x_only": x, "plus_one_missed": k * x, "minus_one": k * x - 1, "bracket_slip": k * (x + 1) + 1},
+                     params={"eq": f"{a}*x - {b} == {c}", "expr": f"{k}*x + 1"})
+    return Draft(f"{a}x {M} {b} = {c} olduğuna göre, x² {M} x ifadesinin değeri kaçtır?", x * x - x,
+                 {"x_only": x, "square_only": x * x, "plus_instead": x * x + x, "doubled": 2 * x - x},
+                 params={"eq": f"{a}*x - {b} == {c}", "expr": "x**2 - x"})
 
 
-def two_unknowns(rng):
-    kind = rng.randrange(3)
+@family(1, 2)
+def which_root(rng, v):
+    a, x = rng.randint(2, 6), rng.randint(-5, 9)
+    b = rng.randint(-10, 10)
+    if v == 0:
+        return Draft(f"Aşağıdakilerden hangisi {a}x{signed(b)} = {a * x + b} denkleminin çözümüdür?", x,
+                     {"sign_slip": -x if x else 2, "one_off": x + 1, "constant_kept": F(a * x + 2 * b, a)
+                      if b else x + 2, "not_divided": a * x + b - b if a * x else 3}, params={"eq": f"{a}*x + {b} == {a * x + b}"})
+    k, c = rng.randint(2, 8), rng.randint(-9, 9)
+    if c == k - a:
+        c += 1
+    return Draft(f"{a}x + {k} = {a}(x + 1){signed(c)}[br]denklemi için aşağıdakilerden hangisi doğrudur?",
+                 "Çözüm kümesi boştur.", {"thinks_zero": "Tek çözümü x = 0'dır.", "thinks_one": "Tek çözümü x = 1'dir.",
+                                          "thinks_all": "Her x için sağlanır.", "thinks_minus_one": f"Tek çözümü x = {M}1'dir."},
+                 fmt=str, four=False, params={"a": a, "k": k, "c": c})
+
+
+@family(3, 2)
+def taxi_fare(rng, v):
+    start, per = rng.choice([20, 25, 30, 35]), rng.choice([8, 10, 12, 15])
+    km = rng.randint(4, 25)
+    total = start + per * km
+    if v == 0:
+        return Draft(f"Bir taksimetre açılışta {start} TL yazıyor, sonra her kilometre için {per} TL ekliyor.[br]Bir yolculuk "
+                     f"sonunda taksimetre {total} TL gösterdiğine göre, kaç km yol gidilmiştir?", km,
+                     {"opening_ignored": F(total, per), "opening_added": F(total + start, per), "one_more": km + 1,
+                      "divided_by_opening": F(total, start)}, positive=True, params={"start": start, "per": per, "total": total})
+    a, x = rng.randint(2, 6), rng.randint(5, 30)
+    b = rng.randint(1, (a - 1) * x - 1)
+    c = a * x - b - x
+    name = rng.choice(PEOPLE)
+    return Draft(f"{name[0]} bir sayı tutuyor. Bu sayının {a} katından {b} çıkarınca, tuttuğu sayının {c} fazlasını "
+                 f"buluyor.[br]{name[0]} hangi sayıyı tutmuştur?", x,
+                 {"sign_slip": F(b - c, a - 1), "coefficient_slip": F(b + c, a), "constants_added": b + c, "one_off": x + 1},
+                 positive=True, params={"a": a, "b": b, "c": c})
+
+
+@family(3, 2)
+def phone_plans(rng, v):
+    fa, pa = rng.randint(5, 15) * 10, rng.randint(2, 5)
+    fb, pb = fa - rng.randint(2, 8) * 10, pa + rng.randint(2, 4)
+    minutes = F(fa - fb, pb - pa)
+    if minutes.denominator != 1:
+        return phone_plans(rng, v)
+    if v == 0:
+        return Draft(f"A tarifesinde aylık sabit ücret {fa} TL ve dakikası {pa} TL, B tarifesinde sabit ücret {fb} TL ve "
+                     f"dakikası {pb} TL'dir.[br]Kaç dakikalık konuşmada iki tarifenin ödemesi eşit olur?", minutes,
+                     {"fees_added": F(fa + fb, pb - pa), "prices_added": F(fa - fb, pb + pa), "fee_difference": fa - fb,
+                      "price_difference": pb - pa}, positive=True, params={"a": (fa, pa), "b": (fb, pb)})
+    m = int(minutes) + rng.randint(5, 20)
+    return Draft(f"A tarifesinde aylık sabit ücret {fa} TL ve dakikası {pa} TL, B tarifesinde sabit ücret {fb} TL ve "
+                 f"dakikası {pb} TL'dir.[br]{m} dakika konuşan biri ucuz olan tarifeyi seçerse kaç TL öder?",
+                 min(fa + pa * m, fb + pb * m),
+                 {"expensive_plan": max(fa + pa * m, fb + pb * m), "fee_forgotten": min(pa, pb) * m,
+                  "difference": abs(fa + pa * m - fb - pb * m), "fees_only": min(fa, fb)}, positive=True,
+                 params={"a": (fa, pa), "b": (fb, pb), "m": m})
+
+
+@family(3, 2)
+def concert_tickets(rng, v):
+    adult, child = rng.choice([(60, 40), (80, 50), (100, 60), (75, 45), (120, 70)])
+    n = rng.randint(10, 40)
+    kids = rng.randint(1, n - 1)
+    total = adult * (n - kids) + child * kids
+    if v == 0:
+        return Draft(f"Bir konserde yetişkin bileti {adult} TL, çocuk bileti {child} TL'dir. {n} kişilik bir grup toplam "
+                     f"{num(total)} TL ödemiştir.[br]Grupta kaç çocuk vardır?", kids,
+                     {"adults_instead": n - kids, "mean_price": total // n, "prices_swapped": n - kids if n - kids != kids else kids + 1,
+                      "one_off": kids + 1}, positive=True, params={"adult": adult, "child": child, "n": n, "total": total})
+    return Draft(f"Bir konserde yetişkin bileti {adult} TL, çocuk bileti {child} TL'dir. {n} kişilik bir grup toplam "
+                 f"{num(total)} TL ödemiştir.[br]Grupta kaç yetişkin vardır?", n - kids,
+                 {"children_instead": kids, "all_adults": total // adult, "difference_divided": (total - child * n) // child,
+                  "one_off": n - kids - 1}, positive=True, params={"adult": adult, "child": child, "n": n, "total": total,
+                                                                   "ask": "adults"})
+
+
+# 6.2 İki Bilinmeyenli Denklemler -------------------------------------------------
+
+@family(1, 2)
+def sum_and_difference(rng, v):
     x, y = rng.randint(2, 15), rng.randint(1, 12)
     if x == y:
         x += 1
-    if kind == 0:
+    if v == 0:
         return Draft(f"x + y = {x + y}[br]x {M} y = {x - y}[br]olduğuna göre, x · y çarpımı kaçtır?", x * y,
-                     [x + y, (x + y) * (x - y), x * x, y * y, x * y + 2])
-    if kind == 1:
-        a, b, c, d = rng.randint(2, 5), rng.randint(1, 4), rng.randint(1, 3), rng.randint(1, 4)
-        if a * d == b * c:
-            d += 1
-        return Draft(f"{a}x + {term(b, 'y')} = {a * x + b * y}[br]{term(c, 'x')} {M} {term(d, 'y')} = {num(c * x - d * y)}[br]denklem sistemine göre x kaçtır?",
-                     x, [y, x + y, x - 1, x + 2, F(a * x + b * y, a + b)])
-    a, b = rng.randint(2, 4), rng.randint(2, 4)
-    return Draft(f"{a}x + y = {a * x + y}[br]x + {b}y = {x + b * y}[br]olduğuna göre, x + y toplamı kaçtır?", x + y,
-                 [F(a * x + y + x + b * y, a + b) if (a * x + y + x + b * y) % (a + b) else x + y + 1, x, y, x * y, x + y + 2])
+                     {"sum_given": x + y, "product_of_equations": (x + y) * (x - y), "x_squared": x * x, "y_squared": y * y},
+                     params={"eqs": [(1, 1, x + y), (1, -1, x - y)], "ask": "x*y"})
+    return Draft(f"x + y = {x + y}[br]x {M} y = {x - y}[br]olduğuna göre, x kaçtır?", x,
+                 {"y_instead": y, "sum_halved_wrong": (x + y) // 2 if (x + y) // 2 != x else x + 2, "difference_given": x - y,
+                  "sum_given": x + y}, params={"eqs": [(1, 1, x + y), (1, -1, x - y)], "ask": "x"})
 
 
-def inequalities(rng):
-    kind = rng.randrange(3)
-    if kind == 0:
-        a, b = rng.randint(2, 6), rng.randint(1, 15)
-        x = rng.randint(2, 12)
-        rhs = a * x - b + rng.randint(0, a - 1)
-        largest = (rhs + b) // a
-        return Draft(f"{a}x {M} {b} ≤ {rhs}[br]eşitsizliğini sağlayan [b]en büyük[/b] x tam sayısı kaçtır?", largest,
-                     [largest + 1, largest - 1, rhs + b, (rhs - b) // a if (rhs - b) // a != largest else largest + 2])
-    if kind == 1:
-        lo, hi = rng.randint(-6, 0), rng.randint(2, 8)
-        k, c = rng.randint(2, 4), rng.randint(-5, 5)
-        count = k * (hi - lo) + 1
-        return Draft(f"x bir gerçek sayıdır.[br]{num(lo)} ≤ x ≤ {hi} olduğuna göre, {k}x{signed(c)} ifadesinin alabileceği "
-                     f"kaç farklı tam sayı değeri vardır?", count,
-                     [hi - lo + 1, count - 1, count + 1, k * (hi - lo), hi - lo], positive=True)
+@family(2, 2)
+def elimination(rng, v):
+    while True:
+        a, b, c, d = rng.randint(1, 5), rng.randint(1, 5), rng.randint(1, 5), rng.randint(1, 5)
+        if a * d != b * c:
+            break
+    x, y = rng.randint(1, 9), rng.randint(1, 9)
+    e1, e2 = a * x + b * y, c * x - d * y
+    if v == 0:
+        return Draft(f"{term(a, 'x', True)} + {term(b, 'y', True)} = {e1}[br]{term(c, 'x', True)} {M} {term(d, 'y', True)} = "
+                     f"{e2}[br]olduğuna göre, x + y toplamı kaçtır?", x + y,
+                     {"x_only": x, "y_only": y, "difference": x - y, "product": x * y},
+                     params={"eqs": [(a, b, e1), (c, -d, e2)], "ask": "x + y"})
+    return Draft(f"{term(a, 'x', True)} + {term(b, 'y', True)} = {e1}[br]{term(c, 'x', True)} {M} {term(d, 'y', True)} = "
+                 f"{e2}[br]olduğuna göre, y kaçtır?", y,
+                 {"x_instead": x, "sum": x + y, "sign_slip": -y, "one_off": y + 1},
+                 params={"eqs": [(a, b, e1), (c, -d, e2)], "ask": "y"})
+
+
+@family(2, 2)
+def ratio_system(rng, v):
+    p, q = rng.choice([(2, 3), (3, 4), (3, 5), (2, 5), (4, 7), (5, 6)])
+    k = rng.randint(2, 9)
+    x, y = p * k, q * k
+    if v == 0:
+        return Draft(f"x/y = {p}/{q} ve x + y = {x + y} olduğuna göre, x kaçtır?", x,
+                     {"y_instead": y, "ratio_top": p, "half": F(x + y, 2), "one_part": k},
+                     params={"ratio": (p, q), "sum": x + y, "ask": "x"})
+    return Draft(f"x/y = {p}/{q} ve y {M} x = {y - x} olduğuna göre, x + y toplamı kaçtır?", x + y,
+                 {"difference_given": y - x, "parts_sum": p + q, "x_only": x, "y_only": y},
+                 params={"ratio": (p, q), "diff": y - x, "ask": "sum"})
+
+
+@family(3, 2)
+def coins(rng, v):
+    five, one = rng.randint(3, 20), rng.randint(3, 20)
+    count, value = five + one, 5 * five + one
+    name = rng.choice(PEOPLE)
+    if v == 0:
+        return Draft(f"{name[1]} kumbarasında yalnızca 5 TL'lik ve 1 TL'lik madeni paralar vardır. Kumbarada {count} para "
+                     f"ve toplam {value} TL vardır.[br]Kumbarada kaç tane 5 TL'lik para vardır?", five,
+                     {"ones_instead": one, "value_over_five": value // 5, "difference": abs(five - one) or five + 1,
+                      "count_halved": count // 2}, positive=True, params={"count": count, "value": value, "ask": "five"})
+    return Draft(f"Bir otoparkta otomobil ve motosikletler vardır. Toplam {count} araç ve {4 * five + 2 * one} tekerlek "
+                 f"vardır.[br]Otoparkta kaç motosiklet vardır?", one,
+                 {"cars_instead": five, "wheels_over_two": (4 * five + 2 * one) // 2, "half": count // 2,
+                  "wheels_over_four": (4 * five + 2 * one) // 4}, positive=True,
+                 params={"count": count, "wheels": 4 * five + 2 * one})
+
+
+@family(3, 2)
+def shop_prices(rng, v):
+    a, b = rng.randint(3, 15) * 5, rng.randint(3, 15) * 5
+    if a == b:
+        b += 5
+    m, n, p, q = rng.randint(1, 4), rng.randint(1, 4), rng.randint(1, 4), rng.randint(1, 4)
+    if m * q == n * p:
+        return shop_prices(rng, v)
+    if v == 0:
+        return Draft(f"Bir kırtasiyede {m} defter ve {n} kalem {m * a + n * b} TL, {p} defter ve {q} kalem {p * a + q * b} TL "
+                     f"tutuyor.[br]Bir defter kaç TL'dir?", a,
+                     {"pen_instead": b, "sum_of_prices": a + b, "first_bill_over_items": F(m * a + n * b, m + n),
+                      "difference": abs(a - b)}, positive=True,
+                     params={"bills": [(m, n, m * a + n * b), (p, q, p * a + q * b)], "ask": "a"})
+    return Draft(f"Bir kafede {m} çay ve {n} simit {m * a + n * b} TL, {p} çay ve {q} simit {p * a + q * b} TL tutuyor.[br]"
+                 f"Bir çay ile bir simidin toplam fiyatı kaç TL'dir?", a + b,
+                 {"tea_only": a, "bagel_only": b, "bills_added": (m * a + n * b) + (p * a + q * b),
+                  "difference": abs(a - b)}, positive=True,
+                 params={"bills": [(m, n, m * a + n * b), (p, q, p * a + q * b)], "ask": "a + b"})
+
+
+@family(1, 2)
+def substitute_pair(rng, v):
+    x, y = rng.randint(1, 9), rng.randint(1, 9)
+    k = rng.randint(2, 4)
+    if v == 0:
+        return Draft(f"y = {k}x ve x + y = {x + k * x} olduğuna göre, y kaçtır?", k * x,
+                     {"x_instead": x, "sum_given": x + k * x, "divided_by_k": F(x + k * x, k), "one_part": F(x + k * x, k + 2)},
+                     positive=True, params={"eqs": [(-k, 1, 0), (1, 1, x + k * x)], "ask": "y"})
+    return Draft(f"x = y + {k} ve 2x + y = {2 * (y + k) + y} olduğuna göre, x kaçtır?", y + k,
+                 {"y_instead": y, "sign_slip": y - k, "one_third": F(2 * (y + k) + y, 3), "doubled": 2 * (y + k)},
+                 positive=True, params={"eqs": [(1, -1, k), (2, 1, 2 * (y + k) + y)], "ask": "x"})
+
+
+# 6.3 Eşitsizlikler ---------------------------------------------------------------
+
+@family(1, 2)
+def solve_inequality(rng, v):
+    a, b = rng.randint(2, 6), rng.randint(1, 15)
+    c = a * rng.randint(1, 8) + b + rng.randint(1, a - 1 if a > 1 else 1)
+    if v == 0:
+        bound = (c - b) // a + (1 if (c - b) % a else 0)
+        return Draft(f"{a}x + {b} ifadesinin değeri {ek(c, 'den')} büyük olduğuna göre, x'in alabileceği en küçük tam "
+                     f"sayı değeri kaçtır?",
+                     min(x for x in range(-50, 100) if a * x + b > c),
+                     {"boundary_kept": (c - b) // a, "constant_added": min(x for x in range(-50, 100) if a * x > c + b),
+                      "not_divided": c - b + 1, "one_more": min(x for x in range(-50, 100) if a * x + b > c) + 1},
+                     params={"pred": f"{a}*x + {b} > {c}", "ask": "min"})
+    t = rng.randint(1, 6)
+    return Draft(f"{M}{a}x + {b} ifadesinin değeri {ek(b - a * t, 'den')} küçük olmadığına göre, x'in alabileceği en büyük "
+                 f"tam sayı değeri kaçtır?", t,
+                 {"sign_not_flipped": -t, "strict_taken": t - 1, "constant_sign": F(2 * b - a * t, a) if F(2 * b - a * t, a) != t
+                  else t + 2, "one_more": t + 1}, params={"pred": f"-{a}*x + {b} >= {b - a * t}", "ask": "max"})
+
+
+@family(2, 2)
+def integers_in_range(rng, v):
+    a, b = rng.randint(1, 4), rng.randint(2, 6)
+    lo, hi = rng.randint(-15, 0), rng.randint(5, 25)
+    xs = [x for x in range(-100, 100) if lo < a * x + b < hi]
+    if v == 0:
+        return Draft(
+                     f"{lo} ile {hi} arasında ({lo} ve {hi} hariç) olan {term(a, 'x', True)} + {b} ifadesi için x kaç farklı "
+                     f"tam sayı değeri alabilir?", len(xs),
+                     {"ends_included": len([x for x in range(-100, 100) if lo <= a * x + b <= hi]),
+                      "range_only": hi - lo - 1, "one_missed": len(xs) - 1, "coefficient_ignored": len([x for x in range(-100, 100)
+                                                                                                       if lo < x + b < hi])},
+                     positive=True, params={"a": a, "b": b, "lo": lo, "hi": hi, "ask": "count"})
+    return Draft(f"{lo} ile {hi} arasında ({lo} ve {hi} hariç) olan {term(a, 'x', True)} + {b} ifadesi için x'in alabileceği "
+                 f"tam sayı değerlerinin toplamı kaçtır?", sum(xs),
+                 {"ends_included": sum(x for x in range(-100, 100) if lo <= a * x + b <= hi),
+                  "largest_only": max(xs), "count_instead": len(xs), "coefficient_ignored": sum(x for x in range(-100, 100)
+                                                                                                if lo < x + b < hi)},
+                 params={"a": a, "b": b, "lo": lo, "hi": hi, "ask": "sum"})
+
+
+@family(2, 2)
+def product_bounds(rng, v):
     a1, a2 = rng.randint(-5, -1), rng.randint(1, 6)
-    b1, b2 = rng.randint(-4, 1), rng.randint(2, 6)
-    corners = [p * q for p in (a1, a2) for q in (b1, b2)]
-    word, pick = rng.choice([("en küçük", min), ("en büyük", max)])
-    correct = pick(corners)
-    other = max(corners) if pick is min else min(corners)
-    return Draft(f"x ve y tam sayılardır.[br]{num(a1)} ≤ x ≤ {a2}[br]{num(b1)} ≤ y ≤ {b2}[br]olduğuna göre, x · y çarpımının "
-                 f"alabileceği [b]{word}[/b] değer kaçtır?", correct,
-                 [other, a1 * b1 if a1 * b1 != correct else a2 * b2, a2 * b2, a1 * b2, a2 * b1, correct + 1])
+    b1, b2 = rng.randint(-4, 0), rng.randint(1, 5)
+    xs = range(a1 + 1, a2)
+    ys = range(b1 + 1, b2)
+    if v == 0:
+        vals = [x * y for x in xs for y in ys]
+        return Draft(f"x ve y tam sayılardır.[br]{a1} ile {a2} arasında olan x ve {b1} ile {b2} arasında olan y için "
+                     f"(sınırlar hariç) x · y çarpımının en büyük değeri kaçtır?", max(vals),
+                     {"ends_used": max(x * y for x in (a1, a2) for y in (b1, b2)), "largest_each": (a2 - 1) * (b2 - 1)
+                      if (a2 - 1) * (b2 - 1) != max(vals) else max(vals) + 1, "smallest": min(vals), "sum_instead": (a2 - 1) + (b2 - 1)},
+                     params={"xs": list(xs), "ys": list(ys), "ask": "max_product"})
+    vals = [x - y for x in xs for y in ys]
+    return Draft(f"x ve y tam sayılardır.[br]{a1} ile {a2} arasında olan x ve {b1} ile {b2} arasında olan y için "
+                 f"(sınırlar hariç) x {M} y farkının en küçük değeri kaçtır?", min(vals),
+                 {"ends_used": a1 - b2, "largest": max(vals), "smallest_minus_smallest": min(xs) - min(ys),
+                  "one_off": min(vals) + 1}, params={"xs": list(xs), "ys": list(ys), "ask": "min_difference"})
 
 
-def absolute(rng):
-    kind = rng.randrange(3)
-    if kind == 0:
-        a, b = rng.randint(-6, 9), rng.randint(2, 12)
-        sols = [a + b, a - b]
-        if a == 0:
-            a = rng.randint(1, 9)
-            sols = [a + b, a - b]
-        return Draft(f"|x{signed(-a)}| = {b}[br]denklemini sağlayan x değerlerinin toplamı kaçtır?", sum(sols), [a + b, b, 2 * b, a - b, sum(sols) + 1])
-    if kind == 1:
-        p, q, r, s = rng.randint(-12, -2), rng.randint(2, 9), rng.randint(3, 12), rng.randint(2, 4)
-        t = rng.randint(-5, -1)
-        correct = abs(p) - abs(q - r) + abs(t) * s
-        return Draft(f"|{num(p)}| {M} |{q} {M} {r}| + |{num(t)}| · {s} işleminin sonucu kaçtır?", correct,
-                     [abs(p) - (q - r) + abs(t) * s, p - abs(q - r) + abs(t) * s, abs(p) - abs(q - r) + t * s,
-                      abs(p) + abs(q - r) + abs(t) * s, correct - 1])
-    a = rng.randint(2, 3)
-    b = a * rng.randint(-3, 4)
-    c = a * rng.randint(1, 4)
-    sols = [x for x in range(-60, 61) if abs(a * x - b) <= c]
-    inner = f"{a}x{signed(-b)}" if b else f"{a}x"
-    return Draft(f"|{inner}| ≤ {c}[br]eşitsizliğini sağlayan kaç farklı x tam sayısı vardır?", len(sols),
-                 [len(sols) - 1, len(sols) + 1, 2 * c + 1, len(sols) * 2, c], positive=True)
+@family(3, 2)
+def budget_limit(rng, v):
+    money, fixed, per = rng.randint(20, 60) * 10, rng.randint(2, 8) * 10, rng.randint(3, 12) * 5
+    if v == 0:
+        most = (money - fixed) // per
+        return Draft(f"Ayşe'nin {money} TL'si vardır. {fixed} TL'lik bir çanta aldıktan sonra tanesi {per} TL olan "
+                     f"defterlerden alacaktır.[br]Ayşe en çok kaç defter alabilir?", most,
+                     {"bag_forgotten": money // per, "rounded_up": most + 1, "bag_added": (money + fixed) // per,
+                      "one_less": most - 1}, positive=True, params={"money": money, "fixed": fixed, "per": per})
+    cap, w = rng.randint(8, 20) * 100, rng.choice([60, 70, 75, 80, 85])
+    load = rng.randint(2, 6) * 50
+    most = (cap - load) // w
+    return Draft(f"Taşıma sınırı {cap} kg olan bir asansöre {load} kg yük konmuştur.[br]Her biri {w} kg gelen kişilerden en "
+                 f"çok kaç kişi bu asansöre binebilir?", most,
+                 {"load_forgotten": cap // w, "rounded_up": most + 1, "load_added": (cap + load) // w, "one_less": most - 1},
+                 positive=True, params={"money": cap, "fixed": load, "per": w})
 
 
-def ratio(rng):
-    kind = rng.randrange(5)
-    if kind == 0:
-        p, q = rng.choice([(2, 3), (3, 5), (3, 4), (2, 5), (4, 7), (5, 8), (3, 7)])
-        k = rng.randint(2, 12)
-        a, b = p * k, q * k
-        return Draft(f"a/b = {p}/{q} ve a + b = {a + b}[br]olduğuna göre, b {M} a farkı kaçtır?", b - a,
-                     [a, b, (a + b) // (p + q), b - a + k, a + b - q], positive=True)
-    if kind == 1:
-        p, q, r = rng.choice([(2, 3, 4), (3, 4, 5), (2, 3, 6), (3, 4, 6), (2, 5, 6), (3, 5, 7)])
-        k = rng.randint(2, 9)
-        total = (p + q + r) * k
-        return Draft(f"a/{p} = b/{q} = c/{r}[br]a + b + c = {total}[br]olduğuna göre, c kaçtır?", r * k,
-                     [p * k, q * k, total // 3 if total % 3 == 0 else r * k + 1, r * k + r, k], positive=True)
-    if kind == 2:
-        cm = rng.randint(2, 12)
-        scale = rng.choice([100000, 200000, 250000, 500000, 1000000])
-        km = F(cm * scale, 100000)
-        return Draft(f"1 : {num(scale)} ölçekli bir haritada {cm} cm olarak gösterilen iki şehir arasındaki gerçek uzaklık "
-                     f"kaç km'dir?", km, [km * 10, km / 10, F(cm * scale, 1000), km + cm], fmt=dec, positive=True)
-    if kind == 3:
-        while True:
-            taps, hours = rng.randint(3, 9), rng.randint(4, 20)
-            other = rng.randint(2, 12)
-            if other != taps and (taps * hours) % other == 0:
-                break
-        correct = taps * hours // other
-        return Draft(f"Özdeş {taps} musluk boş bir havuzu {hours} saatte dolduruyor.[br]Aynı havuzu bu musluklardan "
-                     f"{other} tanesi kaç saatte doldurur?", correct,
-                     [F(hours * other, taps) if (hours * other) % taps == 0 else correct + 2, hours + taps - other,
-                      correct + 1, correct - 1], positive=True)
-    price, count = rng.randint(3, 25), rng.randint(3, 8)
-    more = rng.randint(count + 2, 20)
-    return Draft(f"{count} kalemin fiyatı {price * count} TL olduğuna göre, aynı kalemlerden {more} tanesinin fiyatı "
-                 f"kaç TL'dir?", price * more, [price * (more - count), price * count + more, price * more + price,
-                                               price * (more + 1) - count], positive=True)
+@family(3, 2)
+def grade_needed(rng, v):
+    a, b = rng.randint(50, 80), rng.randint(50, 80)
+    target = rng.randint(65, 85)
+    need = 3 * target - a - b
+    if not 40 <= need <= 100:
+        return grade_needed(rng, v)
+    if v == 0:
+        return Draft(f"Bir öğrencinin ilk iki sınav notu {a} ve {ek(b, 'dir')}. Üç sınavın ortalamasının en az {target} "
+                     f"olması için üçüncü sınavdan en az kaç alması gerekir?", need,
+                     {"two_exam_mean": 2 * target - (a + b) // 2 if 2 * target - (a + b) // 2 != need else need + 1,
+                      "target_only": target, "mean_of_given": (a + b) // 2, "one_more": need + 1}, positive=True,
+                     params={"a": a, "b": b, "target": target, "exams": 3})
+    return Draft(f"Bir öğrencinin ilk iki sınav notu {a} ve {ek(b, 'dir')}. Üçüncü sınavdan en çok 100 alabildiğine göre, "
+                 f"üç sınavın ortalaması en çok kaç olabilir? (Ortalamanın tam sayı kısmını veriniz.)", (a + b + 100) // 3,
+                 {"two_exam_mean": (a + b) // 2, "hundred_kept": 100, "divided_by_two": (a + b + 100) // 2,
+                  "rounded_up": (a + b + 100) // 3 + 1}, positive=True, params={"a": a, "b": b, "exams": 3, "ask": "max"})
+
+
+@family(1, 2)
+def inequality_facts(rng, v):
+    if v == 0:
+        return Draft("a ve b gerçel sayılar ve a sayısı b sayısından küçüktür.[br]Buna göre aşağıdakilerden hangisi "
+                     "[b]kesinlikle doğrudur[/b]?", "a − 1, b − 1 sayısından küçüktür.",
+                     {"squares": "a², b² sayısından küçüktür.", "negatives": "−a, −b sayısından küçüktür.",
+                      "reciprocals": "1/a, 1/b sayısından büyüktür.", "products": "a · b pozitiftir."}, fmt=str, four=False,
+                     params={"kind": "shift"}, extra={"key": rng.random()})
+    k = rng.randint(2, 9)
+    return Draft(f"x sayısı {ek(k, 'den')} büyük olduğuna göre, aşağıdakilerden hangisi [b]kesinlikle doğrudur[/b]?",
+                 f"x + 1, {ek(k + 1, 'den')} büyüktür.",
+                 {"squared_wrong": f"x², {ek(k * k + 1, 'den')} büyüktür.", "negated": f"−x, −{ek(k, 'den')} büyüktür.",
+                  "halved_wrong": f"x/2, {ek(k, 'den')} büyüktür.", "minus_wrong": f"x − 1, {ek(k, 'den')} büyüktür."},
+                 fmt=str, four=False, params={"kind": "bound", "k": k})
+
+
+# 6.4 Mutlak Değer ----------------------------------------------------------------
+
+@family(1, 2)
+def absolute_expression(rng, v):
+    a, b, c = rng.randint(2, 12), rng.randint(2, 12), rng.randint(1, 9)
+    if v == 0:
+        return Draft(f"|{M}{a}| + |{b} {M} {b + c}| {M} |{M}{c}| işleminin sonucu kaçtır?", a + c - c,
+                     {"signs_kept": -a - c + c, "inner_sign": a - c - c, "last_sign": a + c + c, "all_negative": -a + c - c},
+                     params={"expr": f"abs(-{a}) + abs({b} - {b + c}) - abs(-{c})"})
+    return Draft(f"|{a} {M} {a + b}| · |{M}{c}| işleminin sonucu kaçtır?", b * c,
+                 {"sign_kept": -b * c, "added": b + c, "inner_added": (2 * a + b) * c, "first_only": b},
+                 params={"expr": f"abs({a} - {a + b}) * abs(-{c})"})
+
+
+@family(2, 2)
+def absolute_equation(rng, v):
+    a, b = rng.randint(1, 10), rng.randint(2, 12)
+    if v == 0:
+        return Draft(f"|x {M} {a}| = {b} denklemini sağlayan x değerlerinin toplamı kaçtır?", 2 * a,
+                     {"one_root": a + b, "roots_multiplied": (a + b) * (a - b), "constant_doubled": 2 * b,
+                      "negative_root": a - b}, params={"eq": f"abs(x - {a}) == {b}", "ask": "sum"})
+    return Draft(f"|2x + {a}| = {b} denklemini sağlayan x değerlerinin çarpımı kaçtır?", F(b - a, 2) * F(-b - a, 2),
+                 {"sum_instead": F(b - a, 2) + F(-b - a, 2), "one_root": F(b - a, 2), "no_halving": (b - a) * (-b - a),
+                  "sign_slip": -F(b - a, 2) * F(-b - a, 2)}, params={"eq": f"abs(2*x + {a}) == {b}", "ask": "product"})
+
+
+@family(2, 2)
+def absolute_inequality(rng, v):
+    a, b = rng.choice([k for k in range(-5, 9) if k]), rng.randint(2, 9)
+    xs = [x for x in range(-100, 100) if abs(x - a) < b]
+    if v == 0:
+        return Draft(f"|x{signed(-a)}| ifadesinin değeri {ek(b, 'den')} küçük olacak biçimde kaç tane x tam sayısı vardır?",
+                     len(xs), {"ends_included": 2 * b + 1, "half_range": b, "one_missed": len(xs) - 1, "range_only": 2 * b},
+                     positive=True, params={"a": a, "b": b, "ask": "count"})
+    return Draft(f"|x{signed(-a)}| ifadesinin değeri {ek(b, 'den')} küçük olacak biçimde x'in alabileceği en büyük tam "
+                 f"sayı değeri kaçtır?", max(xs),
+                 {"end_included": a + b, "smallest": min(xs), "bound_only": b, "sign_slip": b - a - 1},
+                 params={"a": a, "b": b, "ask": "max"})
+
+
+@family(2, 2)
+def absolute_with_signs(rng, v):
+    if v == 0:
+        return Draft("a negatif, b pozitif tam sayılardır.[br]|a| + |b| + |a − b| ifadesinin eşiti aşağıdakilerden "
+                     "hangisidir?", "2b − 2a",
+                     {"all_positive": "2a + 2b", "difference_sign": "0", "first_sign": "2b",
+                      "last_sign": "−2a"}, fmt=str, four=False, params={"expr": "abs(a) + abs(b) + abs(a - b)", "form": "ab"},
+                     extra={"key": rng.random()})
+    k = rng.randint(2, 9)
+    return Draft(f"x sayısı 0 ile {k} arasında olduğuna göre, |x| + |x {M} {k}| ifadesinin değeri kaçtır?", k,
+                 {"both_positive": f"2x − {k}", "both_negative": f"{k} − 2x", "doubled": 2 * k, "zero": 0},
+                 fmt=lambda t: str(t), params={"k": k, "form": "between"}, extra={"key": k})
+
+
+@family(2, 2)
+def absolute_minimum(rng, v):
+    a, b = sorted(rng.sample(range(-8, 15), 2))
+    if v == 0:
+        return Draft(f"x bir gerçel sayı olmak üzere, |x{signed(-a)}| + |x{signed(-b)}| ifadesinin alabileceği en küçük değer "
+                     f"kaçtır?", b - a, {"zero_assumed": 0, "sum_of_points": abs(a + b) if abs(a + b) != b - a else b - a + 2,
+                                         "half_distance": F(b - a, 2), "larger_point": abs(b) if abs(b) != b - a else b - a + 1},
+                     params={"a": a, "b": b, "ask": "min"})
+    return Draft(f"|x{signed(-a)}| = |x{signed(-b)}| eşitliğini sağlayan x değeri kaçtır?", F(a + b, 2),
+                 {"difference_halved": F(b - a, 2), "sum_not_halved": a + b, "first_point": a, "sign_slip": -F(a + b, 2)
+                  if a + b else 1}, params={"a": a, "b": b, "ask": "equal"})
+
+
+@family(3, 2)
+def tolerance(rng, v):
+    target, tol = rng.randint(20, 90) * 10, rng.choice([5, 10, 15, 20, 25])
+    if v == 0:
+        return Draft(f"Bir fabrikada paketlenen un torbalarının kütlesi x gram olmak üzere |x {M} {target}| değeri en çok "
+                     f"{tol} olabilir.[br]Kabul edilen en ağır torba ile en hafif torba arasında kaç gram fark vardır?",
+                     2 * tol, {"one_side": tol, "heaviest": target + tol, "lightest": target - tol, "sum": 2 * target},
+                     positive=True, params={"target": target, "tol": tol, "ask": "spread"})
+    return Draft(f"Bir termostat odayı {target // 10} °C'de tutmak için ayarlanmıştır ve sıcaklık bu değerden en çok "
+                 f"{tol // 5} °C sapabilir.[br]Oda sıcaklığı kaç farklı tam sayı derece değeri alabilir?", 2 * (tol // 5) + 1,
+                 {"ends_excluded": 2 * (tol // 5) - 1, "one_side": tol // 5 + 1, "doubled": 2 * (tol // 5),
+                  "target_only": 1 if tol // 5 > 1 else 4}, positive=True,
+                 params={"target": target // 10, "tol": tol // 5, "ask": "count"})
+
+
+@family(3, 2)
+def distance_on_road(rng, v):
+    a, d = rng.randint(10, 90), rng.randint(5, 30)
+    if v == 0:
+        return Draft(f"Düz bir yol üzerindeki durak, başlangıç noktasına {a} km uzaklıktadır. Bir araç duraktan {d} km "
+                     f"uzaklıkta bozulmuştur.[br]Aracın başlangıç noktasına uzaklığı için olası iki değerin toplamı kaçtır?",
+                     2 * a, {"one_case": a + d, "difference": 2 * d, "other_case": abs(a - d), "product_wrong": a * d // 10 or a},
+                     positive=True, params={"a": a, "d": d})
+    return Draft(f"Sayı doğrusunda {a} noktasına uzaklığı {d} birim olan noktalardan küçük olanı kaçtır?", a - d,
+                 {"larger_one": a + d, "sign_slip": d - a, "distance_only": d, "from_zero": -d}, params={"a": a, "d": d,
+                                                                                                      "ask": "small"})
+
+
+# 6.5 Oran ve Orantı --------------------------------------------------------------
+
+@family(1, 2)
+def share_in_ratio(rng, v):
+    a, b = rng.choice([(2, 3), (3, 4), (3, 5), (2, 5), (4, 5), (5, 7)])
+    k = rng.randint(3, 20)
+    if v == 0:
+        return Draft(f"{a * k + b * k} TL, iki kardeş arasında {a} ile {ek(b, 'in')} oranında paylaştırılıyor.[br]Büyük pay "
+                     f"kaç TL'dir?", b * k, {"small_share": a * k, "half": F((a + b) * k, 2), "one_part": k,
+                                             "difference": (b - a) * k}, positive=True,
+                     params={"total": (a + b) * k, "ratio": (a, b), "ask": "big"})
+    c = rng.randint(2, 6)
+    return Draft(f"a/b = {a}/{b} ve b/c = {b}/{c} olduğuna göre, "
+                 f"a/c oranı kaçtır?", F(a, c), {"added": F(a, b) + F(b, c), "divided": F(a * c, b * b),
+                                                "inverse": F(c, a), "first_ratio": F(a, b)},
+                 params={"ab": F(a, b), "bc": F(b, c)})
+
+
+@family(2, 2)
+def direct_inverse(rng, v):
+    workers, days = rng.randint(3, 12), rng.randint(4, 20)
+    more = workers + rng.randint(1, 8)
+    if (workers * days) % more:
+        return direct_inverse(rng, v)
+    if v == 0:
+        return Draft(f"{workers} işçi bir işi {days} günde bitiriyor.[br]Aynı hızda çalışan {more} işçi aynı işi kaç günde "
+                     f"bitirir?", workers * days // more,
+                     {"direct_proportion": F(days * more, workers), "difference_used": days - (more - workers),
+                      "sum_used": days + (more - workers), "product": workers * days}, positive=True,
+                     params={"workers": workers, "days": days, "more": more, "kind": "inverse"})
+    kg, price = rng.randint(2, 9), rng.randint(3, 15) * 5
+    more_kg = kg + rng.randint(1, 6)
+    return Draft(f"{kg} kg elma {kg * price} TL'dir.[br]{more_kg} kg elma kaç TL'dir?", more_kg * price,
+                 {"inverse_proportion": F(kg * kg * price, more_kg), "difference_added": kg * price + (more_kg - kg),
+                  "price_per_kg": price, "sum_times": (kg + more_kg) * price}, positive=True,
+                 params={"kg": kg, "price": kg * price, "more": more_kg, "kind": "direct"})
+
+
+@family(2, 2)
+def proportion_equation(rng, v):
+    a, b = rng.randint(2, 9), rng.randint(2, 9)
+    x = rng.randint(2, 12)
+    if v == 0:
+        return Draft(f"{a}/{b} = {a * x}/y olduğuna göre, y kaçtır?", b * x,
+                     {"cross_wrong": F(a * a * x, b), "added": a * x + b - a, "ratio_flipped": F(a * x * a, b) + 1,
+                      "x_times": x}, positive=True, params={"a": a, "b": b, "c": a * x})
+    return Draft(f"(x + {a})/(x {M} {a}) = {b + 1}/{b - 1} olduğuna göre, x kaçtır?", a * b,
+                 {"cross_sign_slip": F(a * (b - 1 + b + 1), 2), "constant_only": a, "ratio_top": b + 1,
+                  "one_off": a * b + 1}, positive=True, params={"a": a, "b": b})
+
+
+@family(2, 2)
+def three_way_ratio(rng, v):
+    p, q, r = rng.choice([(2, 3, 5), (1, 2, 4), (3, 4, 5), (2, 5, 7), (1, 3, 4), (3, 5, 8)])
+    k = rng.randint(2, 12)
+    if v == 0:
+        return Draft(f"a : b : c = {p} : {q} : {r} ve a + b + c = {(p + q + r) * k} olduğuna göre, c kaçtır?", r * k,
+                     {"a_instead": p * k, "b_instead": q * k, "one_part": k, "third": F((p + q + r) * k, 3)},
+                     positive=True, params={"ratio": (p, q, r), "total": (p + q + r) * k, "ask": "c"})
+    return Draft(f"a : b : c = {p} : {q} : {r} ve c {M} a = {(r - p) * k} olduğuna göre, a + b + c toplamı kaçtır?",
+                 (p + q + r) * k, {"difference_given": (r - p) * k, "parts_only": p + q + r, "b_only": q * k,
+                                   "two_terms": (p + r) * k}, positive=True,
+                 params={"ratio": (p, q, r), "diff": (r - p) * k, "ask": "sum"})
+
+
+@family(3, 2)
+def map_scale(rng, v):
+    scale = rng.choice([10000, 20000, 50000, 100000, 200000, 500000])
+    cm = rng.randint(2, 15)
+    km = F(cm * scale, 100000)
+    if v == 0:
+        return Draft(f"Ölçeği 1 : {num(scale)} olan bir haritada iki şehir arası {cm} cm'dir.[br]Bu iki şehir arasındaki "
+                     f"gerçek uzaklık kaç km'dir?", km,
+                     {"metres_as_km": km * 1000, "one_zero_less": km / 10, "one_zero_more": km * 10, "cm_only": F(cm)},
+                     fmt=lambda x: num(x) if F(x).denominator == 1 else dec(x), positive=True,
+                     params={"scale": scale, "cm": cm, "ask": "km"})
+    return Draft(f"Gerçekte {num(km) if km.denominator == 1 else dec(km)} km olan bir yol, ölçeği 1 : {num(scale)} olan "
+                 f"haritada kaç cm ile gösterilir?", cm,
+                 {"one_zero_less": F(cm, 10), "one_zero_more": cm * 10, "km_as_cm": km if km != cm else km + 1,
+                  "hundred_times": cm * 100}, fmt=lambda x: num(x) if F(x).denominator == 1 else dec(x), positive=True,
+                 params={"scale": scale, "km": km, "ask": "cm"})
+
+
+@family(3, 2)
+def mix_colours(rng, v):
+    a, b = rng.choice([(2, 3), (3, 5), (1, 4), (3, 4), (2, 5)])
+    k = rng.randint(2, 12)
+    if v == 0:
+        return Draft(f"Bir boyacı yeşil boya için sarı ve mavi boyayı {ek(a, 'e')} {b} oranında karıştırıyor. {a * k} litre "
+                     f"sarı boya kullandığına göre, toplam kaç litre yeşil boya elde eder?", (a + b) * k,
+                     {"blue_only": b * k, "ratio_added": a * k + b, "yellow_as_total": a * k, "ratio_flipped": F(a * k * a, b)
+                      + a * k}, positive=True, params={"ratio": (a, b), "first": a * k, "ask": "total"})
+    return Draft(f"Bir tarifte un ve şeker {ek(a, 'e')} {b} oranında kullanılıyor. {(a + b) * k} bardak karışımdan "
+                 f"kaç bardağı şekerdir?", b * k,
+                 {"flour_instead": a * k, "half": F((a + b) * k, 2), "one_part": k, "difference": abs(b - a) * k},
+                 positive=True, params={"ratio": (a, b), "total": (a + b) * k, "ask": "second"})
+
+
+@family(3, 2)
+def currency(rng, v):
+    rate = rng.randint(30, 40)
+    amount = rng.randint(5, 60) * 10
+    if v == 0:
+        return Draft(f"Bir döviz bürosunda 1 avro {rate} TL'dir. Tatile çıkan bir aile {num(amount * rate)} TL'yi avroya "
+                     f"çeviriyor.[br]Aile kaç avro alır?", amount,
+                     {"multiplied": amount * rate * rate, "rate_only": rate, "one_zero_less": amount // 10,
+                      "off_by_rate": amount + rate}, positive=True, params={"rate": rate, "tl": amount * rate})
+    speed, hours = rng.randint(6, 12) * 10, rng.randint(2, 5)
+    new_speed = speed + rng.randint(1, 4) * 10
+    if (speed * hours * 60) % new_speed:
+        return currency(rng, v)
+    minutes = speed * hours * 60 // new_speed
+    return Draft(f"Bir otobüs iki şehir arasını saatte {speed} km hızla {hours} saatte alıyor.[br]Saatte {new_speed} km "
+                 f"hızla giderse yolculuk kaç dakika sürer?", minutes,
+                 {"direct_proportion": F(hours * 60 * new_speed, speed), "hours_only": F(speed * hours, new_speed),
+                  "minutes_saved": hours * 60 - minutes, "speed_difference": hours * 60 - (new_speed - speed)},
+                 positive=True, params={"speed": speed, "hours": hours, "new": new_speed})
 
 
 UNIT = {
     "no": 6,
     "name": "Denklemler ve Oran-Orantı",
     "topics": [
-        ("Birinci Dereceden Denklemler", linear),
-        ("İki Bilinmeyenli Denklemler", two_unknowns),
-        ("Eşitsizlikler", inequalities),
-        ("Mutlak Değer", absolute),
-        ("Oran ve Orantı", ratio),
+        ("Birinci Dereceden Denklemler", [one_step, brackets, expression_value, which_root, taxi_fare, phone_plans,
+                                          concert_tickets]),
+        ("İki Bilinmeyenli Denklemler", [sum_and_difference, elimination, ratio_system, substitute_pair, coins,
+                                         shop_prices]),
+        ("Eşitsizlikler", [solve_inequality, integers_in_range, product_bounds, inequality_facts, budget_limit,
+                           grade_needed]),
+        ("Mutlak Değer", [absolute_expression, absolute_equation, absolute_inequality, absolute_with_signs,
+                          absolute_minimum, tolerance,
+                          distance_on_road]),
+        ("Oran ve Orantı", [share_in_ratio, direct_inverse, proportion_equation, three_way_ratio, map_scale, mix_colours,
+                            currency]),
     ],
 }
