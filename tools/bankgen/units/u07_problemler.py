@@ -1,125 +1,9 @@
 """Unit 7: Problemler."""
 from fractions import Fraction as F
 
+from families import family
 from model import Draft
-from math import gcd
-
-from turkish import PEOPLE, ek, fraction_words, has_fraction_words, two_people
-
-
-def numbers(rng):
-    kind = rng.randrange(4)
-    if kind == 0:
-        a, b = rng.randint(2, 5), rng.randint(1, 20)
-        x = rng.randint(3, 30)
-        return Draft(f"Bir sayının {a} katı ile {ek(b, 'in')} toplamı {ek(a * x + b, 'dir')}.[br]Bu sayı kaçtır?", x,
-                     [x + 1, F(a * x + b, a), (a * x - b) // a if (a * x - b) % a == 0 else x + 2, a * x, x - 1],
-                     positive=True)
-    if kind == 1:
-        while True:
-            p, q = rng.randint(2, 4), rng.randint(5, 7)
-            c, d = rng.randint(2, 20), rng.randint(2, 20)
-            if (c + d) % (q - p) == 0:
-                break
-        x = (c + d) // (q - p)
-        return Draft(f"Hangi sayının {p} katının {c} fazlası, aynı sayının {q} katının {d} eksiğine eşittir?", x,
-                     [F(abs(c - d), q - p) if c != d else x + 1, x + 1, x - 1, c + d, (c + d) // 2 if c + d > 2 else x + 3],
-                     positive=True)
-    if kind == 2:
-        k = rng.randint(2, 6)
-        small = rng.randint(5, 40)
-        total = small * (k + 1)
-        return Draft(f"Toplamları {total} olan iki sayıdan büyüğü, küçüğünün {k} katıdır.[br]Büyük sayı kaçtır?", k * small,
-                     [small, total - small + k, total // k, k * small + k, total // 2], positive=True)
-    (a, a_gen, _, _), (b, b_gen, _, _) = two_people(rng)
-    k, extra = rng.randint(2, 4), rng.choice([10, 15, 20, 25, 30, 40, 50])
-    b_money = rng.randint(3, 20) * 10
-    a_money = k * b_money + extra
-    return Draft(f"{a_gen} parası, {b_gen} parasının {k} katından {extra} TL fazladır. İkisinin toplam parası "
-                 f"{a_money + b_money} TL'dir.[br]Buna göre {a_gen} parası kaç TL'dir?", a_money,
-                 [b_money, a_money - extra, a_money + extra, (a_money + b_money) // 2, k * b_money - extra], positive=True)
-
-
-def fractions(rng):
-    kind = rng.randrange(3)
-    if kind == 0:
-        while True:
-            f1 = F(1, rng.choice([2, 3, 4, 5]))
-            f2 = F(rng.randint(1, 3), rng.choice([3, 4, 5]))
-            if f2 >= 1 or not has_fraction_words(f2):
-                continue
-            rest = (1 - f1) * (1 - f2)
-            left = rng.randint(10, 90)
-            total = F(left) / rest
-            if total.denominator == 1 and total <= 600:
-                break
-        total = int(total)
-        naive = F(left) / (1 - f1 - f2) if f1 + f2 < 1 else F(total + 30)
-        return Draft(f"Bir öğrenci okuduğu kitabın önce {fraction_words(f1, 'sini')}, sonra kalan sayfaların "
-                     f"{fraction_words(f2, 'sini')} okuyor.[br]Geriye {left} sayfa kaldığına göre kitap kaç sayfadır?",
-                     total, [naive if naive.denominator == 1 else total + 30, left * 2, total - left, total + left, total * 2],
-                     positive=True)
-    if kind == 1:
-        while True:
-            f = F(rng.randint(1, 5), rng.choice([3, 4, 5, 6, 7, 8]))
-            if f < 1 and has_fraction_words(f):
-                break
-        money = rng.randint(3, 20) * f.denominator * 10
-        spent = int(money * f)
-        name, genitive, _, _ = rng.choice([p for p in PEOPLE])
-        return Draft(f"{name} parasının {fraction_words(f, 'sini')} harcadığında geriye {money - spent} TL kalıyor.[br]"
-                     f"Buna göre {genitive} başlangıçta kaç TL parası vardı?",
-                     money, [spent, money - spent, money + spent, 2 * (money - spent)], positive=True)
-    while True:
-        f = F(rng.randint(1, 4), rng.choice([3, 4, 5, 6, 8]))
-        g = F(rng.randint(2, 7), rng.choice([3, 4, 5, 6, 8]))
-        if f < g < 1 and has_fraction_words(f) and has_fraction_words(g):
-            break
-    unit = f.denominator * g.denominator // gcd(f.denominator, g.denominator)
-    full = unit * rng.randint(2, 12) * 10
-    poured = int((g - f) * full)
-    return Draft(f"{fraction_words(f, 'si').capitalize()} dolu olan bir su deposuna {poured} litre su eklenince deponun "
-                 f"{fraction_words(g, 'si')} doluyor.[br]Bu depo tamamen dolduğunda kaç litre su alır?", full,
-                 [int(full * f) + poured, poured * g.denominator, full + poured, full - poured, full // 2], positive=True)
-
-
-def ages(rng):
-    kind = rng.randrange(3)
-    if kind == 0:
-        while True:
-            child = rng.randint(4, 15)
-            m = rng.randint(3, 6)
-            t = rng.randint(2, 12)
-            later = F(m * child + t, child + t)
-            if later.denominator == 1 and later > 1 and (m - 1) * child >= 18:
-                break
-        parent = rng.choice(["annenin", "babanın"])
-        kid = rng.choice(["kızının", "oğlunun"])
-        return Draft(f"Bir {parent} yaşı {kid} yaşının {m} katıdır. {t} yıl sonra {parent} yaşı {kid} yaşının "
-                     f"{int(later)} katı olacaktır.[br]Buna göre {parent} bugünkü yaşı kaçtır?",
-                     m * child, [child, m * child + t, (m - 1) * child, m * child - t, m * (child + 1)], positive=True)
-    if kind == 1:
-        while True:
-            son = rng.randint(6, 20)
-            t = rng.randint(2, 5)
-            m = rng.randint(3, 6)
-            father = m * (son - t) + t
-            if son - t > 1 and father - son >= 20:
-                break
-        (a, a_gen, _, _), _ = two_people(rng)
-        return Draft(f"{a} ile babasının yaşları toplamı {ek(son + father, 'dir')}. {t} yıl önce babasının yaşı "
-                     f"{a_gen} yaşının {m} katıydı.[br]Buna göre {a} bugün kaç yaşındadır?", son,
-                     [son - t, son + t, father, (son + father) // (m + 1), son + 1], positive=True)
-    (a, a_gen, _, _), (b, b_gen, _, _) = two_people(rng)
-    diff = rng.randint(2, 9)
-    younger = rng.randint(5, 20)
-    t = rng.randint(3, 10)
-    total_later = 2 * younger + diff + 2 * t
-    return Draft(f"{a}, {_from(b)} {diff} yaş büyüktür. {t} yıl sonra yaşları toplamı {total_later} olacaktır.[br]"
-                 f"Buna göre {a} bugün kaç yaşındadır?",
-                 younger + diff, [younger, younger + diff + t, (total_later - diff) // 2, younger + diff - 1,
-                                  (total_later + diff) // 2], positive=True)
-
+from turkish import PEOPLE, ek, fraction_words, has_fraction_words, num, two_people
 
 _ABLATIVE = {"Ali": "Ali'den", "Ayşe": "Ayşe'den", "Mehmet": "Mehmet'ten", "Zeynep": "Zeynep'ten", "Can": "Can'dan",
              "Elif": "Elif'ten", "Emre": "Emre'den", "Selin": "Selin'den", "Burak": "Burak'tan", "Deniz": "Deniz'den",
@@ -131,85 +15,681 @@ def _from(name):
     return _ABLATIVE[name]
 
 
-def work(rng):
-    kind = rng.randrange(3)
-    if kind == 0:
-        while True:
-            a, b = rng.randint(3, 30), rng.randint(3, 30)
-            if a != b and (a * b) % (a + b) == 0:
-                break
-        (p, _, _, _), (q, _, _, _) = two_people(rng)
-        together = a * b // (a + b)
+def word_frac(rng, lo=2, hi=8, top=3):
+    while True:
+        f = F(rng.randint(1, top), rng.randint(lo, hi))
+        if 0 < f < 1 and has_fraction_words(f):
+            return f
+
+
+# 7.1 Sayı Problemleri ------------------------------------------------------------
+
+@family(1, 2)
+def times_plus(rng, v):
+    a, b, x = rng.randint(2, 5), rng.randint(1, 20), rng.randint(3, 30)
+    if v == 0:
+        return Draft(f"Bir sayının {a} katı ile {ek(b, 'in')} toplamı {ek(a * x + b, 'dir')}.[br]Bu sayı kaçtır?", x,
+                     {"constant_kept": F(a * x + b, a), "constant_added": F(a * x + 2 * b, a), "times_only": a * x,
+                      "one_off": x + 1}, positive=True, params={"eq": f"{a}*x + {b} == {a * x + b}"})
+    return Draft(f"Bir sayının {b} fazlasının {a} katı {ek(a * (x + b), 'dir')}.[br]Bu sayı kaçtır?", x,
+                 {"bracket_skipped": F(a * (x + b) - b, a), "sign_slip": x + 2 * b, "not_divided": a * (x + b),
+                  "one_off": x + 1}, positive=True, params={"eq": f"{a}*(x + {b}) == {a * (x + b)}"})
+
+
+@family(2, 2)
+def two_numbers(rng, v):
+    k, small = rng.randint(2, 6), rng.randint(5, 40)
+    if v == 0:
+        total = small * (k + 1)
+        return Draft(f"Toplamları {total} olan iki sayıdan büyüğü, küçüğünün {k} katıdır.[br]Büyük sayı kaçtır?", k * small,
+                     {"small_instead": small, "divided_by_k": F(total, k), "halved": F(total, 2), "parts_wrong": F(total, k - 1)
+                      if k > 1 else total}, positive=True, params={"total": total, "k": k, "ask": "big"})
+    diff = small * (k - 1)
+    return Draft(f"Farkları {diff} olan iki sayıdan büyüğü, küçüğünün {k} katıdır.[br]Bu iki sayının toplamı kaçtır?",
+                 small * (k + 1), {"big_only": k * small, "small_only": small, "difference_doubled": 2 * diff,
+                                   "parts_added": F(diff, k + 1) * (k + 1) + diff}, positive=True,
+                 params={"diff": diff, "k": k, "ask": "sum"})
+
+
+@family(2, 2)
+def equal_after(rng, v):
+    while True:
+        p, q, c, d = rng.randint(2, 4), rng.randint(5, 7), rng.randint(2, 20), rng.randint(2, 20)
+        if (c + d) % (q - p) == 0:
+            break
+    x = (c + d) // (q - p)
+    if v == 0:
+        return Draft(f"Hangi sayının {p} katının {c} fazlası, aynı sayının {q} katının {d} eksiğine eşittir?", x,
+                     {"constants_subtracted": F(abs(c - d), q - p) if c != d else x + 1, "sum_only": c + d,
+                      "halved": F(c + d, 2), "one_off": x + 1}, positive=True, params={"eq": f"{p}*x + {c} == {q}*x - {d}"})
+    return Draft(f"Bir sayının {q} katından {d} çıkarılınca, aynı sayının {p} katının {c} fazlası elde ediliyor.[br]Bu "
+                 f"sayının yarısı kaçtır?", F(x, 2),
+                 {"number_itself": x, "doubled": 2 * x, "constants_subtracted": F(abs(c - d), 2 * (q - p)) if c != d else x + 3,
+                  "sum_halved": F(c + d, 2)}, positive=True, params={"eq": f"{q}*x - {d} == {p}*x + {c}", "half": True})
+
+
+@family(3, 2)
+def money_split(rng, v):
+    (a, a_gen, a_dat, _), (b, b_gen, b_dat, _) = two_people(rng)
+    k, extra = rng.randint(2, 4), rng.choice([10, 15, 20, 25, 30, 40, 50])
+    b_money = rng.randint(3, 20) * 10
+    a_money = k * b_money + extra
+    if v == 0:
+        return Draft(f"{a_gen} parası, {b_gen} parasının {k} katından {extra} TL fazladır. İkisinin toplam parası "
+                     f"{a_money + b_money} TL'dir.[br]Buna göre {a_gen} parası kaç TL'dir?", a_money,
+                     {"other_person": b_money, "extra_dropped": a_money - extra, "extra_twice": a_money + extra,
+                      "halved": F(a_money + b_money, 2)}, positive=True,
+                     params={"total": a_money + b_money, "k": k, "extra": extra, "ask": "a"})
+    give = rng.randint(1, 5) * 10
+    return Draft(f"{a_gen} {a_money + give} TL, {b_gen} {b_money - give if b_money > give else b_money} TL parası vardır. "
+                 f"{a}, {b_dat} kaç TL verirse ikisinin parası eşit olur?", F(a_money + give - (b_money - give if b_money > give else b_money), 2),
+                 {"whole_difference": a_money + give - (b_money - give if b_money > give else b_money),
+                  "total_halved": F(a_money + b_money + (0 if b_money > give else give), 2), "one_tenth_off":
+                  F(a_money + give - (b_money - give if b_money > give else b_money), 2) + 10,
+                  "others_money": b_money - give if b_money > give else b_money}, positive=True,
+                 params={"a": a_money + give, "b": b_money - give if b_money > give else b_money, "ask": "give"})
+
+
+@family(3, 2)
+def seats_and_rows(rng, v):
+    rows, per = rng.randint(6, 20), rng.randint(4, 10)
+    left = rng.randint(1, per - 1)
+    students = rows * per + left
+    if v == 0:
+        return Draft(f"Bir salondaki sıraların her birine {per} öğrenci oturunca {left} öğrenci ayakta kalıyor. Salonda "
+                     f"{rows} sıra vardır.[br]Salonda kaç öğrenci vardır?", students,
+                     {"standing_forgotten": rows * per, "standing_subtracted": rows * per - left, "rows_plus": rows + per + left,
+                      "one_row_more": (rows + 1) * per + left}, positive=True, params={"rows": rows, "per": per, "left": left})
+    a, b = per, per + 2
+    r = rng.randint(4, 15)
+    extra = rng.randint(1, 2 * r - 1)
+    empty = 2 * r - extra
+    return Draft(f"Bir düğün salonundaki masaların her birine {a} kişi oturunca {extra} kişi ayakta kalıyor, {b} kişi "
+                 f"oturunca {empty} kişilik yer boş kalıyor.[br]Salonda kaç masa vardır?", r,
+                 {"guests_instead": a * r + extra, "difference_only": extra + empty if extra + empty != r else r + 2,
+                  "seat_difference": b - a, "one_more": r + 1}, positive=True,
+                 params={"a": a, "b": b, "extra": extra, "empty": empty})
+
+
+@family(1, 2)
+def consecutive_story(rng, v):
+    first = rng.randint(10, 60)
+    if v == 0:
+        return Draft(f"Ardışık üç sayfanın numaralarının toplamı {ek(3 * first + 3, 'dir')}.[br]Ortadaki sayfanın numarası "
+                     f"kaçtır?", first + 1, {"first_page": first, "last_page": first + 2, "third_of_total_minus": first - 1,
+                                             "total_halved": F(3 * first + 3, 2)}, positive=True,
+                     params={"total": 3 * first + 3, "k": 3})
+    return Draft(f"Bir apartmanda ardışık dört dairenin numaralarının toplamı {ek(4 * first + 6, 'dir')}.[br]En büyük "
+                 f"numara kaçtır?", first + 3, {"smallest": first, "mean_rounded": (4 * first + 6) // 4,
+                                                "one_short": first + 2, "one_past": first + 4}, positive=True,
+                 params={"total": 4 * first + 6, "k": 4})
+
+
+@family(3, 2)
+def bulk_price(rng, v):
+    unit, pack, size = rng.randint(5, 15), None, rng.choice([3, 4, 5, 6])
+    pack = unit * size - rng.randint(1, size) * 2
+    need = rng.randint(size + 1, 4 * size)
+    best = (need // size) * pack + (need % size) * unit
+    if v == 0:
+        return Draft(f"Bir markette bir şişe su {unit} TL, {size} şişelik paket ise {pack} TL'dir.[br]{need} şişe su almak "
+                     f"isteyen biri en az kaç TL öder?", best,
+                     {"all_single": need * unit, "packs_rounded_up": (need // size + 1) * pack,
+                      "pack_price_per_bottle": need * pack // size, "extra_ignored": (need // size) * pack}, positive=True,
+                     params={"unit": unit, "pack": pack, "size": size, "need": need})
+    money = rng.randint(3, 10) * pack
+    return Draft(f"Bir markette bir şişe su {unit} TL, {size} şişelik paket ise {pack} TL'dir.[br]{money} TL ile en çok kaç "
+                 f"şişe su alınabilir?", (money // pack) * size + (money % pack) // unit,
+                 {"single_only": money // unit, "packs_only": money // pack, "bottles_per_pack_ignored": money // pack * size // 2 or 1,
+                  "rest_ignored": (money // pack) * size}, positive=True,
+                 params={"unit": unit, "pack": pack, "size": size, "money": money})
+
+
+# 7.2 Kesir Problemleri -----------------------------------------------------------
+
+@family(1, 2)
+def part_known(rng, v):
+    f = word_frac(rng, 3, 9, 5)
+    whole = f.denominator * rng.randint(2, 20)
+    if v == 0:
+        return Draft(f"Bir sınıftaki {whole} öğrencinin {fraction_words(f, 'si')} kızdır.[br]Sınıfta kaç erkek öğrenci vardır?",
+                     whole - whole * f, {"girls_instead": whole * f, "one_part": whole // f.denominator,
+                                         "top_as_count": whole - f.numerator, "bottom_as_count": whole - f.denominator},
+                     positive=True, params={"whole": whole, "f": f, "ask": "rest"})
+    return Draft(f"Bir kitabın {fraction_words(f, 'si')} {whole * f} sayfadır.[br]Kitap kaç "
+                 f"sayfadır?", whole, {"part_times": whole * f * f, "one_part": whole // f.denominator,
+                                       "rest": whole - whole * f, "top_times": whole * f * f.numerator}, positive=True,
+                 params={"part": whole * f, "f": f, "ask": "whole"})
+
+
+@family(2, 2)
+def rest_of_rest(rng, v):
+    while True:
+        f1 = F(1, rng.choice([2, 3, 4, 5]))
+        f2 = word_frac(rng, 3, 5)
+        rest = (1 - f1) * (1 - f2)
+        left = rng.randint(10, 90)
+        total = F(left) / rest
+        if total.denominator == 1 and total <= 600:
+            break
+    total = int(total)
+    naive = F(left) / (1 - f1 - f2) if f1 + f2 < 1 else F(total + 30)
+    if v == 0:
+        return Draft(f"Bir öğrenci okuduğu kitabın önce {fraction_words(f1, 'sini')}, sonra kalan sayfaların "
+                     f"{fraction_words(f2, 'sini')} okuyor.[br]Geriye {left} sayfa kaldığına göre kitap kaç sayfadır?", total,
+                     {"fractions_of_whole": naive if naive.denominator == 1 else total + 30, "left_doubled": 2 * left,
+                      "read_pages": total - left, "left_added": total + left}, positive=True,
+                     params={"f1": f1, "f2": f2, "left": left})
+    return Draft(f"Bir öğrenci kitabının önce {fraction_words(f1, 'sini')}, sonra kalan sayfaların "
+                 f"{fraction_words(f2, 'sini')} okuyor. Kitap {total} sayfadır.[br]Öğrenci toplam kaç sayfa okumuştur?",
+                 total - left, {"left_instead": left, "fractions_of_whole": int(total * (f1 + f2)) if (total * (f1 + f2)).denominator == 1
+                                else total - left + 5, "first_day_only": int(total * f1), "second_day_only": int(total * (1 - f1) * f2)},
+                 positive=True, params={"f1": f1, "f2": f2, "total": total})
+
+
+@family(2, 2)
+def spent_money(rng, v):
+    while True:
+        f = F(rng.randint(1, 5), rng.choice([3, 4, 5, 6, 7, 8]))
+        if f < 1 and has_fraction_words(f):
+            break
+    money = rng.randint(3, 20) * f.denominator * 10
+    spent = int(money * f)
+    name = rng.choice(PEOPLE)
+    if v == 0:
+        return Draft(f"{name[0]} parasının {fraction_words(f, 'sini')} harcadığında geriye {money - spent} TL kalıyor.[br]Buna "
+                     f"göre {name[1]} başlangıçta kaç TL parası vardı?", money,
+                     {"spent_instead": spent, "left_instead": money - spent, "spent_added": money + spent,
+                      "left_doubled": 2 * (money - spent)}, positive=True, params={"f": f, "left": money - spent})
+    return Draft(f"{name[0]} {money} TL parasının {fraction_words(f, 'sini')} harcıyor.[br]{name[0]} kaç TL harcamıştır?",
+                 spent, {"left_instead": money - spent, "one_part": money // f.denominator,
+                         "top_times": money * f.numerator // 10, "bottom_times": money // f.numerator}, positive=True,
+                 params={"f": f, "money": money})
+
+
+@family(3, 2)
+def tank_fill(rng, v):
+    while True:
+        f = F(rng.randint(1, 4), rng.choice([3, 4, 5, 6, 8]))
+        g = F(rng.randint(2, 7), rng.choice([3, 4, 5, 6, 8]))
+        if f < g < 1 and has_fraction_words(f) and has_fraction_words(g):
+            break
+    from math import gcd
+    unit = f.denominator * g.denominator // gcd(f.denominator, g.denominator)
+    full = unit * rng.randint(2, 12) * 10
+    poured = int((g - f) * full)
+    if v == 0:
+        return Draft(f"{fraction_words(f, 'si').capitalize()} dolu olan bir su deposuna {poured} litre su eklenince deponun "
+                     f"{fraction_words(g, 'si')} doluyor.[br]Bu depo tamamen dolduğunda kaç litre su alır?", full,
+                     {"water_now": int(full * g), "poured_times_bottom": poured * g.denominator, "poured_added": full + poured,
+                      "first_level": int(full * f)}, positive=True, params={"f": f, "g": g, "poured": poured})
+    return Draft(f"{fraction_words(f, 'si').capitalize()} dolu olan {full} litrelik bir depoya su ekleniyor ve deponun "
+                 f"{fraction_words(g, 'si')} doluyor.[br]Depoya kaç litre su eklenmiştir?", poured,
+                 {"water_now": int(full * g), "first_level": int(full * f), "empty_part": full - int(full * g),
+                  "fractions_added": int(full * (f + g)) if f + g <= 1 else poured + 10}, positive=True,
+                 params={"f": f, "g": g, "full": full})
+
+
+@family(3, 2)
+def class_trip(rng, v):
+    f = word_frac(rng, 3, 6, 2)
+    g = word_frac(rng, 3, 6, 2)
+    size = f.denominator * g.denominator * rng.randint(1, 3)
+    went = size * f
+    girls = went * g
+    if girls.denominator != 1 or went.denominator != 1:
+        return class_trip(rng, v)
+    if v == 0:
+        return Draft(f"{size} kişilik bir sınıfın {fraction_words(f, 'si')} geziye katılmıştır. Geziye katılanların "
+                     f"{fraction_words(g, 'si')} kızdır.[br]Geziye katılan erkek öğrenci kaç kişidir?", went - girls,
+                     {"girls_instead": girls, "of_whole_class": size - size * g if (size * g).denominator == 1 else went,
+                      "not_joined": size - went, "all_joined": went}, positive=True, params={"size": size, "f": f, "g": g})
+    return Draft(f"{size} kişilik bir sınıfın {fraction_words(f, 'si')} geziye katılmıştır. Geziye katılanların "
+                 f"{fraction_words(g, 'si')} kızdır.[br]Geziye katılan kız öğrenci kaç kişidir?", girls,
+                 {"boys_instead": went - girls, "of_whole_class": size * g if (size * g).denominator == 1 else girls + 1,
+                  "joined": went, "not_joined": size - went}, positive=True, params={"size": size, "f": f, "g": g, "ask": "girls"})
+
+
+@family(3, 2)
+def salary_plan(rng, v):
+    rent, food = rng.choice([F(1, 3), F(1, 4), F(2, 5), F(3, 8)]), rng.choice([F(1, 2), F(1, 3), F(1, 4), F(2, 3)])
+    salary = 240 * rng.randint(20, 60)
+    rest = salary - salary * rent - (salary - salary * rent) * food
+    if v == 0:
+        return Draft(f"Bir çalışan maaşının {fraction_words(rent, 'sini')} kiraya, kalan paranın {fraction_words(food, 'sini')} "
+                     f"mutfak giderlerine ayırıyor. Maaşı {salary} TL'dir.[br]Geriye kaç TL kalır?", rest,
+                     {"both_of_salary": salary - salary * rent - salary * food if rent + food < 1 else rest + 100,
+                      "rent_only": salary - salary * rent, "food_amount": (salary - salary * rent) * food,
+                      "spent_total": salary - rest}, positive=True, params={"salary": salary, "rent": rent, "food": food})
+    return Draft(f"Bir çalışan maaşının {fraction_words(rent, 'sini')} kiraya, kalan paranın {fraction_words(food, 'sini')} "
+                 f"mutfak giderlerine ayırıyor ve geriye {num(rest)} TL kalıyor.[br]Çalışanın maaşı kaç TL'dir?",
+                 salary, {"rest_times_two": 2 * rest, "fractions_of_whole": F(rest) / (1 - rent - food) if rent + food < 1 else salary + 240,
+                          "rent_amount": salary * rent, "spent_total": salary - rest}, positive=True,
+                 params={"left": rest, "rent": rent, "food": food})
+
+
+# 7.3 Yaş Problemleri -------------------------------------------------------------
+
+@family(2, 2)
+def parent_child(rng, v):
+    while True:
+        child, m, t = rng.randint(4, 15), rng.randint(3, 6), rng.randint(2, 12)
+        later = F(m * child + t, child + t)
+        if later.denominator == 1 and later > 1 and (m - 1) * child >= 18:
+            break
+    parent = rng.choice(["annenin", "babanın"])
+    kid = rng.choice(["kızının", "oğlunun"])
+    if v == 0:
+        return Draft(f"Bir {parent} yaşı {kid} yaşının {m} katıdır. {t} yıl sonra {parent} yaşı {kid} yaşının "
+                     f"{int(later)} katı olacaktır.[br]Buna göre {parent} bugünkü yaşı kaçtır?", m * child,
+                     {"child_age": child, "later_age": m * child + t, "difference": (m - 1) * child,
+                      "years_subtracted": m * child - t}, positive=True, params={"m": m, "t": t, "later": later, "ask": "parent"})
+    return Draft(f"Bir {parent} yaşı {kid} yaşının {m} katıdır. {t} yıl sonra {parent} yaşı {kid} yaşının "
+                 f"{int(later)} katı olacaktır.[br]Buna göre çocuğun {t} yıl sonraki yaşı kaçtır?", child + t,
+                 {"today": child, "parent_later": m * child + t, "years_doubled": child + 2 * t, "parent_today": m * child},
+                 positive=True, params={"m": m, "t": t, "later": later, "ask": "child_later"})
+
+
+@family(2, 2)
+def years_ago(rng, v):
+    while True:
+        son, t, m = rng.randint(6, 20), rng.randint(2, 5), rng.randint(3, 6)
+        father = m * (son - t) + t
+        if son - t > 1 and father - son >= 20:
+            break
+    (a, a_gen, _, _), _ = two_people(rng)
+    if v == 0:
+        return Draft(f"{a} ile babasının yaşları toplamı {ek(son + father, 'dir')}. {t} yıl önce babasının yaşı {a_gen} "
+                     f"yaşının {m} katıydı.[br]Buna göre {a} bugün kaç yaşındadır?", son,
+                     {"years_ago_age": son - t, "years_added": son + t, "father_instead": father,
+                      "years_ignored": F(son + father, m + 1)}, positive=True,
+                     params={"total": son + father, "t": t, "m": m, "ask": "son"})
+    return Draft(f"{a} ile babasının yaşları toplamı {ek(son + father, 'dir')}. {t} yıl önce babasının yaşı {a_gen} "
+                 f"yaşının {m} katıydı.[br]Babası bugün kaç yaşındadır?", father,
+                 {"son_instead": son, "years_ago_age": father - t, "years_added": father + t,
+                  "years_ignored": F((son + father) * m, m + 1)}, positive=True,
+                 params={"total": son + father, "t": t, "m": m, "ask": "father"})
+
+
+@family(1, 2)
+def age_difference(rng, v):
+    (a, a_gen, _, _), (b, b_gen, _, _) = two_people(rng)
+    diff, younger, t = rng.randint(2, 9), rng.randint(5, 20), rng.randint(3, 10)
+    if v == 0:
+        total_later = 2 * younger + diff + 2 * t
+        return Draft(f"{a}, {_from(b)} {diff} yaş büyüktür. {t} yıl sonra yaşları toplamı {total_later} olacaktır.[br]Buna "
+                     f"göre {a} bugün kaç yaşındadır?", younger + diff,
+                     {"younger_instead": younger, "age_later": younger + diff + t, "years_once": F(total_later - t + diff, 2),
+                      "difference_ignored": F(total_later - 2 * t, 2)}, positive=True,
+                     params={"diff": diff, "t": t, "total_later": total_later})
+    return Draft(f"{a} bugün {younger + diff}, {b} {younger} yaşındadır.[br]{t} yıl sonra yaşları farkı kaç olur?", diff,
+                 {"difference_grows": diff + t, "difference_doubled": diff + 2 * t, "sum_later": 2 * younger + diff + 2 * t,
+                  "years_only": t}, positive=True, params={"a": younger + diff, "b": younger, "t": t})
+
+
+@family(2, 2)
+def age_ratio(rng, v):
+    (a, a_gen, _, _), (b, b_gen, _, _) = two_people(rng)
+    if v == 0:
+        p, q = rng.choice([(2, 3), (3, 4), (3, 5), (4, 5), (5, 7)])
+        k = rng.randint(2, 6)
+        return Draft(f"{a_gen} yaşının {b_gen} yaşına oranı {p}/{ek(q, 'dir')}. Yaşları toplamı {ek((p + q) * k, 'dir')}.[br]"
+                     f"{b} kaç yaşındadır?", q * k,
+                     {"other_person": p * k, "half": F((p + q) * k, 2), "one_part": k, "difference": (q - p) * k},
+                     positive=True, params={"ratio": (p, q), "total": (p + q) * k})
+    x, t = rng.randint(10, 40), rng.randint(2, 8)
+    c = 2 * (x - t) - x
+    if c <= 0:
+        return age_ratio(rng, v)
+    return Draft(f"{a_gen} {t} yıl önceki yaşının 2 katı, bugünkü yaşından {c} fazladır.[br]{a} bugün kaç yaşındadır?", x,
+                 {"years_ago_age": x - t, "sign_slip": 2 * t - c if 2 * t - c > 0 else x + 2, "doubled_wrong": F(c + t, 2) + t,
+                  "years_added": x + t}, positive=True, params={"t": t, "c": c})
+
+
+@family(1, 2)
+def age_shift(rng, v):
+    if v == 0:
+        before, age, later = rng.randint(2, 12), rng.randint(10, 40), rng.randint(2, 12)
+        return Draft(f"{before} yıl önce {age} yaşında olan bir kişi {later} yıl sonra kaç yaşında olur?", age + before + later,
+                     {"before_ignored": age + later, "before_subtracted": age - before + later, "later_ignored": age + before,
+                      "only_gaps": before + later}, positive=True, params={"age": age, "before": before, "later": later})
+    gap, age = rng.randint(20, 35), rng.randint(3, 15)
+    name = rng.choice(PEOPLE)
+    return Draft(f"{name[0]} doğduğunda annesi {gap} yaşındaydı.[br]{name[0]} {age} yaşındayken annesi kaç yaşındadır?",
+                 gap + age, {"gap_only": gap, "difference": gap - age, "doubled_child": gap + 2 * age, "child_age": age},
+                 positive=True, params={"gap": gap, "age": age})
+
+
+@family(3, 2)
+def siblings_sum(rng, v):
+    ages = sorted(rng.sample(range(3, 16), 3))
+    t = rng.randint(2, 6)
+    if v == 0:
+        return Draft(f"Üç kardeşin bugünkü yaşları toplamı {ek(sum(ages), 'dir')}.[br]{t} yıl sonra yaşları toplamı kaç "
+                     f"olur?", sum(ages) + 3 * t,
+                     {"years_once": sum(ages) + t, "years_twice": sum(ages) + 2 * t, "years_back": sum(ages) - 3 * t,
+                      "times_three": 3 * sum(ages)}, positive=True, params={"total": sum(ages), "n": 3, "t": t, "ask": "later"})
+    mother = sum(ages) + rng.randint(5, 15)
+    years = mother - sum(ages)
+    if years % 2:
+        mother += 1
+        years += 1
+    return Draft(f"Bir annenin yaşı {mother}, üç çocuğunun yaşları toplamı {ek(sum(ages), 'dir')}.[br]Kaç yıl sonra çocukların "
+                 f"yaşları toplamı annenin yaşına eşit olur?", F(years, 2),
+                 {"difference_only": years, "difference_over_three": F(years, 3), "difference_over_four": F(years, 4),
+                  "one_more": F(years, 2) + 1}, positive=True, params={"mother": mother, "kids": sum(ages), "n": 3})
+
+
+@family(3, 2)
+def birth_year(rng, v):
+    year = rng.randint(2020, 2026)
+    a, b = rng.randint(30, 60), rng.randint(5, 25)
+    if (a - b) % 2:
+        a += 1
+    if v == 0:
+        return Draft(f"{year} yılında bir dede {a + 2 * b} yaşında, torunu {b} yaşındadır.[br]Kaç yıl sonra dedenin yaşı "
+                     f"torununun yaşının 3 katı olur?", F(a - b, 2),
+                     {"difference_only": a + b, "difference_over_three": F(a + b, 3), "one_more": F(a - b, 2) + 1,
+                      "difference_halved": F(a + b, 2)}, positive=True, params={"old": a + 2 * b, "young": b, "k": 3})
+    born = year - b
+    return Draft(f"{born} yılında doğan bir kişi, {year + a} yılında kaç yaşında olur?", a + b,
+                 {"year_gap_wrong": a + b - 1, "one_year_more": a + b + 1, "only_added": a, "birth_last_digits": born % 100},
+                 positive=True, params={"born": born, "year": year + a})
+
+
+# 7.4 İşçi ve Havuz Problemleri ---------------------------------------------------
+
+@family(1, 2)
+def two_workers(rng, v):
+    while True:
+        a, b = rng.randint(3, 30), rng.randint(3, 30)
+        if a != b and (a * b) % (a + b) == 0:
+            break
+    (p, _, _, _), (q, _, _, _) = two_people(rng)
+    together = a * b // (a + b)
+    if v == 0:
         return Draft(f"{p} bir işi tek başına {a} günde, {q} aynı işi tek başına {b} günde bitirebiliyor.[br]İkisi birlikte "
-                     f"bu işi kaç günde bitirir?", together, [(a + b) // 2, a + b, abs(a - b), together + 1, together - 1],
-                     positive=True)
-    if kind == 1:
-        while True:
-            fill, drain = rng.randint(2, 12), rng.randint(3, 20)
-            if drain > fill and (fill * drain) % (drain - fill) == 0:
-                break
-        hours = fill * drain // (drain - fill)
+                     f"bu işi kaç günde bitirir?", together,
+                     {"mean": F(a + b, 2), "sum": a + b, "difference": abs(a - b), "faster_only": min(a, b)},
+                     positive=True, params={"a": a, "b": b, "ask": "together"})
+    return Draft(f"{p} ile {q} birlikte bir işi {together} günde bitiriyor. {p} bu işi tek başına {a} günde bitirebiliyor."
+                 f"[br]{q} bu işi tek başına kaç günde bitirir?", b,
+                 {"difference": abs(a - together), "sum": a + together, "rates_subtracted_wrong": F(a * together, a + together),
+                  "same_as_first": a}, positive=True, params={"a": a, "together": together, "ask": "alone"})
+
+
+@family(2, 2)
+def fill_and_drain(rng, v):
+    while True:
+        fill, drain = rng.randint(2, 12), rng.randint(3, 20)
+        if drain > fill and (fill * drain) % (drain - fill) == 0:
+            break
+    hours = fill * drain // (drain - fill)
+    if v == 0:
         return Draft(f"Bir havuzu A musluğu tek başına {fill} saatte dolduruyor, B musluğu ise dolu havuzu {drain} saatte "
                      f"boşaltıyor.[br]Havuz boşken iki musluk birlikte açılırsa havuz kaç saatte dolar?", hours,
-                     [fill * drain // (drain + fill) if (fill * drain) % (drain + fill) == 0 else hours + 2, drain - fill,
-                      fill + drain, hours - 1, hours + 3], positive=True)
+                     {"both_filling": F(fill * drain, fill + drain), "difference": drain - fill, "sum": fill + drain,
+                      "fill_only": fill}, positive=True, params={"fill": fill, "drain": drain, "ask": "both"})
+    first = rng.randint(1, fill - 1) if fill > 1 else 1
+    rest = F(1) - F(first, fill)
+    with_both = rest / (F(1, fill) - F(1, drain))
+    return Draft(f"Bir havuzu A musluğu tek başına {fill} saatte dolduruyor, B musluğu dolu havuzu {drain} saatte "
+                 f"boşaltıyor. Boş havuza önce yalnız A musluğu {first} saat açılıyor, sonra B musluğu da açılıyor.[br]Havuz "
+                 f"B musluğu açıldıktan kaç saat sonra dolar?", with_both,
+                 {"drain_ignored": fill - first, "both_filling": rest / (F(1, fill) + F(1, drain)),
+                  "whole_pool": hours, "total_time": with_both + first}, positive=True,
+                 params={"fill": fill, "drain": drain, "first": first, "ask": "later"})
+
+
+@family(2, 2)
+def more_workers(rng, v):
     while True:
         workers, days = rng.randint(3, 12), rng.randint(4, 24)
-        new_workers = rng.randint(2, 16)
-        if new_workers != workers and (workers * days) % new_workers == 0:
+        new = rng.randint(2, 16)
+        if new != workers and (workers * days) % new == 0:
             break
-    return Draft(f"{workers} işçi bir işi {days} günde bitiriyor.[br]Aynı güçteki {new_workers} işçi bu işi kaç günde "
-                 f"bitirir?", workers * days // new_workers,
-                 [F(days * new_workers, workers) if (days * new_workers) % workers == 0 else days + 1, days,
-                  workers * days // new_workers + 2, workers + days - new_workers], positive=True)
+    if v == 0:
+        return Draft(f"{workers} işçi bir işi {days} günde bitiriyor.[br]Aynı güçteki {new} işçi bu işi kaç günde bitirir?",
+                     workers * days // new,
+                     {"direct_proportion": F(days * new, workers), "same_days": days, "difference_used": days + workers - new,
+                      "product": workers * days}, positive=True, params={"workers": workers, "days": days, "new": new})
+    after = rng.randint(1, days - 1)
+    left = workers * (days - after)
+    extra = rng.randint(1, 6)
+    if left % (workers + extra):
+        return more_workers(rng, v)
+    return Draft(f"{workers} işçi bir işi {days} günde bitirecektir. {after} gün çalıştıktan sonra ekibe aynı güçte {extra} "
+                 f"işçi daha katılıyor.[br]Kalan iş kaç günde biter?", left // (workers + extra),
+                 {"plan_kept": days - after, "whole_job": workers * days // (workers + extra) if (workers * days) % (workers + extra) == 0
+                  else days - after - 1, "extra_only": left // extra if left % extra == 0 else days, "total_days": after + left // (workers + extra)},
+                 positive=True, params={"workers": workers, "days": days, "after": after, "extra": extra})
 
 
-def motion(rng):
-    kind = rng.randrange(4)
-    if kind == 0:
-        v1, v2 = rng.randint(4, 12) * 10, rng.randint(3, 10) * 10
-        t = rng.randint(2, 6)
-        d = (v1 + v2) * t
+@family(3, 2)
+def identical_taps(rng, v):
+    taps, hours = rng.randint(3, 8), rng.randint(2, 12)
+    open_taps = rng.randint(2, 10)
+    if open_taps == taps or (taps * hours) % open_taps:
+        return identical_taps(rng, v)
+    if v == 0:
+        return Draft(f"Özdeş {taps} musluk boş bir havuzu birlikte {hours} saatte dolduruyor.[br]Aynı havuzu bu musluklarla "
+                     f"özdeş {open_taps} musluk kaç saatte doldurur?", taps * hours // open_taps,
+                     {"direct_proportion": F(hours * open_taps, taps), "same_hours": hours, "one_tap": taps * hours,
+                      "difference_used": hours + taps - open_taps}, positive=True,
+                     params={"taps": taps, "hours": hours, "open": open_taps})
+    return Draft(f"Özdeş {taps} musluk boş bir havuzu birlikte {hours} saatte dolduruyor.[br]Bu musluklardan yalnız biri "
+                 f"açık kalırsa havuz kaç saatte dolar?", taps * hours,
+                 {"hours_over_taps": F(hours, taps), "same_hours": hours, "sum": taps + hours, "one_less_tap": (taps - 1) * hours},
+                 positive=True, params={"taps": taps, "hours": hours, "open": 1})
+
+
+@family(3, 2)
+def paint_rooms(rng, v):
+    a, b = rng.choice([(6, 3), (12, 4), (10, 15), (12, 6), (20, 5), (8, 24), (6, 12)])
+    together = F(a * b, a + b)
+    rooms = rng.randint(2, 4)
+    if v == 0:
+        return Draft(f"Bir boyacı bir odayı {a} saatte, çırağı {b} saatte boyuyor. İkisi birlikte çalışarak aynı "
+                     f"büyüklükteki {rooms} odayı kaç saatte boyar?", together * rooms,
+                     {"one_room": together, "times_sum": (a + b) * rooms, "mean_used": F(a + b, 2) * rooms,
+                      "faster_alone": min(a, b) * rooms}, positive=True, params={"a": a, "b": b, "rooms": rooms})
+    hours = rng.randint(1, min(a, b) - 1)
+    done = hours * (F(1, a) + F(1, b))
+    if done >= 1:
+        return paint_rooms(rng, v)
+    rest_time = (1 - done) * a
+    return Draft(f"Bir boyacı bir odayı {a} saatte, çırağı {b} saatte boyuyor. İkisi birlikte {hours} saat çalıştıktan sonra "
+                 f"çırak ayrılıyor.[br]Boyacı kalan işi kaç saatte bitirir?", rest_time,
+                 {"apprentice_alone": (1 - done) * b, "whole_alone": a - hours, "together_rest": (1 - done) * together,
+                  "work_done_as_time": done * a}, positive=True, params={"a": a, "b": b, "hours": hours})
+
+
+@family(2, 2)
+def three_taps(rng, v):
+    while True:
+        a, b, c = rng.randint(2, 12), rng.randint(2, 12), rng.randint(4, 24)
+        rate = F(1, a) + F(1, b) - F(1, c)
+        if a != b and rate > 0 and (1 / rate).denominator == 1:
+            break
+    if v == 0:
+        return Draft(f"Bir havuzu A musluğu {a} saatte, B musluğu {b} saatte dolduruyor; C musluğu dolu havuzu {c} saatte "
+                     f"boşaltıyor.[br]Boş havuza üç musluk birlikte açılırsa havuz kaç saatte dolar?", 1 / rate,
+                     {"drain_as_fill": 1 / (F(1, a) + F(1, b) + F(1, c)), "drain_ignored": 1 / (F(1, a) + F(1, b)),
+                      "hours_combined": a + b - c if a + b > c else a + b, "mean": F(a + b + c, 3)}, positive=True,
+                     params={"fill": [a, b], "drain": [c]})
+    part = F(1, rng.choice([2, 3, 4, 5]))
+    hours = rng.randint(1, 6)
+    return Draft(f"Bir musluk boş bir havuzun {fraction_words(part, 'sini')} {hours} saatte dolduruyor.[br]Bu musluk havuzun "
+                 f"tamamını kaç saatte doldurur?", hours * part.denominator,
+                 {"part_only": hours, "divided": F(hours, part.denominator), "rest_only": hours * (part.denominator - 1),
+                  "one_more": hours * part.denominator + 1}, positive=True, params={"part": part, "hours": hours})
+
+
+@family(1, 2)
+def rate_of_work(rng, v):
+    a = rng.randint(2, 12)
+    hours = rng.randint(1, a - 1) if a > 1 else 1
+    if v == 0:
+        return Draft(f"Bir işçi bir işi {a} günde bitiriyor.[br]Bu işçi {hours} günde işin kaçta kaçını bitirir?",
+                     F(hours, a), {"rest_instead": 1 - F(hours, a), "flipped": F(a, hours), "one_day": F(1, a),
+                                   "days_over_total": F(hours, a + hours)}, params={"a": a, "t": hours, "ask": "part"})
+    return Draft(f"Bir musluk boş bir depoyu {a} saatte dolduruyor.[br]{hours} saat sonra deponun kaçta kaçı boş kalır?",
+                 1 - F(hours, a), {"full_part": F(hours, a), "flipped": F(a - hours, hours), "one_hour": F(1, a),
+                                   "hours_left": F(a - hours)}, params={"a": a, "t": hours, "ask": "empty"})
+
+
+# 7.5 Hareket Problemleri ---------------------------------------------------------
+
+@family(1, 2)
+def distance_speed_time(rng, v):
+    speed = rng.randint(3, 12) * 10
+    minutes = rng.choice([15, 30, 45, 90, 120, 150])
+    dist = F(speed * minutes, 60)
+    if dist.denominator != 1:
+        return distance_speed_time(rng, v)
+    if v == 0:
+        return Draft(f"Saatte {speed} km hızla giden bir araç {minutes} dakikada kaç km yol alır?", dist,
+                     {"minutes_as_hundredths": F(speed * minutes, 100), "doubled": dist * 2, "added": dist + speed,
+                      "minutes_as_hours": speed * minutes}, positive=True, params={"speed": speed, "minutes": minutes})
+    hours = rng.randint(2, 6)
+    return Draft(f"{speed * hours} km'lik yolu {hours} saatte alan bir aracın saatteki ortalama hızı kaç km'dir?", speed,
+                 {"multiplied": speed * hours * hours, "distance_only": speed * hours, "hours_added": speed + hours,
+                  "halved": F(speed, 2)}, positive=True, params={"distance": speed * hours, "hours": hours})
+
+
+@family(2, 2)
+def meeting(rng, v):
+    v1, v2 = rng.randint(4, 12) * 10, rng.randint(3, 10) * 10
+    t = rng.randint(2, 6)
+    d = (v1 + v2) * t
+    if v == 0:
         return Draft(f"Aralarında {d} km bulunan iki şehirden, saatteki hızları {v1} km ve {v2} km olan iki araç aynı anda "
                      f"birbirlerine doğru yola çıkıyor.[br]Araçlar kaç saat sonra karşılaşır?", t,
-                     [F(d, abs(v1 - v2)) if v1 != v2 and d % abs(v1 - v2) == 0 else t + 2, t + 1, t - 1 if t > 1 else t + 3,
-                      d // v1 if d % v1 == 0 else t * 2], positive=True)
-    if kind == 1:
-        v, t = rng.randint(4, 10) * 10, rng.randint(2, 6)
-        d = v * t
-        faster = rng.choice([k for k in range(10, 60, 10) if d % (v + k) == 0] or [0])
-        if faster == 0:
-            return motion(rng)
-        return Draft(f"Bir araç A şehrinden B şehrine saatte {v} km hızla {t} saatte gidiyor.[br]Dönüşte hızını saatte "
-                     f"{faster} km artırırsa B'den A'ya kaç saatte döner?", d // (v + faster),
-                     [t - 1 if d // (v + faster) != t - 1 else t + 1, t, F(d, v - faster) if v > faster and d % (v - faster) == 0 else t + 2,
-                      d // (v + faster) + 1], positive=True)
-    if kind == 2:
-        while True:
-            v1, v2 = rng.randint(3, 12) * 10, rng.randint(3, 12) * 10
-            if v1 != v2 and (2 * v1 * v2) % (v1 + v2) == 0:
-                break
-        avg = 2 * v1 * v2 // (v1 + v2)
+                     {"speed_difference": F(d, abs(v1 - v2)) if v1 != v2 else t + 2, "faster_alone": F(d, max(v1, v2)),
+                      "slower_alone": F(d, min(v1, v2)), "one_off": t + 1}, positive=True,
+                     params={"d": d, "v1": v1, "v2": v2, "ask": "time"})
+    return Draft(f"Aralarında {d} km bulunan iki şehirden, saatteki hızları {v1} km ve {v2} km olan iki araç aynı anda "
+                 f"birbirlerine doğru yola çıkıyor.[br]Karşılaştıklarında hızı {v1} km olan araç kaç km yol almıştır?",
+                 v1 * t, {"other_car": v2 * t, "half_way": F(d, 2), "one_hour": v1, "difference": abs(v1 - v2) * t},
+                 positive=True, params={"d": d, "v1": v1, "v2": v2, "ask": "distance"})
+
+
+@family(2, 2)
+def return_trip(rng, v):
+    speed, t = rng.randint(4, 10) * 10, rng.randint(2, 6)
+    d = speed * t
+    faster = rng.choice([k for k in range(10, 60, 10) if d % (speed + k) == 0] or [0])
+    if faster == 0:
+        return return_trip(rng, v)
+    back = d // (speed + faster)
+    if v == 0:
+        return Draft(f"Bir araç A şehrinden B şehrine saatte {speed} km hızla {t} saatte gidiyor.[br]Dönüşte hızını saatte "
+                     f"{faster} km artırırsa B'den A'ya kaç saatte döner?", back,
+                     {"same_time": t, "slower_instead": F(d, speed - faster) if speed > faster else t + 2,
+                      "one_hour_less": t - 1 if t - 1 != back else t + 1, "distance_over_increase": F(d, faster)},
+                     positive=True, params={"speed": speed, "t": t, "faster": faster, "ask": "back"})
+    return Draft(f"Bir araç A şehrinden B şehrine saatte {speed} km hızla {t} saatte gidiyor; dönüşte hızını saatte {faster} "
+                 f"km artırıyor.[br]Gidiş-dönüş toplam kaç saat sürer?", t + back,
+                 {"twice_going": 2 * t, "return_only": back, "going_only": t, "twice_return": 2 * back},
+                 positive=True, params={"speed": speed, "t": t, "faster": faster, "ask": "total"})
+
+
+@family(2, 2)
+def average_speed(rng, v):
+    while True:
+        v1, v2 = rng.randint(3, 12) * 10, rng.randint(3, 12) * 10
+        if v1 != v2 and (2 * v1 * v2) % (v1 + v2) == 0:
+            break
+    avg = 2 * v1 * v2 // (v1 + v2)
+    if v == 0:
         return Draft(f"Bir araç bir yolu gidişte saatte {v1} km, dönüşte aynı yolu saatte {v2} km hızla alıyor.[br]Aracın "
                      f"gidiş-dönüş boyunca ortalama hızı saatte kaç km'dir?", avg,
-                     [(v1 + v2) // 2 if (v1 + v2) % 2 == 0 else avg + 5, avg + 2, avg - 2, abs(v1 - v2)], positive=True)
-    v = rng.randint(3, 12) * 10
-    minutes = rng.choice([15, 30, 45, 90, 120, 150])
-    dist = F(v * minutes, 60)
-    if dist.denominator != 1:
-        return motion(rng)
-    return Draft(f"Saatte {v} km hızla giden bir araç {minutes} dakikada kaç km yol alır?", dist,
-                 [v * minutes // 100, dist * 2, dist + v, F(v, 2) if F(v, 2) != dist else dist + 10], positive=True)
+                     {"arithmetic_mean": F(v1 + v2, 2), "difference": abs(v1 - v2), "sum": v1 + v2, "faster": max(v1, v2)},
+                     positive=True, params={"v1": v1, "v2": v2, "kind": "same_distance"})
+    t1, t2 = rng.randint(1, 4), rng.randint(1, 4)
+    avg2 = F(v1 * t1 + v2 * t2, t1 + t2)
+    if avg2.denominator != 1:
+        return average_speed(rng, v)
+    return Draft(f"Bir araç {t1} saat saatte {v1} km, sonra {t2} saat saatte {v2} km hızla gidiyor.[br]Aracın bütün yol "
+                 f"boyunca ortalama hızı saatte kaç km'dir?", avg2,
+                 {"arithmetic_mean": F(v1 + v2, 2), "total_distance": v1 * t1 + v2 * t2,
+                  "harmonic_mean": F(2 * v1 * v2, v1 + v2), "hours_swapped": F(v1 * t2 + v2 * t1, t1 + t2)},
+                 positive=True, params={"v1": v1, "v2": v2, "t1": t1, "t2": t2, "kind": "times"})
+
+
+@family(3, 2)
+def catch_up(rng, v):
+    slow, fast = rng.randint(3, 8) * 10, None
+    fast = slow + rng.randint(1, 4) * 10
+    head = rng.randint(1, 3)
+    gap = slow * head
+    t = F(gap, fast - slow)
+    if t.denominator != 1:
+        return catch_up(rng, v)
+    if v == 0:
+        return Draft(f"Saatte {slow} km hızla giden bir kamyon yola çıktıktan {head} saat sonra, aynı yerden saatte {fast} km "
+                     f"hızla bir otomobil aynı yöne yola çıkıyor.[br]Otomobil kamyona kaç saatte yetişir?", t,
+                     {"speeds_added": F(gap, fast + slow), "head_start": head, "gap_over_fast": F(gap, fast),
+                      "total_time": t + head}, positive=True, params={"slow": slow, "fast": fast, "head": head, "ask": "time"})
+    return Draft(f"Saatte {slow} km hızla giden bir kamyon yola çıktıktan {head} saat sonra, aynı yerden saatte {fast} km "
+                 f"hızla bir otomobil aynı yöne yola çıkıyor.[br]Otomobil kamyona yetiştiğinde başlangıçtan kaç km "
+                 f"uzaktadır?", fast * t,
+                 {"gap_only": gap, "slow_distance_wrong": slow * t, "speed_sum": (fast + slow) * t, "one_hour": fast},
+                 positive=True, params={"slow": slow, "fast": fast, "head": head, "ask": "distance"})
+
+
+@family(3, 2)
+def river_boat(rng, v):
+    boat, current = rng.randint(3, 8) * 5, rng.randint(1, 4) * 5
+    if current >= boat:
+        return river_boat(rng, v)
+    t = rng.randint(1, 4)
+    d = (boat + current) * t
+    back = F(d, boat - current)
+    if v == 0:
+        return Draft(f"Durgun sudaki hızı saatte {boat} km olan bir tekne, hızı saatte {current} km olan bir nehirde akıntı "
+                     f"yönünde {d} km yolu {t} saatte alıyor.[br]Tekne aynı yolu akıntıya karşı kaç saatte döner?", back,
+                     {"same_time": t, "current_ignored": F(d, boat), "both_with_current": F(d, boat + current) + 1,
+                      "speeds_swapped": F(d, current) if current else t}, positive=True,
+                     params={"boat": boat, "current": current, "d": d, "ask": "back"})
+    return Draft(f"Bir tekne akıntı yönünde saatte {boat + current} km, akıntıya karşı saatte {boat - current} km hızla "
+                 f"gidiyor.[br]Akıntının hızı saatte kaç km'dir?", current,
+                 {"boat_speed": boat, "difference_not_halved": 2 * current, "sum": 2 * boat, "ratio": F(boat + current, boat - current)},
+                 positive=True, params={"down": boat + current, "up": boat - current, "ask": "current"})
+
+
+@family(3, 2)
+def circular_track(rng, v):
+    lap = rng.choice([300, 400, 500, 600])
+    a, b = rng.randint(2, 6), rng.randint(1, 5)
+    if a == b:
+        a += 1
+    if v == 0:
+        t = F(lap, a + b)
+        if t.denominator != 1:
+            return circular_track(rng, v)
+        return Draft(f"{lap} metrelik dairesel bir pistte iki koşucu aynı noktadan zıt yönlere koşmaya başlıyor. Hızları "
+                     f"saniyede {a} m ve {b} m'dir.[br]Kaç saniye sonra ilk kez karşılaşırlar?", t,
+                     {"same_direction": F(lap, abs(a - b)), "half_lap": F(lap, 2 * (a + b)), "faster_lap": F(lap, max(a, b)),
+                      "double": 2 * t}, positive=True, params={"lap": lap, "a": a, "b": b, "dir": "opposite"})
+    t = F(lap, abs(a - b))
+    return Draft(f"{lap} metrelik dairesel bir pistte iki koşucu aynı noktadan aynı yöne koşmaya başlıyor. Hızları "
+                 f"saniyede {a} m ve {b} m'dir.[br]Hızlı koşucu yavaş olana kaç saniye sonra ilk kez tur bindirir?", t,
+                 {"opposite_direction": F(lap, a + b), "faster_lap": F(lap, max(a, b)), "half": t / 2, "slower_lap": F(lap, min(a, b))},
+                 positive=True, params={"lap": lap, "a": a, "b": b, "dir": "same"})
 
 
 UNIT = {
     "no": 7,
     "name": "Problemler",
     "topics": [
-        ("Sayı Problemleri", numbers),
-        ("Kesir Problemleri", fractions),
-        ("Yaş Problemleri", ages),
-        ("İşçi ve Havuz Problemleri", work),
-        ("Hareket Problemleri", motion),
+        ("Sayı Problemleri", [times_plus, two_numbers, equal_after, consecutive_story, money_split, seats_and_rows,
+                              bulk_price]),
+        ("Kesir Problemleri", [part_known, rest_of_rest, spent_money, tank_fill, class_trip, salary_plan]),
+        ("Yaş Problemleri", [parent_child, years_ago, age_difference, age_ratio, age_shift, siblings_sum, birth_year]),
+        ("İşçi ve Havuz Problemleri", [two_workers, fill_and_drain, more_workers, three_taps, rate_of_work, identical_taps,
+                                       paint_rooms]),
+        ("Hareket Problemleri", [distance_speed_time, meeting, return_trip, average_speed, catch_up, river_boat,
+                                 circular_track]),
     ],
 }
