@@ -89,9 +89,13 @@ def option_values(draft, count):
 def make_family_question(draft, unit, topic, rng, deck, four_share=0.2):
     """Five options (four, with an empty E, for a share of the questions or when the
     family's mistakes give only three distinct values) from the named mistakes;
-    None when they give fewer than three. Returns (Question, [mistake names])."""
+    None when they give fewer than three or the answer has no short written form. Returns (Question, [mistake names])."""
     fmt = draft.fmt or num
     four = draft.four if draft.four is not None else rng.random() < four_share
+    try:
+        fmt(draft.correct)
+    except ValueError:
+        return None   # an answer with no short written form: the family draws again
     chosen = option_values(draft, 5)
     if len(chosen) < 3 or (draft.four is False and len(chosen) < 4):
         return None
