@@ -62,7 +62,8 @@ def _fence(p, v, q):
 def _partner(p, v, q):
     if v == 0:
         return sum(1 for x in range(1, p["l"] + 1) if common_multiple([p["a"], x]) == p["l"])
-    b = solve(lambda b: common_divisor([p["a"], b]) == p["g"] and common_multiple([p["a"], b]) == p["l"], 1, 3000)
+    b = solve(lambda b: p["l"] % b == 0 and common_divisor([p["a"], b]) == p["g"]
+              and common_multiple([p["a"], b]) == p["l"], 1, p["l"])
     return p["a"] + b
 
 
@@ -156,8 +157,8 @@ def _medicine(p, v, q):
 
 CHECKS = {
     "gcd_numbers": lambda p, v, q: common_divisor(p["values"]),
-    "gcd_lcm_product": lambda p, v, q: (solve(lambda b: common_divisor([p["a"], b]) == p["g"]
-                                              and common_multiple([p["a"], b]) == p["l"], 1, 5000) if v == 0 else
+    "gcd_lcm_product": lambda p, v, q: (solve(lambda b: p["l"] % b == 0 and common_divisor([p["a"], b]) == p["g"]
+                                              and common_multiple([p["a"], b]) == p["l"], 1, p["l"]) if v == 0 else
                                         _lcm_from_product(p)),
     "gcd_of_forms": _forms, "gcd_with_remainders": _remainders, "gcd_unknown": _unknown,
     "cut_into_squares": _squares, "oil_bottles": _bottles, "trees_on_fence": _fence,

@@ -174,7 +174,7 @@ def _product(factors):
 CHECKS = {
     "add_two": lambda p, v, q: value(p["expr"]), "three_terms": lambda p, v, q: value(p["expr"]),
     "from_one": lambda p, v, q: (value(p["expr"]) if "expr" in p else
-                                 solve_fraction(lambda x: eval(p["equation"], {"F": F}, {"x": x}), range(1, 80))),
+                                 solve_fraction(eval("lambda x: " + p["equation"], {"F": F}), range(1, 82), -3, 3)),
     "telescoping": _telescoping, "change_fraction": _change, "cake_shares": _cake, "water_tank": _tank,
     "day_plan": _day,
     "multiply_divide": lambda p, v, q: value(p["expr"]), "mixed_operations": lambda p, v, q: value(p["expr"]),
