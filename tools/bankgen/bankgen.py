@@ -5,10 +5,11 @@
                                       (default: the repository's assets/)
     bankgen.py --synthetic N OUTDIR   writes a synthetic bank of N questions for benchmarks
 
-Every answer is computed by the topic generator that wrote the question, so it is
-right by construction; wrong options are typical mistakes or nearby values, never
-equal to the answer. The output depends only on the seed: running it again
-rewrites the same files byte for byte.
+Every topic is a list of question families (families.py): each question's answer is
+computed by the family that wrote it and worked out again, independently, by the
+tests (tests/tools/bankgen/checks/); wrong options are the named mistakes of the
+family, never equal to the answer. The output depends only on the seed: running it
+again rewrites the same files byte for byte.
 """
 import argparse
 import os
@@ -20,7 +21,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 
 import families as fam  # noqa: E402
-from model import Question, make_family_question, make_question  # noqa: E402
+from model import Question, make_family_question  # noqa: E402
 from units import (u01_temel, u02_bolunebilme, u03_ebob_ekok, u04_rasyonel, u05_uslu_koklu,  # noqa: E402
                    u06_denklemler, u07_problemler, u08_yuzde, u09_sayma, u10_geometri)
 from xmlout import write_questions, write_topic_list, write_unit_list  # noqa: E402
@@ -41,30 +42,6 @@ def check_text(text):
             raise ValueError(f"question text holds {bad!r}: {text}")
     if text.count("[b]") != text.count("[/b]"):
         raise ValueError(f"unbalanced bold markup: {text}")
-
-
-def generate_topic(unit_no, topic_no, generator, pictures_dir, counters):
-    rng = random.Random(f"{SEED}/{unit_no}/{topic_no}")
-    questions, seen = [], set()
-    attempts = 0
-    while len(questions) < PER_TOPIC:
-        attempts += 1
-        if attempts > 4000:
-            raise RuntimeError(f"unit {unit_no} topic {topic_no}: only {len(questions)} distinct questions")
-        draft = generator(rng)
-        key = (draft.text, repr(draft.extra.get("key")))
-        if key in seen:
-            continue
-        seen.add(key)
-        check_text(draft.text)
-        q = make_question(draft, unit_no, topic_no, rng)
-        if draft.image:
-            counters[draft.image_kind] = counters.get(draft.image_kind, 0) + 1
-            name = f"{PICTURE_FOLDER}/{draft.image_kind}_{counters[draft.image_kind]}.png"
-            draft.image(os.path.join(pictures_dir, name))
-            q.image = name
-        questions.append(q)
-    return questions
 
 
 def generate_family_topic(unit_no, topic_no, families, pictures_dir, counters, record):
@@ -125,12 +102,9 @@ def generate_bank(assets, record=None):
         unit = module.UNIT
         unit_questions = []
         unit_list.append((unit["no"], unit["name"]))
-        for topic_no, (topic_name, generator) in enumerate(unit["topics"], start=1):
+        for topic_no, (topic_name, families_of_topic) in enumerate(unit["topics"], start=1):
             topic_list.append((unit["no"], topic_no, topic_name))
-            if isinstance(generator, list):
-                unit_questions += generate_family_topic(unit["no"], topic_no, generator, pictures_dir, counters, record)
-            else:
-                unit_questions += generate_topic(unit["no"], topic_no, generator, pictures_dir, counters)
+            unit_questions += generate_family_topic(unit["no"], topic_no, families_of_topic, pictures_dir, counters, record)
         write_questions(os.path.join(bank_dir, f"unite{unit['no']}.xml"), unit_questions)
         everything += unit_questions
     # The mixed tests draw from the first 1000 entries of the all-questions file, so

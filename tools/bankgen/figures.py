@@ -1,6 +1,7 @@
-"""Geometry figures of the bank's picture questions: lines and angles, triangles,
-quadrilaterals and circles, drawn to scale from the same numbers the question
-uses, with labels in the stroke font. White background, dark lines, 600 x 400."""
+"""Figures of the bank's picture questions: lines and angles, triangles,
+quadrilaterals and circles, solids (cuboid, cube, cylinder) and bar charts, drawn
+from the same numbers the question uses, with labels in the stroke font. White
+background, dark lines, 600 x 400."""
 import math
 
 from png import Canvas
@@ -270,3 +271,83 @@ def circle(path, radius_label, diameter=False, chord_label=None):
         _label(c, radius_label, (o[0] + end[0]) / 2 + nx * 36, (o[1] + end[1]) / 2 + ny * 36)
     _label(c, "O", o[0] - 6, o[1] + 28)
     c.save(path)
+
+
+def _oblique(x, y, z, s, ox, oy):
+    """A point of a solid in cabinet projection: depth z drawn at 30° and half length."""
+    return ox + s * (x + 0.5 * z * math.cos(math.radians(30))), oy - s * (y + 0.5 * z * math.sin(math.radians(30)))
+
+
+def cuboid(path, a, b, c, labels=("a", "b", "c")):
+    """A box of width a, height b and depth c (abstract units) with its three edges
+    labelled: width along the bottom, height on the right, depth on the top right."""
+    depth = 0.5 * c * math.cos(math.radians(30))
+    rise = 0.5 * c * math.sin(math.radians(30))
+    s = min((W - 2 * MARGIN) / (a + depth), (H - 2 * MARGIN) / (b + rise))
+    ox = (W - s * (a + depth)) / 2
+    oy = (H + s * (b + rise)) / 2
+    p = {k: _oblique(*k, s, ox, oy) for k in [(x, y, z) for x in (0, a) for y in (0, b) for z in (0, c)]}
+    cv = Canvas(W, H)
+    visible = [((0, 0, 0), (a, 0, 0)), ((a, 0, 0), (a, b, 0)), ((a, b, 0), (0, b, 0)), ((0, b, 0), (0, 0, 0)),
+               ((0, b, 0), (0, b, c)), ((a, b, 0), (a, b, c)), ((a, 0, 0), (a, 0, c)), ((0, b, c), (a, b, c)),
+               ((a, b, c), (a, 0, c))]
+    hidden = [((0, 0, 0), (0, 0, c)), ((0, 0, c), (a, 0, c)), ((0, 0, c), (0, b, c))]
+    for u, w in visible:
+        cv.line(*p[u], *p[w], LINE)
+    for u, w in hidden:
+        cv.dashed(*p[u], *p[w])
+    bottom = ((p[(0, 0, 0)][0] + p[(a, 0, 0)][0]) / 2, p[(0, 0, 0)][1] + 30)
+    _label(cv, labels[0], *bottom)
+    if labels[1]:
+        _label(cv, labels[1], p[(a, 0, 0)][0] - 14 - text_width(labels[1], SCALE) / 2,
+               (p[(a, 0, 0)][1] + p[(a, b, 0)][1]) / 2)
+    if labels[2]:
+        _label(cv, labels[2], (p[(a, b, 0)][0] + p[(a, b, c)][0]) / 2 - 8 - text_width(labels[2], SCALE) / 2,
+               (p[(a, b, 0)][1] + p[(a, b, c)][1]) / 2 - 22)
+    cv.save(path)
+
+
+def cylinder(path, r_label, h_label):
+    """An upright cylinder with its radius on the top face and its height on the side."""
+    cv = Canvas(W, H)
+    cx, rx, ry = W / 2, 130, 38
+    top, bottom = 85, H - 70
+    pts = lambda cy, a0, a1: [(cx + rx * math.cos(math.radians(t)), cy + ry * math.sin(math.radians(t)))
+                              for t in range(a0, a1 + 1, 6)]
+    cv.polyline(pts(top, 0, 360), LINE)
+    cv.polyline(pts(bottom, 0, 180), LINE)
+    back = pts(bottom, 180, 360)
+    for (x0, y0), (x1, y1) in zip(back[::2], back[1::2]):
+        cv.line(x0, y0, x1, y1, 2.0, 90)
+    cv.line(cx - rx, top, cx - rx, bottom, LINE)
+    cv.line(cx + rx, top, cx + rx, bottom, LINE)
+    cv.dot(cx, top)
+    cv.line(cx, top, cx + rx, top, 2.6, 40)
+    _label(cv, r_label, cx + rx / 2, top + 22)
+    _label(cv, h_label, cx + rx + 20 + text_width(h_label, SCALE) / 2, (top + bottom) / 2)
+    cv.save(path)
+
+
+def bar_chart(path, names, values, step):
+    """Vertical bars named by capital letters, on a value axis ruled every `step`."""
+    cv = Canvas(W, H)
+    left, right, top, bottom = 95, W - 30, 30, H - 60
+    high = step * math.ceil(max(values) / step)
+    y = lambda v: bottom - (bottom - top) * v / high
+    tick = 0
+    while tick <= high:
+        cv.line(left, y(tick), right, y(tick), 1.2 if tick else 2.6, 190 if tick else 30)
+        _label(cv, num_label(tick), left - 16 - text_width(num_label(tick), SCALE * 0.85) / 2 + 0, y(tick))
+        tick += step
+    cv.line(left, top - 10, left, bottom, 2.6)
+    slot = (right - left) / len(values)
+    for i, (name, value) in enumerate(zip(names, values)):
+        x0, x1 = left + slot * (i + 0.22), left + slot * (i + 0.78)
+        cv.fill_rect(x0, y(value), x1, bottom, 150)
+        cv.polyline([(x0, bottom), (x0, y(value)), (x1, y(value)), (x1, bottom)], 2.2, 40)
+        _label(cv, name, (x0 + x1) / 2, bottom + 30)
+    cv.save(path)
+
+
+def num_label(v):
+    return str(int(v))

@@ -86,6 +86,14 @@ class Canvas:
                 d = math.hypot(x + 0.5 - cx, y + 0.5 - cy)
                 self._plot(x, y, radius + 0.5 - d, ink)
 
+    def fill_rect(self, x0, y0, x1, y1, ink=170):
+        """A solid axis-aligned rectangle (bars of a chart)."""
+        for y in range(max(0, int(round(min(y0, y1)))), min(self.height, int(round(max(y0, y1))))):
+            for x in range(max(0, int(round(min(x0, x1)))), min(self.width, int(round(max(x0, x1))))):
+                i = y * self.width + x
+                if ink < self.pixels[i]:
+                    self.pixels[i] = ink
+
     def save(self, path):
         raw = bytearray()
         for y in range(self.height):

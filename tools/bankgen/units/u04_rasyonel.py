@@ -1,5 +1,6 @@
 """Unit 4: Rasyonel ve Ondalık Sayılar."""
 import itertools
+from math import gcd
 from fractions import Fraction as F
 
 from families import family
@@ -458,7 +459,7 @@ def reading_race(rng, v):
                      params={"vals": vals, "names": [p[0] for p in people]})
     total = 1
     for x in vals:
-        total = total * x.denominator // __import__("math").gcd(total, x.denominator)
+        total = total * x.denominator // gcd(total, x.denominator)
     pages = total * rng.randint(1, 3)
     if pages < 60:
         pages *= -(-60 // pages)
@@ -493,7 +494,7 @@ def survey_fractions(rng, v):
                      params={"shares": shares, "sports": sports})
     size = 1
     for x in shares:
-        size = size * x.denominator // __import__("math").gcd(size, x.denominator)
+        size = size * x.denominator // gcd(size, x.denominator)
     if size > 60:
         return survey_fractions(rng, v)
     size *= max(1, 30 // size)

@@ -276,3 +276,44 @@ CHECKS = {
     "dice": _dice, "bag_of_balls": _bag, "two_draws": _draws, "coins": _coins, "class_lottery": _lottery,
     "number_cards": _cards, "weather_games": _shots,
 }
+
+
+# Veri ve Grafik: the values are read off the chart's data; statistics recomputed.
+
+def _chart(p, v, q):
+    vals = p["values"]
+    ask = p["ask"]
+    if ask == "range":
+        return max(vals) - min(vals)
+    if ask == "sum":
+        return sum(vals)
+    if ask == "mean":
+        return F(sum(vals), len(vals))
+    if ask == "median":
+        return sorted(vals)[len(vals) // 2]
+    if ask in ("share", "rent_share"):
+        i = 2 if ask == "share" else 0
+        return F(vals[i] * 100, sum(vals))
+    if ask == "above":
+        return sum(1 for x in vals if x * len(vals) > sum(vals))
+    if ask == "pair_sum":
+        a, b = p["pick"]
+        return vals[a] + vals[b]
+    if ask == "difference":
+        a, b = p["pick"]
+        return vals[a] - vals[b]
+    if ask == "angle":
+        return F(vals[1] * 360, sum(vals))
+    if ask == "buses":
+        return next(k for k in range(1, 100) if k * p["seats"] >= sum(vals))
+    if ask == "top_two":
+        return sum(sorted(vals, reverse=True)[:2]) * p["price"]
+    if ask == "next_month":
+        return sum(x + F(x * p["p"], 100) for x in vals)
+    if ask == "new_score":
+        return solve(lambda s: F(sum(vals) - vals[1] + s, 5) == F(sum(vals), 5) + p["rise"], 0, 1000)
+
+
+for _name in ("chart_reading", "chart_average", "chart_share", "chart_compare", "chart_budget", "chart_trip",
+              "chart_growth"):
+    CHECKS[_name] = _chart
