@@ -118,7 +118,7 @@ def calendar_clock(rng, v):
                      f"hangi gün çıkar?", DAYS[(start + n) % 7],
                      {"day_counted_twice": DAYS[(start + n - 1) % 7], "one_day_late": DAYS[(start + n + 1) % 7],
                       "remainder_from_monday": DAYS[n % 7], "weeks_as_days": DAYS[(start + n // 7) % 7],
-                      "backwards": DAYS[(start - n) % 7]}, fmt=str, params={"start": start, "n": n})
+                      "backwards": DAYS[(start - n) % 7]}, fmt=str.capitalize, params={"start": start, "n": n})
     hour, n = rng.randint(1, 12), rng.randint(30, 200)
     end = (hour + n - 1) % 12 + 1
     return Draft(f"Duvardaki saat şu anda tam {ek(hour, 'i')} gösteriyor.[br]{n} saat sonra saatin akrebi hangi sayıyı gösterir?", end,
@@ -150,7 +150,7 @@ def repeating_pattern(rng, v):
         return Draft(f"Bir süs lambası dizisinde ampuller {listed} renkleri bu sırayla tekrar edecek biçimde "
                      f"dizilmiştir.[br]Baştan {n}. ampul hangi renktir?", colours[(n - 1) % k],
                      {f"remainder_as_index_{i}": c for i, c in enumerate(colours[n % k:] + colours[:n % k])
-                      if c != colours[(n - 1) % k]}, fmt=str, params={"colours": colours, "n": n})
+                      if c != colours[(n - 1) % k]}, fmt=str.capitalize, params={"colours": colours, "n": n})
     white, black = rng.randint(2, 4), rng.randint(1, 3)
     period = white + black
     count = (n // period) * black + max(0, n % period - white)

@@ -451,7 +451,7 @@ def share_in_ratio(rng, v):
     a, b = rng.choice([(2, 3), (3, 4), (3, 5), (2, 5), (4, 5), (5, 7)])
     k = rng.randint(3, 20)
     if v == 0:
-        return Draft(f"{a * k + b * k} TL, iki kardeş arasında {a} ile {ek(b, 'in')} oranında paylaştırılıyor.[br]Büyük pay "
+        return Draft(f"{a * k + b * k} TL, iki kardeş arasında {ek(a, 'e')} {b} oranında paylaştırılıyor.[br]Büyük pay "
                      f"kaç TL'dir?", b * k, {"small_share": a * k, "half": F((a + b) * k, 2), "one_part": k,
                                              "difference": (b - a) * k}, positive=True,
                      params={"total": (a + b) * k, "ratio": (a, b), "ask": "big"})

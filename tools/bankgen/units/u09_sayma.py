@@ -205,11 +205,11 @@ def week_days(rng, v):
     if v == 0:
         return Draft(f"Bugün günlerden {DAYS[start]}. Bugünden {n} gün sonra günlerden ne olur?", DAYS[(start + n) % 7],
                      {"one_day_off": DAYS[(start + n - 1) % 7], "one_day_late": DAYS[(start + n + 1) % 7],
-                      "backwards": DAYS[(start - n) % 7], "from_monday": DAYS[n % 7]}, fmt=str,
+                      "backwards": DAYS[(start - n) % 7], "from_monday": DAYS[n % 7]}, fmt=str.capitalize,
                      params={"start": start, "n": n, "dir": 1})
     return Draft(f"Bugün günlerden {DAYS[start]}. Bugünden {n} gün önce günlerden neydi?", DAYS[(start - n) % 7],
                  {"forwards": DAYS[(start + n) % 7], "one_day_off": DAYS[(start - n + 1) % 7],
-                  "one_day_early": DAYS[(start - n - 1) % 7], "from_monday": DAYS[(-n) % 7]}, fmt=str,
+                  "one_day_early": DAYS[(start - n - 1) % 7], "from_monday": DAYS[(-n) % 7]}, fmt=str.capitalize,
                  params={"start": start, "n": n, "dir": -1})
 
 
@@ -231,7 +231,7 @@ def clock_mod(rng, v):
     return Draft(f"Bir dergi {months[start]} ayında yayın hayatına başlıyor ve her ay bir sayı çıkarıyor.[br]{add_m + 1}. "
                  f"sayısı hangi ayda çıkar?", months[(start + add_m) % 12],
                  {"one_month_late": months[(start + add_m + 1) % 12], "one_month_early": months[(start + add_m - 1) % 12],
-                  "from_january": months[add_m % 12], "backwards": months[(start - add_m) % 12]}, fmt=str,
+                  "from_january": months[add_m % 12], "backwards": months[(start - add_m) % 12]}, fmt=str.capitalize,
                  params={"start": start, "add": add_m, "months": months})
 
 

@@ -59,7 +59,7 @@ def _calendar(p, v, q):
         day = p["start"]
         for _ in range(p["n"]):
             day = (day + 1) % 7
-        return DAYS[day]
+        return DAYS[day].capitalize()
     hour = p["hour"]
     for _ in range(p["n"]):
         hour = 1 if hour == 12 else hour + 1
@@ -74,7 +74,7 @@ def _packing(p, v, q):
 
 def _pattern(p, v, q):
     if v == 0:
-        return (p["colours"] * p["n"])[p["n"] - 1]
+        return (p["colours"] * p["n"])[p["n"] - 1].capitalize()
     beads = (["w"] * p["white"] + ["b"] * p["black"]) * p["n"]
     return beads[:p["n"]].count("b")
 

@@ -92,7 +92,7 @@ def _days(p, v, q):
     day = p["start"]
     for _ in range(p["n"]):
         day = (day + p["dir"]) % 7
-    return DAYS[day]
+    return DAYS[day].capitalize()
 
 
 def _clock(p, v, q):
@@ -104,7 +104,7 @@ def _clock(p, v, q):
     month = p["start"]
     for _ in range(p["add"]):
         month = (month + 1) % 12
-    return p["months"][month]
+    return p["months"][month].capitalize()
 
 
 def _mod_eq(p, v, q):
