@@ -323,7 +323,7 @@ def cylinder(path, r_label, h_label):
     cv.line(cx + rx, top, cx + rx, bottom, LINE)
     cv.dot(cx, top)
     cv.line(cx, top, cx + rx, top, 2.6, 40)
-    _label(cv, r_label, cx + rx / 2, top + 22)
+    _label(cv, r_label, cx + rx + 24 + text_width(r_label, SCALE) / 2, top - 26)
     _label(cv, h_label, cx + rx + 20 + text_width(h_label, SCALE) / 2, (top + bottom) / 2)
     cv.save(path)
 
