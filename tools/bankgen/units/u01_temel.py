@@ -133,7 +133,7 @@ def account_balance(rng, v):
     goal = rng.randint(1, 6) * 100
     need = goal - end
     return Draft(f"{name[1]} hesabında {debt} TL borç vardır. Hesaba {pay} TL yatırıp her biri {spend} TL olan {times} "
-                 f"ödeme yapıyor.[br]Bakiyenin {goal} TL olması için hesaba en az kaç TL daha yatırması gerekir?", need,
+                 f"ödeme yapıyor.[br]Bakiyenin {goal} TL olması için hesaba [b]en az[/b] kaç TL daha yatırması gerekir?", need,
                  {"debt_forgotten": goal - (pay - spend * times), "one_payment": goal - (-debt + pay - spend),
                   "sign_slip": goal + end, "goal_only": goal}, positive=True,
                  params={"steps": [-debt, pay] + [-spend] * times, "goal": goal})

@@ -131,7 +131,7 @@ def packing(rng, v):
     box = rng.choice([6, 8, 12, 15, 24])
     n = rng.randint(5, 30) * box + rng.randint(1, box - 1)
     if v == 0:
-        return Draft(f"Bir kırtasiyeci {n} kalemi {ek(box, 'li')} kutulara yerleştiriyor.[br]Son kutunun da tam dolması için en az kaç kalem daha alması gerekir?",
+        return Draft(f"Bir kırtasiyeci {n} kalemi {ek(box, 'li')} kutulara yerleştiriyor.[br]Son kutunun da tam dolması için [b]en az[/b] kaç kalem daha alması gerekir?",
                      box - n % box, {"left_over": n % box, "full_boxes": n // box, "one_box": box,
                                      "boxes_needed": n // box + 1}, positive=True, params={"n": n, "box": box})
     return Draft(f"Bir okul gezisine {n} öğrenci katılacaktır. Her otobüste {box} yolcu koltuğu vardır.[br]Bütün "
@@ -425,7 +425,7 @@ def prime_rows(rng, v):
     if not emirp:
         return prime_rows(rng, v)
     return Draft(f"Bir kasanın şifresi iki basamaklı bir asal sayıdır. Rakamlarının yeri değiştirilince de asal sayı "
-                 f"elde ediliyor ve rakamları toplamı {ek(s, 'dir')}.[br]Şifre en çok kaç olabilir?", max(emirp),
+                 f"elde ediliyor ve rakamları toplamı {ek(s, 'dir')}.[br]Şifre [b]en çok[/b] kaç olabilir?", max(emirp),
                  {"smallest": min(emirp), "reverse_ignored": max(n for n in range(10, 100) if is_prime(n)
                                                                  and sum(map(int, str(n))) == s) if any(is_prime(n) and sum(map(int, str(n))) == s for n in range(10, 100)) else 97,
                   "largest_digit_sum": max(n for n in range(10, 100) if sum(map(int, str(n))) == s),
@@ -566,7 +566,7 @@ def garden_fence(rng, v):
     if v == 0:
         best = min(2 * (a + b) for a, b in sides)
         return Draft(f"Kenar uzunlukları metre cinsinden tam sayı olan dikdörtgen biçiminde bir bahçenin alanı {n} m²'dir."
-                     f"[br]Bahçenin çevresine tel çekmek için en az kaç metre tel gerekir?", best,
+                     f"[br]Bahçenin çevresine tel çekmek için [b]en az[/b] kaç metre tel gerekir?", best,
                      {"half_perimeter": best // 2, "longest": 2 * (1 + n), "area_as_perimeter": n,
                       "square_root_times_four": 4 * int(n ** 0.5)}, positive=True, params={"n": n, "ask": "min"})
     low, high = rng.randint(2, 4), rng.randint(15, 30)

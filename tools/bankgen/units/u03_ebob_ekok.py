@@ -163,7 +163,7 @@ def oil_bottles(rng, v):
                      {"bottle_size": g, "product_of_counts": ks[0] * ks[1], "total_litres": sum(vals),
                       "one_bottle_type": max(ks)}, positive=True, params={"values": vals, "ask": "bottles"})
     return Draft(f"{vals[0]}, {vals[1]} ve {vals[2]} litrelik üç bidondaki su, karıştırılmadan ve hiç artmadan eş "
-                 f"şişelere doldurulacaktır.[br]Bir şişe en çok kaç litre olabilir?", g,
+                 f"şişelere doldurulacaktır.[br]Bir şişe [b]en çok[/b] kaç litre olabilir?", g,
                  {"smallest_barrel": min(vals), "bottle_count": sum(ks), "lcm_used": lcm(*vals),
                   "first_two_only": gcd(vals[0], vals[1])}, positive=True, params={"values": vals, "ask": "size"})
 
@@ -310,7 +310,7 @@ def class_size(rng, v):
                       "product_plus_one": vals[0] * vals[1] * vals[2] + 1, "next_multiple": cands[0] + l},
                      positive=True, params={"values": vals, "lo": lo, "hi": hi, "ask": "count"})
     return Draft(f"Bir öğretmen kalemleri {words[0]}, {words[1]} ve {words[2]} öğrenciye eşit paylaştırmak istediğinde her "
-                 f"seferinde 1 kalem artıyor.[br]Kalem sayısı 1'den büyük olduğuna göre en az kaç kalem vardır?", l + 1,
+                 f"seferinde 1 kalem artıyor.[br]Kalem sayısı 1'den büyük olduğuna göre [b]en az[/b] kaç kalem vardır?", l + 1,
                  {"remainder_forgotten": l, "remainder_subtracted": l - 1, "product_plus_one": vals[0] * vals[1] * vals[2] + 1,
                   "sum_plus_one": sum(vals) + 1}, positive=True, params={"values": vals, "ask": "least"})
 

@@ -302,7 +302,7 @@ def budget_limit(rng, v):
     if v == 0:
         most = (money - fixed) // per
         return Draft(f"Ayşe'nin {money} TL'si vardır. {fixed} TL'lik bir çanta aldıktan sonra tanesi {per} TL olan "
-                     f"defterlerden alacaktır.[br]Ayşe en çok kaç defter alabilir?", most,
+                     f"defterlerden alacaktır.[br]Ayşe [b]en çok[/b] kaç defter alabilir?", most,
                      {"bag_forgotten": money // per, "rounded_up": most + 1, "bag_added": (money + fixed) // per,
                       "one_less": most - 1}, positive=True, params={"money": money, "fixed": fixed, "per": per})
     cap, w = rng.randint(8, 20) * 100, rng.choice([60, 70, 75, 80, 85])

@@ -138,7 +138,7 @@ def bulk_price(rng, v):
                       "pack_price_per_bottle": need * pack // size, "extra_ignored": (need // size) * pack}, positive=True,
                      params={"unit": unit, "pack": pack, "size": size, "need": need})
     money = rng.randint(3, 10) * pack
-    return Draft(f"Bir markette bir şişe su {unit} TL, {size} şişelik paket ise {pack} TL'dir.[br]{money} TL ile en çok kaç "
+    return Draft(f"Bir markette bir şişe su {unit} TL, {size} şişelik paket ise {pack} TL'dir.[br]{money} TL ile [b]en çok[/b] kaç "
                  f"şişe su alınabilir?", (money // pack) * size + (money % pack) // unit,
                  {"single_only": money // unit, "packs_only": money // pack, "bottles_per_pack_ignored": money // pack * size // 2 or 1,
                   "rest_ignored": (money // pack) * size}, positive=True,

@@ -619,7 +619,7 @@ def weather_games(rng, v):
 
 # 9.6 Veri ve Grafik --------------------------------------------------------------
 
-CHART = "Aşağıdaki sütun grafiğinde"
+CHART = "Grafikte"
 
 
 def _chart(rng, count=5, lo=1, hi=8):
@@ -644,14 +644,13 @@ def chart_reading(rng, v):
     if len(set(values)) < 4:
         return chart_reading(rng, v)
     if v == 0:
-        return Draft(f"{CHART} A, B, C, D ve E mağazalarının bir günde sattığı ekmek sayıları verilmiştir.[br]En çok satış "
-                     f"yapan mağaza ile en az satış yapan mağazanın satışları farkı kaçtır?", max(values) - min(values),
+        return Draft(f"{CHART} beş fırının bir günde sattığı ekmek sayıları var.[br]En çok ve en az satan fırınların "
+                     f"satışları farkı kaçtır?", max(values) - min(values),
                      {"largest_only": max(values), "first_minus_last": abs(values[0] - values[-1]),
                       "sum_instead": max(values) + min(values), "gap_in_steps": (max(values) - min(values)) // step},
                      positive=True, image=_picture(values, step), image_kind="grafik",
                      params={"values": values, "ask": "range"}, extra={"key": tuple(values)})
-    return Draft(f"{CHART} beş sınıfın kütüphaneden aldığı kitap sayıları verilmiştir.[br]Beş sınıfın aldığı toplam kitap "
-                 f"sayısı kaçtır?", sum(values),
+    return Draft(f"{CHART} beş sınıfın kütüphaneden aldığı kitap sayıları var.[br]Toplam kaç kitap alınmıştır?", sum(values),
                  {"one_class_missed": sum(values) - values[-1], "bars_counted": sum(values) // step,
                   "largest_times_five": 5 * max(values), "mean_instead": F(sum(values), 5)}, positive=True,
                  image=_picture(values, step), image_kind="grafik", params={"values": values, "ask": "sum"},
@@ -664,15 +663,14 @@ def chart_average(rng, v):
     if v == 0:
         if sum(values) % 5:
             return chart_average(rng, v)
-        return Draft(f"{CHART} bir öğrencinin beş gün boyunca kitap okumaya ayırdığı dakikalar verilmiştir (A pazartesi, "
-                     f"E cuma).[br]Günlük ortalama okuma süresi kaç dakikadır?", sum(values) // 5,
+        return Draft(f"{CHART} bir öğrencinin beş gün kitap okuduğu dakikalar var.[br]Günlük ortalama okuma süresi "
+                     f"kaç dakikadır?", sum(values) // 5,
                      {"median_instead": _median(values), "total_instead": sum(values), "middle_bar": values[2],
                       "extremes_mean": F(max(values) + min(values), 2)}, positive=True, image=_picture(values, step),
                      image_kind="grafik", params={"values": values, "ask": "mean"}, extra={"key": tuple(values)})
     if len(set(values)) < 5:
         return chart_average(rng, v)
-    return Draft(f"{CHART} beş fidanın santimetre cinsinden boyları verilmiştir.[br]Boyların ortancası (medyanı) kaç "
-                 f"cm'dir?", _median(values),
+    return Draft(f"{CHART} beş fidanın boyları (cm) var.[br]Boyların ortancası (medyanı) kaç cm'dir?", _median(values),
                  {"middle_bar_unsorted": values[2] if values[2] != _median(values) else max(values),
                   "mean_instead": F(sum(values), 5), "range_instead": max(values) - min(values),
                   "largest": max(values)}, positive=True, image=_picture(values, step), image_kind="grafik",
@@ -686,8 +684,8 @@ def chart_share(rng, v):
     if v == 0:
         if (F(values[2] * 100, total) * 10).denominator != 1:
             return chart_share(rng, v)
-        return Draft(f"{CHART} bir okulda dört kulübe (A, B, C, D) üye olan öğrenci sayıları verilmiştir. Her öğrenci yalnız "
-                     f"bir kulübe üyedir.[br]C kulübünün üyeleri, kulüplere üye öğrencilerin yüzde kaçıdır?",
+        return Draft(f"{CHART} dört kulübün üye sayıları var; her öğrenci tek kulübe üyedir.[br]C kulübünün üyeleri, "
+                     f"bütün üyelerin yüzde kaçıdır?",
                      F(values[2] * 100, total),
                      {"count_as_percent": values[2], "other_base": F(values[2] * 100, total - values[2]),
                       "quarter_assumed": 25, "bar_steps": values[2] // step},
@@ -696,8 +694,8 @@ def chart_share(rng, v):
                      extra={"key": tuple(values)})
     mean = F(total, 4)
     above = sum(1 for x in values if x > mean)
-    return Draft(f"{CHART} dört kafenin bir günde sattığı çay sayıları verilmiştir.[br]Kaç kafenin satışı, dört kafenin "
-                 f"ortalama satışından fazladır?", above,
+    return Draft(f"{CHART} dört kafenin bir günde sattığı çay sayıları var.[br]Kaç kafenin satışı ortalamanın "
+                 f"üstündedir?", above,
                  {"at_or_above": sum(1 for x in values if x >= mean), "below": 4 - above, "half_assumed": 2 if above != 2 else 3,
                   "all": 4}, image=_picture(values, step), image_kind="grafik", params={"values": values, "ask": "above"},
                  extra={"key": tuple(values)})
@@ -711,14 +709,14 @@ def chart_compare(rng, v):
         return chart_compare(rng, v)
     names = "ABCDE"
     if v == 0:
-        return Draft(f"{CHART} beş çiftliğin bir haftada topladığı yumurta kolisi sayıları verilmiştir.[br]{names[a]} ve "
-                     f"{names[b]} çiftliklerinin topladığı kolilerin toplamı kaçtır?", values[a] + values[b],
+        return Draft(f"{CHART} beş çiftliğin bir haftalık yumurta kolisi sayıları var.[br]{names[a]} ve {names[b]} "
+                     f"çiftliklerinin kolileri toplamı kaçtır?", values[a] + values[b],
                      {"difference": abs(values[a] - values[b]), "steps_added": (values[a] + values[b]) // step,
                       "one_farm": values[a], "all_farms": sum(values)}, positive=True, image=_picture(values, step),
                      image_kind="grafik", params={"values": values, "pick": (a, b), "ask": "pair_sum"},
                      extra={"key": (tuple(values), a, b)})
-    return Draft(f"{CHART} beş otoparktaki araç sayıları verilmiştir.[br]{names[a]} otoparkındaki araç sayısı, "
-                 f"{names[b]} otoparkındakinden kaç fazla ya da eksiktir? (Eksikse eksi yazılmıştır.)", values[a] - values[b],
+    return Draft(f"{CHART} beş otoparktaki araç sayıları var.[br]{names[a]} otoparkında {names[b]} otoparkından kaç "
+                 f"araç fazla var? (Eksikse eksi yazılmıştır.)", values[a] - values[b],
                  {"sign_slip": values[b] - values[a], "added": values[a] + values[b], "steps_only": (values[a] - values[b]) // step,
                   "first_only": values[a]}, image=_picture(values, step), image_kind="grafik",
                  params={"values": values, "pick": (a, b), "ask": "difference"}, extra={"key": (tuple(values), a, b)})
@@ -731,8 +729,8 @@ def chart_budget(rng, v):
     if v == 0:
         if (F(values[0] * 100, total) * 10).denominator != 1:
             return chart_budget(rng, v)
-        return Draft(f"{CHART} bir ailenin aylık giderleri yüz TL cinsinden verilmiştir: A kira, B mutfak, C fatura, D ulaşım, "
-                     f"E diğer giderler.[br]Kira, toplam giderin yüzde kaçıdır?", F(values[0] * 100, total),
+        return Draft(f"{CHART} bir ailenin aylık giderleri (yüz TL) var: A kira, B mutfak, C fatura, D ulaşım, E diğer."
+                     f"[br]Kira, toplam giderin yüzde kaçıdır?", F(values[0] * 100, total),
                      {"value_as_percent": values[0], "without_rent_base": F(values[0] * 100, total - values[0]),
                       "fifth_assumed": 20, "largest_share": F(max(values) * 100, total)},
                      fmt=lambda x: "%" + (num(x) if F(x).denominator == 1 else dec(x)), positive=True,
@@ -741,9 +739,8 @@ def chart_budget(rng, v):
     angle = F(values[1] * 360, total)
     if angle.denominator != 1:
         return chart_budget(rng, v)
-    return Draft(f"{CHART} bir ailenin aylık giderleri yüz TL cinsinden verilmiştir: A kira, B mutfak, C fatura, D ulaşım, "
-                 f"E diğer giderler.[br]Bu veriler daire grafiğiyle gösterilirse mutfak giderinin dilimi kaç derecelik merkez "
-                 f"açıyla gösterilir?", angle,
+    return Draft(f"{CHART} bir ailenin aylık giderleri (yüz TL) var: A kira, B mutfak, C fatura, D ulaşım, E diğer."
+                 f"[br]Daire grafiğinde mutfak diliminin merkez açısı kaç derece olur?", angle,
                  {"percent_instead": F(values[1] * 100, total), "half_turn_base": F(values[1] * 180, total),
                   "value_itself": values[1], "equal_slices": 72}, fmt=lambda x: f"{num(x)}°" if F(x).denominator == 1 else f"{dec(x)}°",
                  positive=True, image=_picture(values, step), image_kind="grafik",
@@ -756,14 +753,14 @@ def chart_trip(rng, v):
     seats = rng.choice([30, 40, 45, 50])
     if v == 0:
         total = sum(values)
-        return Draft(f"{CHART} bir okulun beş şubesinden geziye katılacak öğrenci sayıları verilmiştir. Her otobüste {seats} "
-                     f"koltuk vardır.[br]Bütün öğrencilerin oturarak gitmesi için en az kaç otobüs gerekir?", -(-total // seats),
+        return Draft(f"{CHART} beş şubeden geziye katılacak öğrenci sayıları var. Her otobüs {seats} kişiliktir.[br]"
+                     f"En az kaç otobüs gerekir?", -(-total // seats),
                      {"rounded_down": total // seats, "one_per_class": 5, "largest_class": -(-max(values) // seats) * 5,
                       "one_extra": -(-total // seats) + 1}, positive=True, image=_picture(values, step), image_kind="grafik",
                      params={"values": values, "seats": seats, "ask": "buses"}, extra={"key": (tuple(values), seats)})
     price = rng.choice([15, 20, 25, 40])
-    return Draft(f"{CHART} bir tiyatronun beş gösterisinde satılan bilet sayıları verilmiştir. Biletin tanesi {price} TL'dir."
-                 f"[br]En çok bilet satılan iki gösterinin geliri toplam kaç TL'dir?",
+    return Draft(f"{CHART} beş gösteride satılan bilet sayıları var. Bilet {price} TL'dir.[br]En çok bilet satılan "
+                 f"iki gösterinin toplam geliri kaç TL'dir?",
                  (sorted(values)[-1] + sorted(values)[-2]) * price,
                  {"largest_only": max(values) * price, "first_two_bars": (values[0] + values[1]) * price,
                   "all_shows": sum(values) * price, "tickets_only": sorted(values)[-1] + sorted(values)[-2]},
@@ -779,16 +776,16 @@ def chart_growth(rng, v):
         total = sum(values)
         if (total * p) % 100:
             return chart_growth(rng, v)
-        return Draft(f"{CHART} beş mağazanın bu ayki satış adetleri verilmiştir. Gelecek ay her mağazanın satışının "
-                     f"{percent(p)} artacağı tahmin ediliyor.[br]Gelecek ay beş mağazanın toplam satışı kaç adet olur?",
+        return Draft(f"{CHART} beş mağazanın bu ayki satışları var. Gelecek ay her birinin satışı {percent(p)} artarsa"
+                     f"[br]toplam satış kaç adet olur?",
                      total + total * p // 100,
                      {"increase_only": total * p // 100, "percent_as_number": total + 5 * p, "this_month": total,
                       "one_store": values[0] + values[0] * p // 100}, positive=True, image=_picture(values, step),
                      image_kind="grafik", params={"values": values, "p": p, "ask": "next_month"},
                      extra={"key": (tuple(values), p)})
     rise = rng.randint(1, 4) * 5
-    return Draft(f"{CHART} beş öğrencinin bir sınavdan aldığı puanlar verilmiştir. B öğrencisi tekrar sınavında puanını "
-                 f"artırınca beş öğrencinin puan ortalaması {rise} artıyor.[br]B öğrencisinin yeni puanı kaçtır?",
+    return Draft(f"{CHART} beş öğrencinin puanları var. B puanını yükseltince beşinin ortalaması {rise} artıyor."
+                 f"[br]B'nin yeni puanı kaçtır?",
                  values[1] + 5 * rise,
                  {"rise_once": values[1] + rise, "rise_as_score": 5 * rise, "mean_plus_rise": F(sum(values), 5) + rise,
                   "four_others": values[1] + 4 * rise}, positive=True, image=_picture(values, step), image_kind="grafik",

@@ -479,7 +479,7 @@ def garden_triangle(rng, v):
                      params={"base": base, "h": h, "price": price, "ask": "cost"})
     bags = rng.choice([4, 5, 6, 10])
     return Draft(f"Üçgen biçimindeki bir arsanın bir kenarı {base} m, bu kenara ait yüksekliği {h} m'dir. Bir torba gübre "
-                 f"{bags} m² alana yetiyor.[br]Arsanın tamamı için en az kaç torba gübre gerekir?", -(-area // bags),
+                 f"{bags} m² alana yetiyor.[br]Arsanın tamamı için [b]en az[/b] kaç torba gübre gerekir?", -(-area // bags),
                  {"rounded_down": area // bags, "not_halved": -(-(base * h) // bags), "area_only": area,
                   "one_extra": -(-area // bags) + 1}, positive=True, params={"base": base, "h": h, "bags": bags, "ask": "bags"})
 
