@@ -563,6 +563,130 @@ def currency(rng, v):
                  positive=True, params={"speed": speed, "hours": hours, "new": new_speed})
 
 
+# 6.6 Çarpanlara Ayırma -----------------------------------------------------------
+
+def _lin(c, var="x"):
+    """x + c written: "x + 3", "x − 2"."""
+    return f"{var}{signed(c)}"
+
+
+def _quad(b, c, var="x"):
+    """x² + bx + c written with signs."""
+    middle = "" if b == 0 else (f" + {var}" if b == 1 else f" {M} {var}" if b == -1 else
+                                f" + {b}{var}" if b > 0 else f" {M} {-b}{var}")
+    return f"{var}²{middle}{signed(c) if c else ''}"
+
+
+@family(1, 2)
+def identity_value(rng, v):
+    a, b = rng.randint(1, 12), rng.randint(1, 12)
+    if v == 0:
+        s, p = a + b, a * b
+        return Draft(f"a + b = {s} ve a · b = {p} olduğuna göre, a² + b² toplamı kaçtır?", s * s - 2 * p,
+                     {"product_not_doubled": s * s - p, "sign_slip": s * s + 2 * p, "square_only": s * s,
+                      "sum_times_product": s * p}, positive=True, params={"s": s, "p": p, "form": "sum"})
+    if a == b:
+        a += 1
+    d, p = abs(a - b), a * b
+    return Draft(f"a {M} b = {d} ve a · b = {p} olduğuna göre, a² + b² toplamı kaçtır?", d * d + 2 * p,
+                 {"sign_slip": d * d - 2 * p, "product_not_doubled": d * d + p, "square_only": d * d,
+                  "difference_times_product": d * p}, params={"d": d, "p": p, "form": "difference"})
+
+
+@family(1, 2)
+def squares_difference(rng, v):
+    if v == 0:
+        n, k = rng.randint(20, 99), rng.randint(1, 5)
+        return Draft(f"{n + k}² {M} {n - k}² işleminin sonucu kaçtır?", 4 * n * k,
+                     {"bases_subtracted_squared": (2 * k) ** 2, "sum_only": 2 * n, "half": 2 * n * k,
+                      "difference_times_two": 4 * k}, positive=True, params={"a": n + k, "b": n - k})
+    x, y = rng.randint(5, 30), rng.randint(1, 20)
+    if x <= y:
+        x, y = y + 2, x
+    return Draft(f"x² {M} y² = {x * x - y * y} ve x + y = {x + y} olduğuna göre, x {M} y farkı kaçtır?", x - y,
+                 {"divided_wrong_way": F(x + y, x - y) if x != y else 1, "sum_given": x + y, "root_of_value":
+                  int((x * x - y * y) ** 0.5), "half": F(x - y, 2)}, positive=True,
+                 params={"value": x * x - y * y, "s": x + y})
+
+
+@family(2, 2)
+def factor_of(rng, v):
+    a, b = rng.sample([k for k in range(-9, 10) if k], 2)
+    if v == 0:
+        text = _quad(a + b, a * b)
+        right = _lin(a)
+        wrong = {"sign_slip": _lin(-a), "other_sign_slip": _lin(-b), "sum_as_root": _lin(a + b),
+                 "product_as_root": _lin(a * b)}
+        return Draft(f"{text} ifadesinin çarpanlarından biri aşağıdakilerden hangisidir?", right, wrong, fmt=str,
+                     four=False, params={"b": a + b, "c": a * b})
+    k = rng.randint(2, 12)
+    return Draft(f"x² {M} {k * k} ifadesinin çarpanlarından biri aşağıdakilerden hangisidir?", _lin(k),
+                 {"square_kept": _lin(k * k), "halved": _lin(F(k * k, 2)) if (k * k) % 2 == 0 else _lin(k + 1),
+                  "double": _lin(2 * k), "minus_square": _lin(-k * k)}, fmt=str, four=False,
+                 params={"b": 0, "c": -k * k})
+
+
+@family(2, 2)
+def simplify_ratio(rng, v):
+    a, b = rng.sample([k for k in range(-9, 10) if k], 2)
+    if v == 0:
+        k = abs(a)
+        return Draft(f"x ≠ {k} olmak üzere, (x² {M} {k * k}) / (x {M} {k}) ifadesinin sadeleşmiş hâli aşağıdakilerden "
+                     f"hangisidir?", _lin(k), {"sign_slip": _lin(-k), "square_kept": _lin(k * k), "no_constant": "x",
+                                                "doubled": _lin(2 * k)}, fmt=str, four=False,
+                     params={"num": (0, -k * k), "den": -k})
+    return Draft(f"({_quad(a + b, a * b)}) / ({_lin(a)}) ifadesinin sadeleşmiş hâli aşağıdakilerden hangisidir? "
+                 f"(Payda sıfırdan farklıdır.)", _lin(b),
+                 {"first_factor": _lin(a), "sign_slip": _lin(-b), "sum_used": _lin(a + b), "product_used": _lin(a * b)},
+                 fmt=str, four=False, params={"num": (a + b, a * b), "den": a})
+
+
+@family(2, 2)
+def complete_square(rng, v):
+    a = rng.choice([k for k in range(-8, 9) if k])
+    if v == 0:
+        k = rng.randint(-10, 30)
+        return Draft(f"x bir gerçel sayı olmak üzere, {_quad(-2 * a, k)} ifadesinin alabileceği en küçük değer kaçtır?",
+                     k - a * a, {"constant_only": k, "square_added": k + a * a, "half_coefficient": k - a,
+                                 "sign_slip": a * a - k}, params={"b": -2 * a, "c": k})
+    return Draft(f"x² {'+' if a > 0 else M} {2 * abs(a)}x + m ifadesi bir tam kare olduğuna göre, m kaçtır?", a * a,
+                 {"coefficient_halved": abs(a), "coefficient_squared": 4 * a * a, "coefficient_itself": 2 * abs(a),
+                  "negative": -a * a}, params={"b": 2 * a})
+
+
+@family(3, 2)
+def square_garden_growth(rng, v):
+    s, a = rng.randint(4, 30), rng.randint(1, 6)
+    if v == 0:
+        grow = 2 * a * s + a * a
+        return Draft(f"Kare biçimindeki bir bahçenin her kenarı {a} m uzatılınca alanı {grow} m² artıyor.[br]Bahçenin ilk "
+                     f"kenar uzunluğu kaç metredir?", s,
+                     {"square_term_forgotten": F(grow, 2 * a), "not_halved": F(grow - a * a, a), "new_side": s + a,
+                      "area_growth_root": int(grow ** 0.5)}, positive=True, params={"a": a, "grow": grow})
+    b = rng.randint(1, 8)
+    c = b + rng.randint(1, 6)
+    return Draft(f"Dikdörtgen biçimindeki bir tarlanın alanı ({_quad(b + c, b * c)}) m², kısa kenarı ({_lin(b)}) m'dir."
+                 f"[br]Tarlanın çevresi kaç metredir?", f"4x + {2 * (b + c)}",
+                 {"half_perimeter": f"2x + {b + c}", "long_side_only": _lin(c), "area_as_perimeter": f"2x + {2 * b * c}",
+                  "sides_not_doubled": f"4x + {b + c}"}, fmt=str, four=False, params={"b": b, "c": c})
+
+
+@family(3, 2)
+def consecutive_squares(rng, v):
+    n = 2 * rng.randint(3, 40) + 1
+    if v == 0:
+        diff = (n + 2) ** 2 - n * n
+        return Draft(f"Ardışık iki tek sayının karelerinin farkı {ek(diff, 'dir')}.[br]Büyük sayı kaçtır?", n + 2,
+                     {"smaller": n, "half_difference": diff // 2, "quarter": diff // 4, "difference_over_two_plus": diff // 2 + 1},
+                     positive=True, params={"diff": diff, "step": 2})
+    s, d = rng.randint(10, 60), rng.randint(2, 9)
+    if (s + d) % 2:
+        s += 1
+    return Draft(f"Toplamları {s}, farkları {d} olan iki sayının karelerinin farkı kaçtır?", s * d,
+                 {"sum_of_squares_of_givens": s * s - d * d, "sum_times_two": 2 * s * d, "square_of_difference": d * d,
+                  "sum_plus": s + d}, positive=True, params={"s": s, "d": d})
+
+
 UNIT = {
     "no": 6,
     "name": "Denklemler ve Oran-Orantı",
@@ -578,5 +702,7 @@ UNIT = {
                           distance_on_road]),
         ("Oran ve Orantı", [share_in_ratio, direct_inverse, proportion_equation, three_way_ratio, map_scale, mix_colours,
                             currency]),
+        ("Çarpanlara Ayırma", [identity_value, squares_difference, factor_of, simplify_ratio, complete_square,
+                               square_garden_growth, consecutive_squares]),
     ],
 }

@@ -233,3 +233,73 @@ CHECKS = {
     "share_in_ratio": _share, "direct_inverse": _direct_inverse, "proportion_equation": _proportion,
     "three_way_ratio": _three, "map_scale": _map, "mix_colours": _mix, "currency": _currency,
 }
+
+
+# Çarpanlara Ayırma: identities checked on the numbers that satisfy the givens, factors by
+# substituting their root, simplified forms by comparing values at many points.
+
+def _linear(text):
+    """"x + 3" / "x − 2" / "x" as the constant c of x + c."""
+    text = text.replace("\u2212", "-").replace(" ", "")
+    return F(text[1:]) if len(text) > 1 else F(0)
+
+
+def _identity(p, v, q):
+    if p["form"] == "sum":
+        found = {a * a + b * b for a in range(-60, 61) for b in range(-60, 61) if a + b == p["s"] and a * b == p["p"]}
+    else:
+        found = {a * a + b * b for a in range(-60, 61) for b in range(-60, 61) if a - b == p["d"] and a * b == p["p"]}
+    assert len(found) == 1
+    return found.pop()
+
+
+def _sq_diff(p, v, q):
+    if "a" in p:
+        return sum(2 * k + 1 for k in range(p["b"], p["a"]))     # odd numbers between consecutive squares
+    pairs = [(x, y) for x in range(0, 200) for y in range(0, 200) if x * x - y * y == p["value"] and x + y == p["s"]]
+    assert len(pairs) == 1
+    return pairs[0][0] - pairs[0][1]
+
+
+def _factor(p, v, q):
+    return the_one(q, lambda o: (lambda c: c * c - p["b"] * c + p["c"] == 0)(_linear(o)), parse=str)
+
+
+def _simplify(p, v, q):
+    b, c = p["num"]
+    d = p["den"]
+    return the_one(q, lambda o: all(F(x * x + b * x + c, x + d) == x + _linear(o) for x in range(20, 30)), parse=str)
+
+
+def _complete(p, v, q):
+    if "c" in p:
+        return min(F(n, 2) ** 2 + p["b"] * F(n, 2) + p["c"] for n in range(-60, 61))
+    return solve(lambda m: any(x * x + p["b"] * x + m == 0 and 2 * x + p["b"] == 0 for x in range(-30, 31)), -100, 300)
+
+
+def _garden_growth(p, v, q):
+    if "grow" in p:
+        return solve(lambda s: (s + p["a"]) ** 2 - s * s == p["grow"], 1, 500)
+    b, c = p["b"], p["c"]
+
+    def perimeter_value(x):
+        area = x * x + (b + c) * x + b * c
+        short = x + b
+        return 2 * (short + F(area, short))
+    return the_one(q, lambda o: all(eval(o.replace("4x", "4*x").replace("2x", "2*x"), {}, {"x": x}) == perimeter_value(x)
+                                    for x in range(1, 12)), parse=str)
+
+
+def _consecutive_squares(p, v, q):
+    if "diff" in p:
+        n = solve(lambda n: n % 2 == 1 and (n + 2) ** 2 - n * n == p["diff"], 1, 1000)
+        return n + 2
+    pairs = [(x, y) for x in range(-100, 200) for y in range(-100, 200) if x + y == p["s"] and x - y == p["d"]]
+    x, y = pairs[0]
+    return x * x - y * y
+
+
+CHECKS.update({
+    "identity_value": _identity, "squares_difference": _sq_diff, "factor_of": _factor, "simplify_ratio": _simplify,
+    "complete_square": _complete, "square_garden_growth": _garden_growth, "consecutive_squares": _consecutive_squares,
+})
