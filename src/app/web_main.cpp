@@ -1,10 +1,13 @@
 // ovelta in the browser: the page has no command line; the web host runs the
-// app's shipped bank and hands the frame loop to the page.
+// app's shipped bank and hands the frame loop to the page; shares go to the
+// browser's share sheet first.
 #include "app_setup.h"
 #include "platform/host/web_host.h"
+#include "platform/share/browser_share.h"
 
 int main() {
     ovelta::InstallApp();
+    ov::ShareSheet::SetSystemSheet(ov::share_sheet::ShareInBrowser);
     ov::RunWeb();
     return 0;   // the page keeps running the frame loop
 }

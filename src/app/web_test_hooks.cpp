@@ -1,7 +1,8 @@
 // What the page's browser tests ask the running app, by the headless driver's
 // target names: where an object is on the canvas (CSS pixels, so a test taps
 // there like a finger), whether it is shown, its label, the screen's name, and
-// where the close button of a full-screen ad is.
+// where the close button of a full-screen ad and the share sheet's picture
+// button are.
 // Exported to the page as Module._ov_web_*; each answer lives until the next call.
 #include <emscripten.h>
 
@@ -13,6 +14,8 @@
 #include "platform/engine/builtin_components.h"
 #include "platform/engine/engine.h"
 #include "platform/host/headless_host.h"
+#include "platform/share/share.h"
+#include "platform/share/share_sheet_overlay.h"
 
 namespace {
 
@@ -72,6 +75,14 @@ EMSCRIPTEN_KEEPALIVE const char* ov_web_text(const char* target) {
     ov::Text* t = o->GetComponent<ov::Text>();
     if (!t) t = o->GetComponentInChildren<ov::Text>();
     return t ? Reply(t->text) : Reply(std::string("error: ") + target + " has no label");
+}
+
+// "x y w h" of the share sheet's picture button while the sheet is open, else "".
+EMSCRIPTEN_KEEPALIVE const char* ov_web_share_save() {
+    if (!ov::ShareSheet::IsOpen()) return Reply("");
+    const ov::Engine& engine = ov::Engine::Get();
+    return CssRect(ov::share_sheet::ShareSheetOverlay::LayoutFor(engine.displayWidth(), engine.displayHeight())
+                       .saveButton);
 }
 
 EMSCRIPTEN_KEEPALIVE const char* ov_web_scene() {

@@ -13,6 +13,7 @@ second phone shape. Screenshots of both go to --shots.
 """
 import argparse
 import sys
+import tempfile
 import time
 import unittest
 from pathlib import Path
@@ -146,9 +147,11 @@ class StudentVisit(unittest.TestCase):
 
 
 class SecondPhoneShape(unittest.TestCase):
-    """The menu, a question and the end panel on a 360 x 640 phone (16:9)."""
+    """The menu, a question and the end panel on a 360 x 640 phone (16:9); the
+    result shared from the end panel where the browser has no Web Share for
+    files (desktop Chromium): the app's sheet offers the picture as a download."""
 
-    def test_menu_question_and_end_panel(self):
+    def test_menu_question_end_panel_and_share(self):
         server = Server(SITE)
         page = PhonePage(server.url, "short")
         try:
@@ -168,6 +171,15 @@ class SecondPhoneShape(unittest.TestCase):
             page.wait_for(lambda: page.shown("LoadQuestion.testBittiPanel"), 10, "the end panel")
             time.sleep(0.5)
             page.screenshot(SHOTS / "short-end.png")
+            with tempfile.TemporaryDirectory() as downloads:
+                page.downloads_to(downloads)
+                page.tap("LoadQuestion.testBittiPanel/Card/ShareButton")
+                page.wait_for(lambda: page.call("ov_web_share_save"), 10, "the share sheet")
+                time.sleep(0.3)
+                page.screenshot(SHOTS / "short-share.png")
+                page.tap_rect_answer("ov_web_share_save")
+                picture = page.wait_for(lambda: sorted(Path(downloads).glob("*.png")), 10, "the picture downloaded")
+                self.assertEqual(picture[0].read_bytes()[:8], b"\x89PNG\r\n\x1a\n")
             self.assertEqual(page.errors(), [])
         finally:
             page.close()

@@ -109,6 +109,10 @@ class PhonePage:
         self.driver.execute_cdp_cmd("Network.emulateNetworkConditions", {
             "offline": off, "latency": 0, "downloadThroughput": -1, "uploadThroughput": -1})
 
+    def downloads_to(self, folder):
+        """Downloads of the page land in `folder`."""
+        self.driver.execute_cdp_cmd("Browser.setDownloadBehavior", {"behavior": "allow", "downloadPath": str(folder)})
+
     def screenshot(self, path):
         Path(path).parent.mkdir(parents=True, exist_ok=True)
         self.driver.save_screenshot(str(path))
@@ -148,10 +152,14 @@ class PhonePage:
         x, y, w, h = self.rect(target)
         self.touch_at(x + w / 2, y + h / 2)
 
-    def close_ad(self, timeout=10):
-        self.wait_for(lambda: self.call("ov_web_ad_close"), timeout, "a full-screen ad")
-        x, y, w, h = (float(v) for v in self.call("ov_web_ad_close").split())
+    def tap_rect_answer(self, name, timeout=10):
+        """Taps the middle of a "x y w h" answer of Module._ov_web_<name>."""
+        answer = self.wait_for(lambda: self.call(name), timeout, name)
+        x, y, w, h = (float(v) for v in answer.split())
         self.touch_at(x + w / 2, y + h / 2)
+
+    def close_ad(self, timeout=10):
+        self.tap_rect_answer("ov_web_ad_close", timeout)
         self.wait_for(lambda: not self.call("ov_web_ad_close"), timeout, "the ad closed")
 
     def wait_for(self, condition, timeout, what):

@@ -122,9 +122,9 @@ Module.ovelta = Module.ovelta || {};
   }
 
   // The browser's share sheet with the files, where it can share them; false
-  // when it cannot (the app then shows its own sheet). onFailed runs when the
-  // browser takes the share but fails it (not when the user cancels).
-  ov.share = function (title, text, paths, onFailed) {
+  // when it cannot (the app then shows its own sheet). A share the browser
+  // takes and then fails is logged (a cancel is not a failure).
+  ov.share = function (title, text, paths) {
     if (!navigator.share || !navigator.canShare) return false;
     var data = { title: title, text: text };
     try {
@@ -136,7 +136,6 @@ Module.ovelta = Module.ovelta || {};
     navigator.share(data).catch(function (e) {
       if (e && e.name === 'AbortError') return;
       console.warn('ovelta: sharing failed: ' + e);
-      onFailed();
     });
     return true;
   };

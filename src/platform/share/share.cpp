@@ -20,6 +20,7 @@ constexpr int kSheetZOrder = 200;   // over the ad network's layer, under the to
 struct SheetState {
     std::vector<ShareRecord> records;
     bool presents = false;
+    std::function<bool(const ShareRecord&)> systemSheet;
     std::unique_ptr<share_sheet::ShareSheetOverlay> overlay;
 };
 
@@ -86,7 +87,12 @@ void NativeShare::Share() {
     auto& s = State();
     s.records.push_back(record);
     Log::Info("share sheet: subject \"" + record.subject + "\", " + std::to_string(record.files.size()) + " file(s)");
+    if (s.systemSheet && s.systemSheet(record)) return;
     if (s.presents && s.overlay) s.overlay->Open(record);
+}
+
+void ShareSheet::SetSystemSheet(std::function<bool(const ShareRecord&)> sheet) {
+    State().systemSheet = std::move(sheet);
 }
 
 std::vector<ShareRecord> ShareSheet::TakeShares() {
@@ -115,7 +121,7 @@ void AttachShareSheet() {
     auto& s = State();
     DetachShareSheet();
     s.records.clear();
-    s.presents = Application::PlatformName() == "desktop";
+    s.presents = Application::PlatformName() == "desktop" || Application::PlatformName() == "web";
     s.overlay = std::make_unique<share_sheet::ShareSheetOverlay>();
     Overlays::Register(s.overlay.get(), kSheetZOrder);
 }

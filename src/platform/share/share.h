@@ -9,6 +9,7 @@
 // Files that do not exist when Share() runs are left out with a warning, so a
 // share never names a file that is missing. Main thread only.
 #pragma once
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -44,6 +45,10 @@ private:
 namespace ShareSheet {
     // Shares since the previous call, oldest first.
     std::vector<ShareRecord> TakeShares();
+    // A share sheet of the system that takes each share first (the browser's
+    // Web Share); when it takes one (returns true) the stand-in sheet stays
+    // closed. None by default.
+    void SetSystemSheet(std::function<bool(const ShareRecord&)> sheet);
     // Whether a share opens the sheet overlay (the desktop does; set for tests).
     void SetPresentsSheet(bool presents);
     bool IsOpen();
