@@ -6,7 +6,10 @@ phone's screen (412 x 915 at 2.625, touch, SwiftShader GL):
     median of 5 each;
   - the frame time on the question screen of a practice test: the time the
     app's frame takes on the animation frame (input, update, layout, draw
-    calls), median and p99 of the frames of 5 seconds.
+    calls), median and p99 of the frames of 5 seconds;
+  - the flush window: from a change to the data folder (a preference set
+    writes the SQLite file) to its copy stored in IndexedDB, over every flush
+    of the way from the entry screen through a practice test's end panel.
 
     web_rows.py SITE_DIR      (build/web/site; /usr/bin/python3 with Debian's selenium)
 """
@@ -54,7 +57,11 @@ def question_frames(server):
         time.sleep(1)
         page.js("Module.ovelta.stats.frameMs.length = 0")
         time.sleep(5)
-        return page.js("return Module.ovelta.stats.frameMs.slice()")
+        frames = page.js("return Module.ovelta.stats.frameMs.slice()")
+        page.tap("/Canvas/BottomBar/FinishButton")   # the statistics record: one more set
+        page.wait_for(lambda: page.shown("LoadQuestion.testBittiPanel"), 10, "the end panel")
+        page.wait_for(lambda: not page.js("return Module.ovelta.flushing()"), 10, "the last flush")
+        return frames, page.js("return Module.ovelta.stats.flushWindowMs.slice()")
     finally:
         page.close()
 
@@ -64,7 +71,7 @@ def main():
     server = Server(site)
     try:
         first, repeat = first_frames(server)
-        frames = question_frames(server)
+        frames, flushes = question_frames(server)
     finally:
         server.stop()
     print(f"| web: navigation → first drawn frame, first visit (headless Chromium, phone, median of {RUNS}) "
@@ -75,6 +82,8 @@ def main():
     verdict = "yes" if top <= FRAME_TARGET_MS else "**no**"
     print(f"| web: frame time on the question screen ({len(frames)} frames in 5 s) "
           f"| ≤ {FRAME_TARGET_MS} ms p99 | {med:.3g} / {top:.3g} ms | {verdict} |")
+    print(f"| web: flush window, data folder change → stored in IndexedDB ({len(flushes)} flushes) "
+          f"| (information) | {statistics.median(flushes):.3g} / {p99(flushes):.3g} ms | — |")
 
 
 if __name__ == "__main__":

@@ -11,9 +11,8 @@
 
 #include "platform/ads/network.h"
 #include "platform/ads/network_overlay.h"
-#include "platform/engine/builtin_components.h"
 #include "platform/engine/engine.h"
-#include "platform/host/headless_host.h"
+#include "platform/host/driver_scene.h"
 #include "platform/share/share.h"
 #include "platform/share/share_sheet_overlay.h"
 
@@ -63,18 +62,20 @@ EMSCRIPTEN_KEEPALIVE const char* ov_web_ad_close() {
 
 // "1" when the object is active in the hierarchy, "0" when not, or "error: ...".
 EMSCRIPTEN_KEEPALIVE const char* ov_web_shown(const char* target) {
-    ov::GameObject* o = Find(target);
-    if (!o) return Answer().c_str();
-    return Reply(o->activeInHierarchy() ? "1" : "0");
+    try {
+        return Reply(ov::DriverScene().Shown(target) ? "1" : "0");
+    } catch (const ov::DriverError& e) {
+        return Reply(std::string("error: ") + e.what());
+    }
 }
 
-// The object's label (its own or its first child's), or "error: ...".
+// The object's label as the driver's `text` query gives it, or "error: ...".
 EMSCRIPTEN_KEEPALIVE const char* ov_web_text(const char* target) {
-    ov::GameObject* o = Find(target);
-    if (!o) return Answer().c_str();
-    ov::Text* t = o->GetComponent<ov::Text>();
-    if (!t) t = o->GetComponentInChildren<ov::Text>();
-    return t ? Reply(t->text) : Reply(std::string("error: ") + target + " has no label");
+    try {
+        return Reply(ov::DriverScene().Text(target));
+    } catch (const ov::DriverError& e) {
+        return Reply(std::string("error: ") + e.what());
+    }
 }
 
 // "x y w h" of the share sheet's picture button while the sheet is open, else "".
