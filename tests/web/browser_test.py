@@ -6,7 +6,7 @@ One student's visit, in order (each step needs the one before): the page
 loads with no console error; the entry screen leads to the main menu; a topic
 practice test is answered by taps to its end panel; after a reload the
 statistics table shows that record; with the network off, a reload still
-starts the app. Then the menu, a question and the end panel once more on a
+starts the app; the menu's quit button leaves a page that starts it again. Then the menu, a question and the end panel once more on a
 second phone shape. Screenshots of both go to --shots.
 
     browser_test.py --site build/web/site [--shots build/web/screenshots]
@@ -144,6 +144,17 @@ class StudentVisit(unittest.TestCase):
             self.assertEqual([e for e in page.errors() if "ERR_INTERNET_DISCONNECTED" not in e], [])
         finally:
             page.offline(False)
+
+    def test_6_quit_leaves_a_page_that_starts_the_app_again(self):
+        page = self.page
+        enter_main_menu(page)
+        page.tap(MENU_BUTTONS + "CikisButton")
+        page.wait_for(lambda: page.js("return !document.getElementById('loading').hidden"), 5, "the closed page")
+        self.assertEqual(page.js("return document.getElementById('status').textContent"), "Uygulama kapatıldı.")
+        page.js("document.getElementById('again').click()")
+        page.wait_started(30)
+        page.wait_for(lambda: page.scene() == "GirisScene", 20, "the entry screen again")
+        self.assertEqual(page.errors(), [])
 
 
 class SecondPhoneShape(unittest.TestCase):
