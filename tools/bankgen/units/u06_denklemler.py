@@ -687,6 +687,134 @@ def consecutive_squares(rng, v):
                   "sum_plus": s + d}, positive=True, params={"s": s, "d": d})
 
 
+# 6.7 Fonksiyonlar ----------------------------------------------------------------
+
+def _affine(a, b, var="x"):
+    """ax + b written: "3x − 2", "−x + 4", "2x"."""
+    head = var if a == 1 else f"{M}{var}" if a == -1 else f"{a}{var}".replace("-", M)
+    return head + (signed(b) if b else "")
+
+
+@family(1, 2)
+def evaluate_function(rng, v):
+    a, b = rng.choice([k for k in range(-6, 7) if k not in (0,)]), rng.randint(-9, 9)
+    x = rng.randint(-5, 8)
+    if v == 0:
+        return Draft(f"f(x) = {_affine(a, b)} olduğuna göre, f({num(x)}) kaçtır?", a * x + b,
+                     {"constant_dropped": a * x, "sign_slip": a * x - b, "added_instead": a + x + b,
+                      "x_itself": x}, params={"a": a, "b": b, "x": x, "ask": "value"})
+    c = rng.randint(-9, 9)
+    if (c - b) % a:
+        return evaluate_function(rng, v)
+    return Draft(f"f(x) = {_affine(a, b)} ve f(k) = {num(c)} olduğuna göre, k kaçtır?", (c - b) // a,
+                 {"value_used": a * c + b, "constant_added": F(c + b, a), "not_divided": c - b, "sign_slip": -(c - b) // a},
+                 params={"a": a, "b": b, "value": c, "ask": "preimage"})
+
+
+@family(2, 2)
+def compose(rng, v):
+    a, b = rng.randint(2, 5), rng.randint(-6, 6)
+    c, d = rng.randint(-4, 4) or 1, rng.randint(-6, 6)
+    x = rng.randint(-3, 4)
+    f = lambda t: a * t + b
+    g = lambda t: c * t + d
+    if v == 0:
+        return Draft(f"f(x) = {_affine(a, b)} ve g(x) = {_affine(c, d)} olduğuna göre, (f ∘ g)({num(x)}) kaçtır?", f(g(x)),
+                     {"order_swapped": g(f(x)), "multiplied": f(x) * g(x), "added": f(x) + g(x), "inner_only": g(x)},
+                     params={"f": (a, b), "g": (c, d), "x": x, "ask": "fog"})
+    return Draft(f"f(x) = {_affine(a, b)} ve g(x) = {_affine(c, d)} olduğuna göre, (g ∘ f)({num(x)}) kaçtır?", g(f(x)),
+                 {"order_swapped": f(g(x)), "multiplied": f(x) * g(x), "added": f(x) + g(x), "inner_only": f(x)},
+                 params={"f": (a, b), "g": (c, d), "x": x, "ask": "gof"})
+
+
+@family(2, 2)
+def inverse_function(rng, v):
+    a, b = rng.choice([2, 3, 4, 5]), rng.randint(-9, 9)
+    y = rng.randint(-5, 12)
+    if (y - b) % a:
+        return inverse_function(rng, v)
+    if v == 0:
+        return Draft(f"f(x) = {_affine(a, b)} olduğuna göre, f⁻¹({num(y)}) kaçtır?", (y - b) // a,
+                     {"function_value": a * y + b, "reciprocal": F(1, a * y + b) if a * y + b else 2,
+                      "sign_slip": F(y + b, a), "not_divided": y - b}, params={"a": a, "b": b, "y": y})
+    k = rng.randint(2, 9)
+    return Draft(f"f(x) = (x {'+' if b >= 0 else M} {abs(b)}) / {a} olduğuna göre, f⁻¹({k}) kaçtır?", a * k - b,
+                 {"function_value": F(k + b, a), "sign_slip": a * k + b, "divided": F(k - b, a), "k_times_a": a * k},
+                 params={"a": a, "b": b, "k": k, "form": "fraction"})
+
+
+@family(1, 2)
+def function_table(rng, v):
+    xs = sorted(rng.sample(range(-3, 7), 4))
+    a, b = rng.choice([k for k in range(-4, 5) if k]), rng.randint(-5, 5)
+    pairs = ", ".join(f"({num(x)}, {num(a * x + b)})" for x in xs)
+    if v == 0:
+        return Draft(f"f = {{{pairs}}} fonksiyonu veriliyor.[br]f({num(xs[1])}) + f({num(xs[2])}) toplamı kaçtır?",
+                     2 * b + a * (xs[1] + xs[2]),
+                     {"inputs_added": xs[1] + xs[2], "product_of_values": (a * xs[1] + b) * (a * xs[2] + b),
+                      "first_value_twice": 2 * (a * xs[1] + b), "difference": (a * xs[2] + b) - (a * xs[1] + b)},
+                     params={"pairs": [(x, a * x + b) for x in xs], "ask": "sum", "at": (xs[1], xs[2])})
+    return Draft(f"f = {{{pairs}}} fonksiyonunun görüntü kümesinin elemanlarının toplamı kaçtır?",
+                 sum(a * x + b for x in xs),
+                 {"domain_sum": sum(xs), "largest_value": max(a * x + b for x in xs), "count": 4,
+                  "both_sums": sum(xs) + sum(a * x + b for x in xs)},
+                 params={"pairs": [(x, a * x + b) for x in xs], "ask": "range_sum"})
+
+
+@family(2, 2)
+def find_coefficients(rng, v):
+    a, b = rng.choice([k for k in range(-5, 6) if k]), rng.randint(-8, 8)
+    x1, x2 = rng.sample(range(-4, 6), 2)
+    if v == 0:
+        return Draft(f"f(x) = ax + b doğrusal fonksiyonu için f({num(x1)}) = {num(a * x1 + b)} ve f({num(x2)}) = "
+                     f"{num(a * x2 + b)} olduğuna göre, f(0) kaçtır?", b,
+                     {"slope_instead": a, "first_value": a * x1 + b, "sum_of_values": 2 * b + a * (x1 + x2),
+                      "sign_slip": -b}, params={"points": [(x1, a * x1 + b), (x2, a * x2 + b)], "ask": "intercept"})
+    return Draft(f"f(x) = ax + b doğrusal fonksiyonu için f({num(x1)}) = {num(a * x1 + b)} ve f({num(x2)}) = "
+                 f"{num(a * x2 + b)} olduğuna göre, a kaçtır?", a,
+                 {"intercept_instead": b, "inverted_slope": F(x2 - x1, a * (x2 - x1)) if a else 1, "sign_slip": -a,
+                  "value_difference": a * (x2 - x1)}, params={"points": [(x1, a * x1 + b), (x2, a * x2 + b)], "ask": "slope"})
+
+
+@family(3, 2)
+def taxi_function(rng, v):
+    start, per = rng.choice([20, 25, 30, 40]), rng.choice([8, 10, 12, 15])
+    if v == 0:
+        km = rng.randint(3, 30)
+        return Draft(f"Bir taksinin ücreti, gidilen yol x km olmak üzere f(x) = {per}x + {start} TL ile hesaplanıyor.[br]"
+                     f"{km} km yol giden bir yolcu kaç TL öder?", per * km + start,
+                     {"opening_forgotten": per * km, "roles_swapped": start * km + per, "added_only": per + km + start,
+                      "one_km_more": per * (km + 1) + start}, positive=True, params={"a": per, "b": start, "x": km, "ask": "value"})
+    km = rng.randint(3, 30)
+    return Draft(f"Bir taksinin ücreti, gidilen yol x km olmak üzere f(x) = {per}x + {start} TL ile hesaplanıyor.[br]"
+                 f"{per * km + start} TL ödeyen bir yolcu kaç km yol gitmiştir?", km,
+                 {"opening_kept": F(per * km + start, per), "opening_added": F(per * km + 2 * start, per),
+                  "fare_over_opening": F(per * km + start, start), "one_less": km - 1}, positive=True,
+                 params={"a": per, "b": start, "value": per * km + start, "ask": "preimage"})
+
+
+@family(3, 2)
+def phone_bill_function(rng, v):
+    fixed, rate = rng.randint(5, 15) * 10, rng.choice([F(1, 2), F(3, 2), 2, 3])
+    if v == 0:
+        gb = rng.randint(2, 20) * 2
+        bill = fixed + rate * gb
+        return Draft(f"Bir internet paketinin aylık ücreti f(x) = {fixed} + {dec(rate) if F(rate).denominator > 1 else rate}x TL "
+                     f"ile hesaplanıyor; x, aşılan gigabayt sayısıdır.[br]{gb} GB aşan birinin faturası f({gb}) kaç TL'dir?",
+                     bill, {"fixed_forgotten": rate * gb, "rate_as_whole": fixed + gb, "double_fixed": 2 * fixed + rate * gb,
+                            "one_less": fixed + rate * (gb - 1)}, fmt=lambda x: num(x) if F(x).denominator == 1 else dec(x),
+                     positive=True, params={"a": rate, "b": fixed, "x": gb, "ask": "value"})
+    a, b = rng.randint(2, 6), rng.randint(1, 9)
+    c, d = rng.randint(1, 4), rng.randint(10, 40)
+    x = F(d - b, a - c) if a != c else None
+    if x is None or x.denominator != 1 or x <= 0:
+        return phone_bill_function(rng, v)
+    return Draft(f"İki kırtasiyenin fotokopi ücretleri, x sayfa sayısı olmak üzere f(x) = {a}x + {b} ve g(x) = {c}x + {d} TL "
+                 f"ile hesaplanıyor.[br]Kaç sayfalık fotokopide iki kırtasiyenin ücreti eşit olur?", x,
+                 {"constants_added": F(d + b, a - c), "slopes_added": F(d - b, a + c), "difference_of_constants": d - b,
+                  "one_more": x + 1}, positive=True, params={"f": (a, b), "g": (c, d), "ask": "equal"})
+
+
 UNIT = {
     "no": 6,
     "name": "Denklemler ve Oran-Orantı",
@@ -704,5 +832,7 @@ UNIT = {
                             currency]),
         ("Çarpanlara Ayırma", [identity_value, squares_difference, factor_of, simplify_ratio, complete_square,
                                square_garden_growth, consecutive_squares]),
+        ("Fonksiyonlar", [evaluate_function, compose, inverse_function, function_table, find_coefficients,
+                          taxi_function, phone_bill_function]),
     ],
 }

@@ -303,3 +303,56 @@ CHECKS.update({
     "identity_value": _identity, "squares_difference": _sq_diff, "factor_of": _factor, "simplify_ratio": _simplify,
     "complete_square": _complete, "square_garden_growth": _garden_growth, "consecutive_squares": _consecutive_squares,
 })
+
+
+# Fonksiyonlar: functions applied as tables of values, inverses and coefficients found by search.
+
+def _apply(ab, x):
+    a, b = ab
+    return a * x + b
+
+
+def _evaluate(p, v, q):
+    if p["ask"] == "value":
+        return _apply((p["a"], p["b"]), p["x"])
+    return solve(lambda k: _apply((p["a"], p["b"]), k) == p["value"], -500, 500)
+
+
+def _compose(p, v, q):
+    inner, outer = (p["g"], p["f"]) if p["ask"] == "fog" else (p["f"], p["g"])
+    return _apply(outer, _apply(inner, p["x"]))
+
+
+def _inverse(p, v, q):
+    if p.get("form") == "fraction":
+        return solve(lambda x: F(x + p["b"], p["a"]) == p["k"], -500, 500)
+    return solve(lambda x: p["a"] * x + p["b"] == p["y"], -500, 500)
+
+
+def _table(p, v, q):
+    f = dict(p["pairs"])
+    if p["ask"] == "sum":
+        return f[p["at"][0]] + f[p["at"][1]]
+    return sum(set(f.values()))
+
+
+def _coefficients(p, v, q):
+    (x1, y1), (x2, y2) = p["points"]
+    found = [(a, b) for a in range(-20, 21) for b in range(-40, 41) if a * x1 + b == y1 and a * x2 + b == y2]
+    assert len(found) == 1
+    a, b = found[0]
+    return b if p["ask"] == "intercept" else a
+
+
+def _bill(p, v, q):
+    if p.get("ask") == "equal":
+        return solve(lambda x: _apply(p["f"], x) == _apply(p["g"], x), 0, 1000)
+    if p["ask"] == "value":
+        return _apply((p["a"], p["b"]), p["x"])
+    return solve(lambda x: _apply((p["a"], p["b"]), x) == p["value"], 0, 1000)
+
+
+CHECKS.update({
+    "evaluate_function": _evaluate, "compose": _compose, "inverse_function": _inverse, "function_table": _table,
+    "find_coefficients": _coefficients, "taxi_function": _bill, "phone_bill_function": _bill,
+})
