@@ -7,6 +7,7 @@
 #include "platform/engine/log.h"
 #include "stats/mistakes_store.h"
 #include "stats/stats_store.h"
+#include "stats/topic_progress.h"
 
 namespace {
 const char* const kUnansweredTail = " Adet Soruyu Cevaplandırmadınız. Sınavı Bitirip, Sonucu Görmek İstiyor Musunuz?";
@@ -60,6 +61,7 @@ void LoadExam::finishExamDialogResult(int dialogAnswer) {
 
     int correct = 0, wrong = 0, unanswered = 0;
     std::vector<int> missed;   // file indices of the wrong and blank answers, for the mistakes drill
+    std::vector<ovelta::progress::Answer> seen;
     for (size_t p = 0; p < givenAnswersList.size(); ++p) {
         const std::string& g = givenAnswersList[p];
         if (g == "0")
@@ -68,8 +70,11 @@ void LoadExam::finishExamDialogResult(int dialogAnswer) {
             ++correct;
         else
             ++wrong;
-        if (g != answersList[p] && p < soruIndexList.size()) missed.push_back(soruIndexList[p]);
+        if (p >= soruIndexList.size()) continue;
+        if (g != answersList[p]) missed.push_back(soruIndexList[p]);
+        seen.push_back({soruIndexList[p], g == answersList[p]});
     }
+    ovelta::progress::NoteAnswers(bankFileName(), xmlData, seen);
     ovelta::mistakes::NoteWrong(bankFileName(), xmlData, missed);
     resultDogru->text = std::to_string(correct);
     resultYanlis->text = std::to_string(wrong);
@@ -96,6 +101,8 @@ void LoadExam::finishExamDialogResult(int dialogAnswer) {
                                .rate = rate,
                                .totalTime = resultToplamSure->text,
                                .perQuestion = resultSure->text});
+    // A topic exam's rate counts for its topic's best; a mixed exam has no topic.
+    if (uniteNo >= 1 && uniteNo <= int(xmlUniteFiles.size())) ovelta::progress::NoteTopicRate(uniteNo, konuNo, rate);
 }
 
 void LoadExam::seeAnswers() {

@@ -8,6 +8,7 @@
 #include "platform/engine/scene.h"
 #include "practice/load_question.h"
 #include "stats/mistakes_store.h"
+#include "stats/topic_progress.h"
 
 namespace {
 constexpr ov::Color kNeutral{1, 1, 1, 1};
@@ -109,6 +110,7 @@ void LoadQuestion::CevapKontrol() {
     // every answer counts towards leaving the list or starts it again.
     if (uniteNo == ovelta::mistakes::kDrillCode) ovelta::mistakes::NoteDrillAnswer(iii, right);
     else if (!right) ovelta::mistakes::NoteWrong(bankFileName(), data, {soruindex});
+    ovelta::progress::NoteAnswers(bankFileName(), data, {{soruindex, right}});
     if (right) DogruCevap();
     else YanlisCevap();
 }

@@ -5,6 +5,7 @@
 #include "platform/engine/time.h"
 #include "practice/load_question.h"
 #include "stats/stats_store.h"
+#include "stats/topic_progress.h"
 
 namespace {
 constexpr ov::Color kFinishStandsOut{0.133f, 0.773f, 0.369f, 1};   // #22C55E, green for "go"
@@ -72,6 +73,8 @@ void LoadQuestion::TestBitti() {
                                    .seconds = seconds,
                                    .perQuestionMinutes = avgMin,
                                    .perQuestionSeconds = avgSec});
+    // A topic test's rate counts for its topic's best; mixed tests and the drill have no topic.
+    if (unitFile(uniteNo)) ovelta::progress::NoteTopicRate(uniteNo, konuNo, rounded);
 
     toplamsoru = 0;
     yanlisSayisi = 0;

@@ -14,6 +14,7 @@
 #include "screens/screen_ratio_selector.h"
 #include "screens/sinav_giris.h"
 #include "screens/test_compression.h"
+#include "screens/topic_progress_rows.h"
 #include "screens/tutorial_script.h"
 
 void RegisterScreensComponents() {
@@ -30,4 +31,5 @@ void RegisterScreensComponents() {
     ov::Reflection::Register<IstatistikGiris>("IstatistikGiris");
     ov::Reflection::Register<RefusedBankScreen>("RefusedBankScreen");
     ov::Reflection::Register<MistakesEntry>("MistakesEntry");
+    ov::Reflection::Register<TopicProgressRows>("TopicProgressRows");
 }

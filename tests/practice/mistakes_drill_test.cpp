@@ -3,7 +3,8 @@
 // are remembered, the main menu's entry counts them and opens the drill on the
 // test screen, two right answers in a row take one out, the list outlives a
 // restart, a changed bank drops its entry, and the statistics value carries
-// only the records the screens always write.
+// only the records the screens always write. The same runs give the topic rows'
+// figures, counted here by hand.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -22,6 +23,7 @@
 #include "practice_bank.h"
 #include "stats/mistakes_store.h"
 #include "stats/stats_store.h"
+#include "stats/topic_progress.h"
 
 using namespace ov;
 using practice_test::kTopic1Answers;
@@ -184,4 +186,33 @@ TEST_F(MistakesDrill, StatisticsValueHoldsOnlyTheTestsRecords) {
               tests + "*" +
                   FormatPractice({.questions = 3, .correct = 1, .wrong = 2, .rate = 33, .seconds = 5,
                                   .perQuestionSeconds = 1}));
+}
+
+// Unit 1 of the fixture: topic 1 holds questions 0..9, topic 2 eight questions,
+// topic 3 none. The topic test saw all ten and got 2..9 right (80 %); the exam
+// got every question but the blank 2 right (90 %): all ten were right once.
+TEST_F(MistakesDrill, TopicRowsShowSeenBestAndTheCompletedMark) {
+    OpenPractice(1, 1);
+    for (int q = 0; q < 3; ++q) Answer(q < 2 ? WrongOption(kTopic1Answers[q]) : kTopic1Answers[q]);
+    Finish();   // three of ten seen, one right: 10 %
+    const auto partial = ovelta::progress::Figures(1, 1);
+    EXPECT_EQ(partial.questions, 10);
+    EXPECT_EQ(partial.seen, 3);
+    EXPECT_EQ(partial.right, 1);
+    EXPECT_EQ(partial.best, 10);
+
+    TwoWrongAndOneBlank();
+    MenuEntry();
+    host->Tap("/Canvas/MenuPanel/Stack/Block/UnitelerButton");
+    host->Tap("LoadUniteler.uniteButtons[0]");
+    EXPECT_EQ(host->Text("LoadUniteler.konuButtons[0]/Progress"), "Görülen 10/10 · En İyi %90 · Tamamlandı");
+    EXPECT_EQ(host->Text("LoadUniteler.konuButtons[1]/Progress"), "Görülen 0/8");
+    EXPECT_EQ(ovelta::progress::Figures(1, 3).questions, 0);
+
+    // A later, weaker test keeps the best; the drill counts for no topic's rate.
+    OpenPractice(1, 1);
+    Answer(WrongOption(kTopic1Answers[0]));
+    Finish();
+    Drill({true, true, true});
+    EXPECT_EQ(ovelta::progress::Figures(1, 1).best, 90);
 }

@@ -1,11 +1,15 @@
 // The mistakes store's value: remembering keeps first-noted order and one entry
 // per question, a damaged or foreign line is skipped, and the statistics value
-// is never touched; over a fresh in-memory preferences store per test.
+// is never touched; the progress values beside it. Over a fresh in-memory
+// preferences store per test.
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include "platform/engine/preferences.h"
 #include "stats/mistakes_store.h"
 #include "stats/stats_store.h"
+#include "stats/topic_progress.h"
 
 namespace mistakes = ovelta::mistakes;
 
@@ -53,4 +57,23 @@ TEST_F(MistakesStore, SkipsDamagedLinesAndNamesOnlyQuestionFiles) {
     ASSERT_EQ(entries.size(), 2u);
     EXPECT_EQ(entries[0], (mistakes::Entry{"unite1.xml", 0, "0123456789abcdef", 1}));
     EXPECT_EQ(entries[1], (mistakes::Entry{"hepsi.xml", 5, "fedcba9876543210", 0}));
+}
+
+// Progress per topic: a question once right stays right, a topic keeps its best
+// rate, and a damaged line is skipped.
+TEST_F(MistakesStore, ProgressKeepsRightOnceAndTheBestRate) {
+    namespace progress = ovelta::progress;
+    progress::NoteAnswers("unite1.xml", kBank, {{0, true}, {1, false}});
+    progress::NoteAnswers("unite1.xml", kBank, {{0, false}, {1, false}, {2, true}});
+    const std::string seen = ov::Prefs().GetString(std::string(progress::kSeenKey));
+    EXPECT_EQ(std::count(seen.begin(), seen.end(), '\n'), 2) << seen;
+    int right = 0;
+    for (std::size_t at = seen.find("|1"); at != std::string::npos; at = seen.find("|1", at + 1)) ++right;
+    EXPECT_EQ(right, 2) << seen;   // questions 0 and 2
+
+    ov::Prefs().SetString(std::string(progress::kBestKey), "1|2|40\nx|y\n3|1|70");
+    progress::NoteTopicRate(1, 2, 30);
+    progress::NoteTopicRate(1, 1, 55);
+    progress::NoteTopicRate(3, 1, 90);
+    EXPECT_EQ(ov::Prefs().GetString(std::string(progress::kBestKey)), "1|1|55\n1|2|40\n3|1|90");
 }

@@ -1,0 +1,142 @@
+// Progress per topic: the two value formats, noting answers and rates, and
+// counting a topic's figures over its unit file.
+#include "stats/topic_progress.h"
+
+#include <algorithm>
+#include <charconv>
+#include <map>
+
+#include "bank/bank_files.h"
+#include "bank/bank_read.h"
+#include "platform/engine/log.h"
+#include "platform/engine/preferences.h"
+#include "platform/engine/resources.h"
+#include "stats/mistakes_store.h"
+
+namespace ovelta::progress {
+namespace {
+
+std::optional<int> ParseInt(std::string_view text) {
+    int value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return value;
+}
+
+std::vector<std::string_view> Split(std::string_view text, char separator) {
+    std::vector<std::string_view> pieces;
+    for (std::size_t start = 0;;) {
+        const std::size_t at = text.find(separator, start);
+        pieces.push_back(text.substr(start, at == std::string_view::npos ? at : at - start));
+        if (at == std::string_view::npos) return pieces;
+        start = at + 1;
+    }
+}
+
+// Lines of a value split into fields; a line without `fields` fields is skipped
+// with a warning naming the key.
+std::vector<std::vector<std::string_view>> Lines(std::string_view key, std::string_view value, std::size_t fields) {
+    std::vector<std::vector<std::string_view>> out;
+    if (value.empty()) return out;
+    int lineNo = 0;
+    for (std::string_view line : Split(value, '\n')) {
+        ++lineNo;
+        std::vector<std::string_view> parts = Split(line, '|');
+        if (parts.size() == fields && !parts[0].empty()) {
+            out.push_back(std::move(parts));
+            continue;
+        }
+        ov::Log::Warning("topic_progress.cpp: preference " + std::string(key) + ", line " + std::to_string(lineNo) +
+                         ": not " + std::to_string(fields) + " fields, skipped: \"" + std::string(line) + "\"");
+    }
+    return out;
+}
+
+// Fingerprint -> answered right at least once.
+using SeenMap = std::map<std::string, bool>;
+
+SeenMap ParseSeen(std::string_view value) {
+    SeenMap seen;
+    for (const auto& f : Lines(kSeenKey, value, 2)) seen[std::string(f[0])] = f[1] == "1";
+    return seen;
+}
+
+std::string FormatSeen(const SeenMap& seen) {
+    std::string out;
+    for (const auto& [fingerprint, right] : seen) {
+        if (!out.empty()) out += '\n';
+        out += fingerprint + (right ? "|1" : "|0");
+    }
+    return out;
+}
+
+}  // namespace
+
+void NoteAnswers(const std::string& file, std::string_view bankText, const std::vector<Answer>& answers) {
+    if (answers.empty()) return;
+    const ov::xml::Document doc = ov::bank::ParseBankText(bankText, file);
+    const ov::xml::NodeList questions = ov::bank::IndexQuestions(doc);
+    std::vector<std::pair<std::string, bool>> noted;
+    for (const Answer& a : answers)
+        if (const ov::xml::Node q = ov::bank::EntryAt(questions, a.index, {file, a.index}))
+            noted.emplace_back(ovelta::mistakes::Fingerprint(q), a.right);
+    ov::Prefs().UpdateString(std::string(kSeenKey), [&](const std::optional<std::string>& stored) {
+        SeenMap seen = ParseSeen(stored.value_or(""));
+        for (const auto& [fingerprint, right] : noted) seen[fingerprint] = seen[fingerprint] || right;
+        return FormatSeen(seen);
+    });
+}
+
+void NoteTopicRate(int unit, int topic, int rate) {
+    ov::Prefs().UpdateString(std::string(kBestKey), [&](const std::optional<std::string>& stored) {
+        std::map<std::pair<int, int>, int> best;
+        const std::string value = stored.value_or("");   // the lines below are views into it
+        for (const auto& f : Lines(kBestKey, value, 3)) {
+            const auto u = ParseInt(f[0]), k = ParseInt(f[1]), r = ParseInt(f[2]);
+            if (u && k && r) best[{*u, *k}] = *r;
+        }
+        int& kept = best.try_emplace({unit, topic}, rate).first->second;
+        kept = std::max(kept, rate);
+        std::string out;
+        for (const auto& [place, r] : best) {
+            if (!out.empty()) out += '\n';
+            out += std::to_string(place.first) + "|" + std::to_string(place.second) + "|" + std::to_string(r);
+        }
+        return out;
+    });
+}
+
+TopicFigures Figures(int unit, int topic) {
+    TopicFigures figures;
+    const std::string bestValue = ov::Prefs().GetString(std::string(kBestKey));   // the lines are views into it
+    for (const auto& f : Lines(kBestKey, bestValue, 3))
+        if (ParseInt(f[0]) == unit && ParseInt(f[1]) == topic) figures.best = ParseInt(f[2]);
+    if (unit < 1 || unit > ov::bank::kUnitCount) return figures;
+    const std::string file = ov::bank::FileName(ov::bank::BankFile::Unit, unit);
+    const auto text = ov::Resources::LoadText(ov::bank::AssetPath(ov::bank::BankFile::Unit, unit));
+    if (!text) return figures;
+    const SeenMap seen = ParseSeen(ov::Prefs().GetString(std::string(kSeenKey)));
+    const ov::xml::Document doc = ov::bank::ParseBankText(text->text, file);
+    const ov::xml::NodeList questions = ov::bank::IndexQuestions(doc);
+    const int count = int(ov::bank::CountQuestions(doc));
+    using ov::bank::QuestionChild;
+    for (int i = 0; i < count; ++i) {
+        const ov::bank::ReadPlace place{file, i};
+        const ov::xml::Node q = ov::bank::EntryAt(questions, i, place);
+        if (!q) continue;
+        const ov::xml::Node u = ov::bank::ChildByName(q, QuestionChild::Unite, place);
+        const ov::xml::Node k = ov::bank::ChildByName(q, QuestionChild::Konu, place);
+        if (!u || !k) continue;
+        const auto un = ov::bank::ReadInt(u.InnerMarkup(), "unite", place);
+        const auto kn = ov::bank::ReadInt(k.InnerMarkup(), "konu", place);
+        if (!un || !kn || *un != unit || *kn != topic) continue;
+        ++figures.questions;
+        const auto at = seen.find(ovelta::mistakes::Fingerprint(q));
+        if (at == seen.end()) continue;
+        ++figures.seen;
+        if (at->second) ++figures.right;
+    }
+    return figures;
+}
+
+}  // namespace ovelta::progress

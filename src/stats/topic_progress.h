@@ -1,0 +1,44 @@
+// Progress per topic: which questions the student has seen and answered right,
+// and the best rate of a topic's practice tests and exams. Kept under two
+// preference keys of their own beside the statistics value:
+//   `gorulenSorular`: one line per question seen, "fingerprint|right" (right 1
+//   once the question was answered right at least once, else 0);
+//   `konuEnIyi`: one line per topic tested, "unit|topic|best rate".
+// Questions are known by the fingerprint of the mistakes store, so a question met
+// in the all-questions file or in the mistakes drill counts for its unit's
+// topic, and a changed question counts as not seen. Every change is one
+// read-and-write of its key, durable when it returns.
+#pragma once
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace ovelta::progress {
+
+inline constexpr std::string_view kSeenKey = "gorulenSorular";
+inline constexpr std::string_view kBestKey = "konuEnIyi";
+
+struct Answer {
+    int index = 0;        // the question's position in its bank text
+    bool right = false;   // a blank exam answer is seen, not right
+};
+
+// Notes answers to questions of one bank text (its whole text given; `file`
+// names it in warnings).
+void NoteAnswers(const std::string& file, std::string_view bankText, const std::vector<Answer>& answers);
+
+// Keeps `rate` (0..100) as the topic's best when it beats the stored one.
+void NoteTopicRate(int unit, int topic, int rate);
+
+struct TopicFigures {
+    int questions = 0;          // the topic's questions in its unit file
+    int seen = 0;               // of them, seen at least once
+    int right = 0;              // of them, answered right at least once
+    std::optional<int> best;    // best rate, none before the first finished test
+};
+
+// The figures of topic `topic` of unit `unit` (1..10) in the bank the app runs on.
+TopicFigures Figures(int unit, int topic);
+
+}  // namespace ovelta::progress
