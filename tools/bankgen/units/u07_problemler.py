@@ -679,6 +679,145 @@ def circular_track(rng, v):
                  positive=True, params={"lap": lap, "a": a, "b": b, "dir": "same"})
 
 
+# 7.6 Sayısal Mantık --------------------------------------------------------------
+
+@family(1, 2)
+def next_term(rng, v):
+    a = rng.randint(1, 6)
+    if v == 0:
+        m, c = rng.choice([2, 3]), rng.randint(1, 3)
+        terms = [a]
+        for _ in range(4):
+            terms.append(terms[-1] * m + c)
+        shown = ", ".join(str(t) for t in terms[:4])
+        return Draft(f"{shown}, ?[br]Yukarıdaki dizide her terim bir önceki terimin {m} katının {c} fazlasıdır. Soru işareti "
+                     f"yerine hangi sayı gelmelidir?", terms[4],
+                     {"times_only": terms[3] * m, "plus_only": terms[3] + c, "difference_repeated": terms[3] + (terms[3] - terms[2]),
+                      "one_step_more": terms[4] * m + c}, positive=True, params={"terms": terms[:4], "m": m, "c": c})
+    d = rng.randint(1, 4)
+    terms = [a]
+    for k in range(5):
+        terms.append(terms[-1] + d + k)
+    shown = ", ".join(str(t) for t in terms[:5])
+    return Draft(f"{shown}, ?[br]Yukarıdaki dizide ardışık terimler arasındaki fark her adımda 1 artmaktadır. Soru işareti "
+                 f"yerine hangi sayı gelmelidir?", terms[5],
+                 {"same_difference": terms[4] + (terms[4] - terms[3]), "difference_doubled": terms[4] + 2 * (terms[4] - terms[3]),
+                  "one_less": terms[5] - 1, "sum_of_last_two": terms[3] + terms[4]}, positive=True,
+                 params={"terms": terms[:5]})
+
+
+@family(2, 2)
+def digit_clues(rng, v):
+    if v == 0:
+        b = rng.randint(1, 4)
+        a, c = 2 * b, b + rng.randint(1, 4)
+        if c > 9:
+            c = 9
+        return Draft(f"Üç basamaklı ABC sayısında A = 2B ve C = B + {c - b} eşitlikleri vardır. Rakamlar toplamı "
+                     f"{ek(a + b + c, 'dir')}.[br]ABC sayısı kaçtır?", 100 * a + 10 * b + c,
+                     {"digits_reversed": 100 * c + 10 * b + a, "a_and_b_swapped": 100 * b + 10 * a + c,
+                      "digit_sum": a + b + c, "middle_doubled": 100 * a + 20 * b + c}, positive=True,
+                     params={"k": c - b, "s": a + b + c})
+    while True:
+        a, b = rng.randint(1, 8), rng.randint(2, 9)
+        if b > a:
+            break
+    return Draft(f"İki basamaklı bir sayının rakamlarının yeri değiştirilince sayı {9 * (b - a)} artıyor. Rakamlarının "
+                 f"toplamı {ek(a + b, 'dir')}.[br]Bu sayı kaçtır?", 10 * a + b,
+                 {"reversed": 10 * b + a, "difference_as_number": 9 * (b - a), "sum_as_number": a + b,
+                  "digits_multiplied": a * b}, positive=True, params={"rise": 9 * (b - a), "s": a + b})
+
+
+@family(2, 2)
+def balance_scale(rng, v):
+    if v == 0:
+        a, b = rng.randint(2, 5), rng.randint(2, 5)
+        c, d = rng.randint(2, 5), rng.randint(2, 5)
+        n = a * c
+        # a apples = b pears, c pears = d bananas; n apples = ? bananas
+        bananas = F(n * b * d, a * c)
+        if bananas.denominator != 1:
+            return balance_scale(rng, v)
+        return Draft(f"Bir terazide {a} elma {b} armudu, {c} armut da {d} muzu dengeliyor.[br]{n} elma kaç muzu dengeler?",
+                     bananas, {"first_ratio_only": F(n * b, a), "ratios_added": n + b + d - a - c, "flipped": F(n * a * c, b * d),
+                               "apples_kept": n}, positive=True, params={"a": a, "b": b, "c": c, "d": d, "n": n})
+    pen, eraser = rng.randint(3, 12), rng.randint(1, 6)
+    return Draft(f"2 kalem ile 1 silgi {2 * pen + eraser} TL, 1 kalem ile 2 silgi {pen + 2 * eraser} TL'dir.[br]1 kalem ile 1 "
+                 f"silginin toplam fiyatı kaç TL'dir?", pen + eraser,
+                 {"bills_added": 3 * (pen + eraser), "pen_only": pen, "difference": pen - eraser if pen != eraser else 2 * pen,
+                  "first_bill_halved": F(2 * pen + eraser, 2)}, positive=True,
+                 params={"bills": [(2, 1, 2 * pen + eraser), (1, 2, pen + 2 * eraser)]})
+
+
+DAY_NAMES = ["pazartesi", "salı", "çarşamba", "perşembe", "cuma", "cumartesi", "pazar"]
+
+
+@family(3, 2)
+def calendar_logic(rng, v):
+    if v == 0:
+        first, day = rng.randrange(7), rng.randint(10, 31)
+        return Draft(f"Bir ayın 1'i {DAY_NAMES[first]} gününe denk geliyor.[br]Aynı ayın {ek(day, 'i')} hangi güne denk gelir?",
+                     DAY_NAMES[(first + day - 1) % 7],
+                     {"one_day_late": DAY_NAMES[(first + day) % 7], "one_day_early": DAY_NAMES[(first + day - 2) % 7],
+                      "from_monday": DAY_NAMES[(day - 1) % 7], "remainder_as_day": DAY_NAMES[day % 7]},
+                     fmt=str.capitalize, params={"first": first, "day": day})
+    d = rng.randint(1, 7)
+    total = 3 * d + 21
+    return Draft(f"Bir ayın ilk üç pazartesi gününün tarihleri toplamı {ek(total, 'dir')}.[br]Bu ayın ilk pazartesi günü "
+                 f"ayın kaçıdır?", d, {"mean_date": d + 7, "third_monday": d + 14, "total_over_three": F(total, 3),
+                                      "weeks_ignored": F(total, 3) - 1 if F(total, 3) - 1 != d else d + 1},
+                 positive=True, params={"total": total})
+
+
+@family(3, 2)
+def coin_payments(rng, v):
+    total = rng.randint(15, 45)
+    ways = [(f, (total - 5 * f) // 2) for f in range(total // 5 + 1) if (total - 5 * f) % 2 == 0]
+    if not ways:
+        return coin_payments(rng, v)
+    if v == 0:
+        return Draft(f"Yalnızca 5 TL'lik ve 2 TL'lik madeni paralar kullanılarak {total} TL kaç farklı biçimde ödenebilir?",
+                     len(ways), {"fives_only_count": total // 5 + 1, "twos_only_count": total // 2, "one_missed": len(ways) - 1,
+                                 "one_more": len(ways) + 1}, positive=True, params={"total": total, "ask": "ways"})
+    fewest = min(f + t for f, t in ways)
+    return Draft(f"Yalnızca 5 TL'lik ve 2 TL'lik madeni paralar kullanılarak {total} TL ödenecektir.[br]En az kaç madeni "
+                 f"para kullanılır?", fewest,
+                 {"most_coins": max(f + t for f, t in ways), "fives_rounded": total // 5, "divided_by_seven": total // 7,
+                  "one_more": fewest + 1}, positive=True, params={"total": total, "ask": "fewest"})
+
+
+@family(3, 2)
+def page_digits(rng, v):
+    pages = rng.randint(40, 250)
+    digits = sum(len(str(p)) for p in range(1, pages + 1))
+    if v == 0:
+        return Draft(f"Bir kitabın sayfaları 1'den başlayarak numaralandırılıyor ve bu iş için toplam {digits} rakam "
+                     f"kullanılıyor.[br]Kitap kaç sayfadır?", pages,
+                     {"digits_over_two": digits // 2, "digits_over_three": digits // 3, "one_digit_pages_ignored": (digits - 9) // 2 + 9 + 1,
+                      "one_less": pages - 1}, positive=True, params={"digits": digits, "ask": "pages"})
+    return Draft(f"{pages} sayfalık bir kitabın sayfaları 1'den başlayarak numaralandırılıyor.[br]Bu iş için toplam kaç rakam "
+                 f"kullanılır?", digits,
+                 {"pages_times_two": 2 * pages, "pages_times_three": 3 * pages, "one_digit_forgotten": digits - 9,
+                  "pages_only": pages}, positive=True, params={"pages": pages, "ask": "digits"})
+
+
+@family(3, 2)
+def height_order(rng, v):
+    names = [p[0] for p in rng.sample(PEOPLE, 4)]
+    order = names[:]            # tallest first
+    rng.shuffle(order)
+    facts = [(order[0], order[1]), (order[1], order[2]), (order[2], order[3])]
+    rng.shuffle(facts)
+    text = ", ".join(f"{a}, {_from(b)} uzun" for a, b in facts[:2]) + f" ve {facts[2][0]}, {_from(facts[2][1])} uzundur."
+    if v == 0:
+        return Draft(f"Dört arkadaştan {text}[br]Bu dört arkadaştan en kısa olan kimdir?", order[3],
+                     {f"not_shortest_{n}": n for n in order[:3]}, fmt=str, four=True,
+                     params={"facts": facts, "names": names, "ask": "shortest"})
+    return Draft(f"Dört arkadaştan {text}[br]Boyca büyükten küçüğe sıralandığında ikinci sırada kim vardır?", order[1],
+                 {f"other_{n}": n for n in order if n != order[1]}, fmt=str, four=True,
+                 params={"facts": facts, "names": names, "ask": "second"})
+
+
 UNIT = {
     "no": 7,
     "name": "Problemler",
@@ -691,5 +830,7 @@ UNIT = {
                                        paint_rooms]),
         ("Hareket Problemleri", [distance_speed_time, meeting, return_trip, average_speed, catch_up, river_boat,
                                  circular_track]),
+        ("Sayısal Mantık", [next_term, digit_clues, balance_scale, calendar_logic, coin_payments, page_digits,
+                            height_order]),
     ],
 }

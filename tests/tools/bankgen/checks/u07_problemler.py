@@ -239,3 +239,75 @@ CHECKS = {
     "distance_speed_time": _dst, "meeting": _meeting, "return_trip": _return, "average_speed": _average,
     "catch_up": _catch, "river_boat": _river, "circular_track": _track,
 }
+
+
+# Sayısal Mantık: rules applied to the shown terms, puzzles solved by trying every digit,
+# payment or ordering the story allows.
+from itertools import permutations as _permutations
+
+_DAYS = ["pazartesi", "salı", "çarşamba", "perşembe", "cuma", "cumartesi", "pazar"]
+
+
+def _next_term(p, v, q):
+    t = p["terms"]
+    if "m" in p:
+        assert all(t[i + 1] == t[i] * p["m"] + p["c"] for i in range(len(t) - 1))
+        return t[-1] * p["m"] + p["c"]
+    gaps = [t[i + 1] - t[i] for i in range(len(t) - 1)]
+    assert all(gaps[i + 1] - gaps[i] == 1 for i in range(len(gaps) - 1))
+    return t[-1] + gaps[-1] + 1
+
+
+def _digit_clues(p, v, q):
+    if "k" in p:
+        found = [100 * a + 10 * b + c for a in range(1, 10) for b in range(10) for c in range(10)
+                 if a == 2 * b and c == b + p["k"] and a + b + c == p["s"]]
+    else:
+        found = [10 * a + b for a in range(1, 10) for b in range(10) if 10 * b + a - (10 * a + b) == p["rise"]
+                 and a + b == p["s"]]
+    assert len(found) == 1
+    return found[0]
+
+
+def _balance(p, v, q):
+    if "bills" in p:
+        (a1, b1, t1), (a2, b2, t2) = p["bills"]
+        pairs = [(x, y) for x in range(0, 200) for y in range(0, 200) if a1 * x + b1 * y == t1 and a2 * x + b2 * y == t2]
+        assert len(pairs) == 1
+        return sum(pairs[0])
+    # Weigh in a common unit: a banana weighs 1, so a pear weighs d/c and an apple b/a pears.
+    pear = F(p["d"], p["c"])
+    apple = pear * F(p["b"], p["a"])
+    return p["n"] * apple
+
+
+def _calendar_logic(p, v, q):
+    if "first" in p:
+        day = p["first"]
+        for _ in range(p["day"] - 1):
+            day = (day + 1) % 7
+        return _DAYS[day].capitalize()
+    return solve(lambda d: d + (d + 7) + (d + 14) == p["total"], 1, 7)
+
+
+def _coins_pay(p, v, q):
+    ways = [(f, t) for f in range(0, 100) for t in range(0, 100) if 5 * f + 2 * t == p["total"]]
+    return len(ways) if p["ask"] == "ways" else min(f + t for f, t in ways)
+
+
+def _page_digits(p, v, q):
+    if p["ask"] == "digits":
+        return len("".join(str(k) for k in range(1, p["pages"] + 1)))
+    return solve(lambda n: len("".join(str(k) for k in range(1, n + 1))) == p["digits"], 1, 400)
+
+
+def _heights(p, v, q):
+    orders = [o for o in _permutations(p["names"]) if all(o.index(a) < o.index(b) for a, b in p["facts"])]
+    assert len(orders) == 1
+    return orders[0][3] if p["ask"] == "shortest" else orders[0][1]
+
+
+CHECKS.update({
+    "next_term": _next_term, "digit_clues": _digit_clues, "balance_scale": _balance, "calendar_logic": _calendar_logic,
+    "coin_payments": _coins_pay, "page_digits": _page_digits, "height_order": _heights,
+})
