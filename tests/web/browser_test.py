@@ -6,7 +6,8 @@ One student's visit, in order (each step needs the one before): the page
 loads with no console error; the entry screen leads to the main menu; a topic
 practice test is answered by taps to its end panel; after a reload the
 statistics table shows that record; with the network off, a reload still
-starts the app; the menu's quit button leaves a page that starts it again. Then the menu, a question and the end panel once more on a
+starts the app; the menu's quit button leaves a page that starts it again; a
+second tab says the app is open elsewhere and starts nothing. Then the menu, a question and the end panel once more on a
 second phone shape. Screenshots of both go to --shots.
 
     browser_test.py --site build/web/site [--shots build/web/screenshots]
@@ -155,6 +156,22 @@ class StudentVisit(unittest.TestCase):
         page.wait_started(30)
         page.wait_for(lambda: page.scene() == "GirisScene", 20, "the entry screen again")
         self.assertEqual(page.errors(), [])
+
+
+    def test_7_a_second_tab_says_where_the_app_is_open_and_starts_nothing(self):
+        page = self.page
+        first = page.driver.current_window_handle
+        page.driver.switch_to.new_window("tab")
+        try:
+            page.driver.get(page.url)
+            page.wait_for(lambda: "başka bir sekmede" in page.js("return document.getElementById('status').textContent"),
+                          10, "the second tab's notice")
+            self.assertFalse(page.js("return document.getElementById('again').hidden"))
+            self.assertFalse(page.js("return !!window.Module.calledRun"))
+        finally:
+            page.driver.close()
+            page.driver.switch_to.window(first)
+        self.assertEqual(page.scene(), "GirisScene")
 
 
 class SecondPhoneShape(unittest.TestCase):
