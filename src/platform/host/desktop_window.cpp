@@ -9,13 +9,13 @@
 
 #include "platform/engine/json_file.h"
 #include "platform/engine/log.h"
+#include "window_shape.h"
 
 namespace ov {
 
 namespace {
 constexpr int kMaxWindowH = 960;
 constexpr int kTitleBarAllowance = 40;   // decorations are unknown before the window maps
-constexpr float kWidestRatio = 0.75f;    // 3:4, the widest screen variant
 constexpr float kNoVariantRatio = 1.165f; // rounds to 1.17: no screen variant exists
 
 SDL_Rect usableBounds(int display) {
@@ -124,12 +124,12 @@ SDL_Window* CreateAppWindow(const WindowPlacement& p) {
 
 std::pair<int, int> DisplayForWindow(int w, int h) {
     h = std::max(h, 100);
-    w = std::min(std::max(w, 60), int(h * kWidestRatio));
+    w = PillarboxedWidth(std::max(w, 60), h);
     return {w * 2, h * 2};
 }
 
 std::pair<int, int> DisplayForExplicitSize(int w, int h) {
-    if (h > 0 && float(w) / float(h) >= kNoVariantRatio) w = int(h * kWidestRatio);
+    if (h > 0 && float(w) / float(h) >= kNoVariantRatio) w = PillarboxedWidth(w, h);
     return {w, h};
 }
 

@@ -19,6 +19,7 @@
 #include "platform/engine/resources.h"
 #include "platform/render/render.h"
 #include "sdl_input.h"
+#include "window_shape.h"
 #include "sdl_log_bridge.h"
 
 namespace ov {
@@ -27,7 +28,6 @@ namespace {
 
 constexpr const char* kDataDir = "/data";         // kept in IndexedDB by web_host.js
 constexpr const char* kCacheDir = "/tmp/ovelta";  // in memory only
-constexpr float kWidestRatio = 0.75f;             // 3:4, the widest screen variant
 constexpr int kFrameRing = 600;
 
 struct WebState {
@@ -50,7 +50,7 @@ WebState& State() {
 void PageCanvasSize(int& w, int& h) {
     w = std::max(60, EM_ASM_INT({ return document.documentElement.clientWidth || window.innerWidth; }));
     h = std::max(100, EM_ASM_INT({ return document.documentElement.clientHeight || window.innerHeight; }));
-    w = std::min(w, int(h * kWidestRatio));
+    w = PillarboxedWidth(w, h);
 }
 
 // Follows the page's size and pixel ratio: the canvas holds one pixel per device
