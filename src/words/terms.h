@@ -38,6 +38,14 @@ inline constexpr std::string_view kWrong = "Yanlış Cevap";
 inline constexpr std::string_view kRate100 = "Başarı Oranı";
 inline constexpr std::string_view kPerQuestion = "Soru Başına";
 
+// A topic's progress figures, as its row in the topic panel names them
+// ("Görülen 3/10 · Doğru 2 · En İyi %80 · Tamamlandı"); "Doğru" there is the
+// short form of kCorrect: the questions answered right at least once.
+inline constexpr std::string_view kSeen = "Görülen";
+inline constexpr std::string_view kRightOnce = "Doğru";
+inline constexpr std::string_view kBest = "En İyi";
+inline constexpr std::string_view kCompleted = "Tamamlandı";
+
 // Notices written by code.
 inline constexpr std::string_view kLinkFailed = "Bağlantı açılamadı.";
 inline constexpr std::string_view kAdReady = "Reklam hazır.";

@@ -4,7 +4,7 @@
 // test screen, two right answers in a row take one out, the list outlives a
 // restart, a changed bank drops its entry, and the statistics value carries
 // only the records the screens always write. The same runs give the topic rows'
-// figures, counted here by hand.
+// figures and bars, counted here by hand.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -109,6 +109,19 @@ protected:
         host->Call("LoadExam.finishExamDialogResult", "1");
     }
 
+    // The browser's topic panel of `unit` after a fresh start.
+    void OpenTopicPanel(int unit) {
+        MenuEntry();
+        host->Tap("/Canvas/MenuPanel/Stack/Block/UnitelerButton");
+        host->Tap("LoadUniteler.uniteButtons[" + std::to_string(unit - 1) + "]");
+    }
+    // The drawn width of a part ("Seen", "Right") of row `row`'s bar over its track's.
+    double BarPart(int row, const std::string& part) {
+        const std::string bar = "LoadUniteler.konuButtons[" + std::to_string(row) + "]/Bar";
+        if (!host->Shown(bar + "/" + part)) return 0;
+        return Engine::Get().PixelRect(host->Resolve(bar + "/" + part)).w / Engine::Get().PixelRect(host->Resolve(bar)).w;
+    }
+
     PracticeBank bank;
     std::filesystem::path dataDir;
     std::unique_ptr<HeadlessHost> host;
@@ -191,6 +204,7 @@ TEST_F(MistakesDrill, StatisticsValueHoldsOnlyTheTestsRecords) {
 // Unit 1 of the fixture: topic 1 holds questions 0..9, topic 2 eight questions,
 // topic 3 none. The topic test saw all ten and got 2..9 right (80 %); the exam
 // got every question but the blank 2 right (90 %): all ten were right once.
+// Each row's bar shows the seen and the right ones as parts of its track.
 TEST_F(MistakesDrill, TopicRowsShowSeenBestAndTheCompletedMark) {
     OpenPractice(1, 1);
     for (int q = 0; q < 3; ++q) Answer(q < 2 ? WrongOption(kTopic1Answers[q]) : kTopic1Answers[q]);
@@ -200,14 +214,24 @@ TEST_F(MistakesDrill, TopicRowsShowSeenBestAndTheCompletedMark) {
     EXPECT_EQ(partial.seen, 3);
     EXPECT_EQ(partial.right, 1);
     EXPECT_EQ(partial.best, 10);
+    OpenTopicPanel(1);
+    EXPECT_EQ(host->Text("LoadUniteler.konuButtons[0]/Progress"), "Görülen 3/10 · Doğru 1 · En İyi %10");
+    EXPECT_NEAR(BarPart(0, "Seen"), 0.3, 0.01);
+    EXPECT_NEAR(BarPart(0, "Right"), 0.1, 0.01);
 
     TwoWrongAndOneBlank();
-    MenuEntry();
-    host->Tap("/Canvas/MenuPanel/Stack/Block/UnitelerButton");
-    host->Tap("LoadUniteler.uniteButtons[0]");
-    EXPECT_EQ(host->Text("LoadUniteler.konuButtons[0]/Progress"), "Görülen 10/10 · En İyi %90 · Tamamlandı");
-    EXPECT_EQ(host->Text("LoadUniteler.konuButtons[1]/Progress"), "Görülen 0/8");
+    OpenTopicPanel(1);
+    EXPECT_EQ(host->Text("LoadUniteler.konuButtons[0]/Progress"), "Görülen 10/10 · Doğru 10 · En İyi %90 · Tamamlandı");
+    EXPECT_NEAR(BarPart(0, "Seen"), 1, 0.01);
+    EXPECT_NEAR(BarPart(0, "Right"), 1, 0.01);
+    EXPECT_EQ(host->Text("LoadUniteler.konuButtons[1]/Progress"), "Görülen 0/8 · Doğru 0");
+    EXPECT_EQ(BarPart(1, "Seen"), 0);
+    // A topic without questions: its row shows an empty track and no mark.
     EXPECT_EQ(ovelta::progress::Figures(1, 3).questions, 0);
+    EXPECT_EQ(host->Text("LoadUniteler.konuButtons[2]/Progress"), "Görülen 0/0 · Doğru 0");
+    EXPECT_TRUE(host->Shown("LoadUniteler.konuButtons[2]/Bar"));
+    EXPECT_EQ(BarPart(2, "Seen"), 0);
+    EXPECT_EQ(BarPart(2, "Right"), 0);
 
     // A later, weaker test keeps the best; the drill counts for no topic's rate.
     OpenPractice(1, 1);

@@ -1,6 +1,7 @@
 // Every scene file of the app: it loads (every class, field, operation, path and
 // asset checked), and in every display it is made for, each shown label's text
-// fits its rectangle and no two shown buttons overlap.
+// fits its rectangle and no two shown buttons overlap; the same for the main
+// menu's topic panel with every row in use.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -10,6 +11,7 @@
 #include "platform/engine/preferences.h"
 #include "platform/engine/resources.h"
 #include "platform/host/headless_host.h"
+#include "screens/topic_progress_rows.h"
 
 namespace fs = std::filesystem;
 using namespace ov;
@@ -47,7 +49,8 @@ bool isAncestor(const GameObject* a, const GameObject* b) {
     return false;
 }
 
-void checkLayout(const std::string& scene, const Display& d, Renderer& renderer) {
+// `panel`: only that panel (one that covers the screen), else every root.
+void checkLayout(const std::string& scene, const Display& d, Renderer& renderer, GameObject* panel = nullptr) {
     std::vector<std::pair<GameObject*, RectF>> buttons;
     std::function<void(GameObject&)> walk = [&](GameObject& o) {
         if (!o.activeSelf() || o.isDestroyed()) return;
@@ -65,7 +68,9 @@ void checkLayout(const std::string& scene, const Display& d, Renderer& renderer)
         if (o.GetComponent<Button>()) buttons.push_back({&o, r});
         for (auto& ch : o.children()) walk(*ch);
     };
-    for (GameObject* root : Engine::Get().roots()) walk(*root);
+    if (panel) walk(*panel);
+    else
+        for (GameObject* root : Engine::Get().roots()) walk(*root);
     for (size_t i = 0; i < buttons.size(); ++i)
         for (size_t j = i + 1; j < buttons.size(); ++j) {
             auto [a, ra] = buttons[i];
@@ -119,6 +124,46 @@ TEST(Scenes, LabelsFitAndButtonsDoNotOverlapInEveryDisplay) {
             host.Load(name);
             host.Frames(2);
             checkLayout(name, d, *host.renderer());
+        }
+    }
+}
+
+// The topic panel of each main menu with all eight rows shown, every unit's
+// names, and the widest figures line a topic of the shipped bank can give (28
+// questions, all right, a best of 100 %): the rows stay below the hint, apart,
+// on the display, with the Test tag and the bar inside their row.
+TEST(Scenes, TopicPanelRowsFitInEveryDisplay) {
+    ovelta::RegisterAppComponents();
+    const std::string widest = TopicProgressRows::Line({.questions = 28, .seen = 28, .right = 28, .best = 100});
+    for (int variant = 1; variant <= 5; ++variant) {
+        const Display& d = kDisplays[variant - 1];
+        const std::string scene = "HazirlikScene" + std::to_string(variant);
+        HeadlessHost host({.width = d.w, .height = d.h});
+        Prefs().SetInt("firstTime", 1);
+        host.Load(scene);
+        for (int unit = 1; unit <= 10; ++unit) {
+            host.Call("LoadUniteler.LoadKonu", std::to_string(unit));
+            std::vector<RectF> rows;
+            for (int k = 0; k < 8; ++k) {
+                GameObject& row = host.Resolve("LoadUniteler.konuButtons[" + std::to_string(k) + "]");
+                row.SetActive(true);
+                row.Find("Progress")->GetComponent<Text>()->text = widest;
+                rows.push_back(Engine::Get().PixelRect(row));
+                for (const char* inside : {"TestTag", "Bar", "Label", "Progress"}) {
+                    const RectF r = Engine::Get().PixelRect(*row.Find(inside));
+                    EXPECT_TRUE(r.x >= rows.back().x && r.y >= rows.back().y - 0.5f &&
+                                r.x + r.w <= rows.back().x + rows.back().w + 0.5f &&
+                                r.y + r.h <= rows.back().y + rows.back().h + 0.5f)
+                        << scene << ": " << inside << " of row " << k + 1 << " leaves its row";
+                }
+            }
+            host.Frames(1);
+            checkLayout(scene + " unit " + std::to_string(unit), d, *host.renderer(), &host.Resolve("LoadGiris.konuPanel"));
+            GameObject& hint = host.Resolve("LoadGiris.konuPanel/Hint");
+            if (hint.activeInHierarchy()) {
+                const RectF h = Engine::Get().PixelRect(hint);
+                EXPECT_GE(rows.front().y + 0.5f, h.y + h.h) << scene << ": the first row covers the hint";
+            }
         }
     }
 }
