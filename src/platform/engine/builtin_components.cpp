@@ -11,7 +11,7 @@
 
 namespace ov {
 
-// ---- Image / Text -------------------------------------------------------------
+// ---- Image / Text / Polyline --------------------------------------------------
 void Image::Describe(ClassBuilder<Image>& c) {
     c.field("sprite", &Image::sprite)
         .field("color", &Image::color)
@@ -50,6 +50,13 @@ void Text::Describe(ClassBuilder<Text>& c) {
         .field("lineSpacing", &Text::lineSpacing)
         .field("raycastTarget", &Text::raycastTarget)
         .field("enabled", &Text::enabled);
+}
+
+void Polyline::Describe(ClassBuilder<Polyline>& c) {
+    c.field("points", &Polyline::points)
+        .field("color", &Polyline::color)
+        .field("width", &Polyline::width)
+        .field("enabled", &Polyline::enabled);
 }
 
 // ---- Button -------------------------------------------------------------------
@@ -194,6 +201,7 @@ void ScrollView::Describe(ClassBuilder<ScrollView>& c) {
 void RegisterBuiltinComponents() {
     Reflection::Register<Image>("Image");
     Reflection::Register<Text>("Text");
+    Reflection::Register<Polyline>("Polyline");
     Reflection::Register<Button>("Button");
     Reflection::Register<AudioSource>("AudioSource");
     Reflection::Register<Animator>("Animator");

@@ -1,5 +1,5 @@
 // The engine's built-in components: Image (panel or picture), Text (label),
-// Button, AudioSource, Animator (trigger-driven property animation), and the two
+// Polyline (an anti-aliased line through points of its rectangle), Button, AudioSource, Animator (trigger-driven property animation), and the two
 // layout helpers VerticalLayout and ScrollView.
 #pragma once
 #include <string>
@@ -38,6 +38,16 @@ public:
     float lineSpacing = 1.0f;
     bool raycastTarget = false;
     TextStyle styleAt(float scale) const;   // the drawing style at a canvas scale
+};
+
+// A line through `points`, given as fractions of the object's rectangle (x 0 left,
+// 1 right; y 0 top, 1 bottom), drawn with round joins and caps (charts).
+class Polyline : public Component {
+public:
+    static void Describe(ClassBuilder<Polyline>& c);
+    std::vector<Vec2> points;
+    Color color{0.118f, 0.227f, 0.541f, 1};
+    float width = 6;               // layout units
 };
 
 class Button : public Component {

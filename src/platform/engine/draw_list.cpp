@@ -85,6 +85,12 @@ DrawList Drawing::BuildDrawList() {
                 d.text = txt->text;
                 d.style = txt->styleAt(s);
                 list.push_back(std::move(d));
+            } else if (auto* line = dynamic_cast<Polyline*>(c.get())) {
+                if (line->points.size() < 2 || line->color.a <= 0) continue;
+                std::vector<Vec2> px;
+                px.reserve(line->points.size());
+                for (const Vec2& p : line->points) px.push_back({r.x + p.x * r.w, r.y + p.y * r.h});
+                list.push_back(LineCommand(std::move(px), line->color, line->width * s));
             }
         }
         bool clips = o.GetComponent<ScrollView>() != nullptr;

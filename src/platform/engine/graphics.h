@@ -3,6 +3,7 @@
 // top-left); a backend (render/) draws the list into a window or an offscreen
 // surface, reads the frame back and encodes PNG. The engine itself never touches SDL.
 #pragma once
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -43,15 +44,17 @@ struct TextStyle {
 };
 
 struct DrawCommand {
-    enum class Kind { Rect, Picture, Text, PushClip, PopClip };
+    enum class Kind { Rect, Picture, Text, PushClip, PopClip, Line };
     Kind kind = Kind::Rect;
-    RectF rect;               // display pixels
-    Color color;              // fill (Rect), tint (Picture), unused (Text: style.color)
+    RectF rect;               // display pixels (Line: the bounding box of its stroke)
+    Color color;              // fill (Rect), tint (Picture), stroke (Line), unused (Text: style.color)
     float radius = 0;         // rounded corners, pixels (Rect and Picture)
     std::string picture;      // Picture: file path of a PNG
     bool preserveAspect = false;
     std::string text;         // Text
     TextStyle style;          // Text
+    std::vector<Vec2> points; // Line: the polyline, display pixels
+    float lineWidth = 0;      // Line: stroke width, pixels (round joins and caps)
     bool operator==(const DrawCommand&) const = default;
 };
 
@@ -92,6 +95,25 @@ inline DrawCommand PushClipCommand(RectF rect) {
 inline DrawCommand PopClipCommand() {
     DrawCommand c;
     c.kind = DrawCommand::Kind::PopClip;
+    return c;
+}
+// An anti-aliased polyline through `points` (display pixels), `width` pixels wide,
+// with round joins and caps; its rect is the points' box grown by half the width.
+inline DrawCommand LineCommand(std::vector<Vec2> points, Color color, float width) {
+    DrawCommand c;
+    c.kind = DrawCommand::Kind::Line;
+    c.color = color;
+    c.lineWidth = width;
+    if (!points.empty()) {
+        float x0 = points[0].x, y0 = points[0].y, x1 = x0, y1 = y0;
+        for (const Vec2& p : points) {
+            x0 = std::min(x0, p.x), y0 = std::min(y0, p.y);
+            x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
+        }
+        const float h = std::max(width, 0.f) / 2;
+        c.rect = {x0 - h, y0 - h, x1 - x0 + 2 * h, y1 - y0 + 2 * h};
+    }
+    c.points = std::move(points);
     return c;
 }
 // A label style without rich-text tags, centred vertically.

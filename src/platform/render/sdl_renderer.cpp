@@ -77,6 +77,7 @@ void SdlRenderer::DropTextures() {
     texts_.Clear();
     pictures_.Clear();
     roundedPictures_.Clear();
+    lines_.Clear();
     discs_.clear();
     cornerMasks_.clear();
 }
@@ -191,6 +192,9 @@ void SdlRenderer::DrawCommands(const DrawList& list, Color clear) {
                 break;
             case DrawCommand::Kind::PushClip: PushClip(cmd.rect); break;
             case DrawCommand::Kind::PopClip: PopClip(); break;
+            case DrawCommand::Kind::Line:
+                if (!clipEmpty_ && MayShow(cmd.rect, 1)) DrawLine(cmd);
+                break;
         }
     }
     if (!clips_.empty() && !warnedClipBalance_) {

@@ -3,7 +3,8 @@
 // (accelerated or software). It owns every texture it makes: the text cache
 // (laid-out labels, keyed by text + style + wrap width, least recently used
 // dropped beyond 256 entries or 96 MB), pictures by path, pictures resized with
-// rounded corners, and the discs whose quarters round rectangle corners.
+// rounded corners, the discs whose quarters round rectangle corners, and the
+// coverage textures of lines (least recently used dropped beyond 64 or 64 MB).
 // Offscreen, rectangles are filled straight into the surface's pixels: SDL's
 // software blending of fills and small blits costs several times more, and a
 // 60 % overlay over the whole screen is common. Commands that cannot reach the
@@ -59,6 +60,7 @@ private:
     const std::vector<uint8_t>& CornerMask(int radius);
     void DrawPicture(const DrawCommand& cmd);
     void DrawText(const DrawCommand& cmd);
+    void DrawLine(const DrawCommand& cmd);
     static float TextReach(const DrawCommand& cmd);
     bool MayShow(const RectF& rect, float reach) const;
     void PushClip(const RectF& rect);
@@ -77,6 +79,7 @@ private:
     LruCache<TextEntry> texts_{256, size_t{96} << 20};
     LruCache<PictureEntry> pictures_{256, size_t{256} << 20};
     LruCache<TexturePtr> roundedPictures_{64, size_t{64} << 20};
+    LruCache<TexturePtr> lines_{64, size_t{64} << 20};   // by width, box size and local points
     std::unordered_map<int, TexturePtr> discs_;  // by radius
     std::unordered_map<int, std::vector<uint8_t>> cornerMasks_;  // by radius
     std::vector<SDL_Rect> clips_;                // intersected clip rects, innermost last

@@ -1,5 +1,6 @@
 // Drawing offscreen: the frame of a screen with Turkish rich text, rounded
-// rectangles, tinted and fitted pictures, clip rects, text placement, resizing.
+// rectangles, tinted and fitted pictures, clip rects, text placement, lines,
+// resizing.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -191,6 +192,32 @@ TEST(OffscreenRenderer, RoundedRectsBlendAndKeepTheirCornersClear) {
     f = r->ReadFrame();
     EXPECT_EQ(PixelAt(f, 50, 50), (Rgb{0, 0, 0}));
     EXPECT_EQ(PixelAt(f, 0, 40), (Rgb{255, 255, 255}));
+}
+
+// A chart-like polyline: up to an apex, down to the right, 8 px wide.
+DrawCommand Chevron() { return LineCommand({{20, 80}, {100, 20}, {180, 80}}, kPrimary, 8); }
+
+TEST(OffscreenRenderer, LinesColourTheirPathWithSoftEdgesAndRoundCaps) {
+    auto r = CreateOffscreenRenderer(200, 100);
+    ASSERT_NE(r, nullptr);
+    r->Draw({Chevron()}, kWhite);
+    RgbImage f = r->ReadFrame();
+    const Rgb primary{30, 58, 138}, white{255, 255, 255};
+    for (auto [x, y] : {std::pair{60, 50}, {140, 50}, {100, 21}}) EXPECT_TRUE(Near(PixelAt(f, x, y), primary)) << x << "," << y;
+    // Beyond the end along the line, within half the width: the round cap.
+    EXPECT_FALSE(Near(PixelAt(f, 182, 81), white));
+    // A few pixels off the stroke (about 7 px from the centre line) stays untouched.
+    for (auto [x, y] : {std::pair{60, 40}, {60, 60}, {100, 35}, {186, 84}}) EXPECT_EQ(PixelAt(f, x, y), white) << x << "," << y;
+    // Across the stroke the edge pixels are in between: anti-aliased.
+    const int soft = test::CountPixels(f, 60, 30, 61, 70, [&](Rgb p) { return !Near(p, white) && !Near(p, primary); });
+    EXPECT_GE(soft, 2);
+    // A clip cuts it, and a line entirely outside the clip leaves nothing.
+    r->Draw({test::ClipCmd({0, 0, 100, 100}), Chevron(), LineCommand({{150, 10}, {190, 90}}, kPrimary, 8),
+             test::PopClipCmd()},
+            kWhite);
+    f = r->ReadFrame();
+    EXPECT_TRUE(Near(PixelAt(f, 60, 50), primary));
+    EXPECT_EQ(test::CountPixels(f, 100, 0, 200, 100, [&](Rgb p) { return p != white; }), 0);
 }
 
 TEST(OffscreenRenderer, ARunawayLabelIsMeasuredInFullAndDrawnCut) {

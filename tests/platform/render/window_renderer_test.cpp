@@ -1,5 +1,6 @@
 // The window renderer on SDL's dummy video driver: draws, reads the frame back at
-// the size the engine draws at, and scales into the window after Resize.
+// the size the engine draws at, and scales into the window after Resize; its
+// lines match the offscreen renderer's.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -39,6 +40,23 @@ TEST(WindowRenderer, DrawsAndReadsBackAtTheEngineSize) {
         EXPECT_EQ(test::PixelAt(f, 539, 1919), (test::Rgb{0, 0, 255}));
         EXPECT_EQ(test::PixelAt(f, 540, 0), (test::Rgb{255, 255, 255}));
         EXPECT_GT(r->MeasureText("Geri", {}, 0).x, 0);
+
+        // A line gives the same pixels here as offscreen.
+        const DrawList line{LineCommand({{20, 300}, {500, 40}, {1000, 900}}, {0.118f, 0.227f, 0.541f, 0.8f}, 9)};
+        r->Draw(line, {1, 1, 1, 1});
+        f = r->ReadFrame();
+        auto offscreen = CreateOffscreenRenderer(1080, 1920);
+        ASSERT_NE(offscreen, nullptr);
+        offscreen->Draw(line, {1, 1, 1, 1});
+        const RgbImage o = offscreen->ReadFrame();
+        int differing = 0, drawn = 0;
+        for (int y = 0; y < 960; ++y)
+            for (int x = 0; x < 1080; ++x) {
+                differing += !test::Near(test::PixelAt(f, x, y), test::PixelAt(o, x, y), 2);
+                drawn += test::PixelAt(o, x, y) != test::Rgb{255, 255, 255};
+            }
+        EXPECT_EQ(differing, 0);
+        EXPECT_GT(drawn, 1000);
     }
     SDL_DestroyWindow(window);
     SDL_Quit();
