@@ -1,6 +1,7 @@
 // Offscreen frame time at 1080 x 1920: a screen of ~150 commands with ~40 labels
 // drawn from the text cache, the same frame with every label laid out anew, the
-// read-back and the PNG encoding of a frame.
+// read-back and the PNG encoding of a frame, and a chart line through 30 results
+// (its texture cached, and rasterised anew).
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -62,6 +63,34 @@ void BM_UncachedFrame(benchmark::State& state) {
     for (auto _ : state) r->Draw(TypicalScreen(variant += 100), {0.957f, 0.965f, 0.984f, 1});
 }
 BENCHMARK(BM_UncachedFrame)->Unit(benchmark::kMillisecond);
+
+// The statistics chart's line: 30 success rates across a 900 x 600 px plot, 6 px
+// wide, shifted down by `shift` pixels.
+DrawList ChartLine(float shift) {
+    std::vector<Vec2> points;
+    for (int i = 0; i < 30; ++i) {
+        const float rate = 0.3f + 0.7f * static_cast<float>((i * 37 + 11) % 29) / 28;
+        points.push_back({90 + i * 900.f / 29, 400 + shift + (1 - rate) * 600});
+    }
+    return {RectCommand({0, 0, 1080, 1920}, {0.957f, 0.965f, 0.984f, 1}),
+            LineCommand(std::move(points), {0.118f, 0.227f, 0.541f, 1}, 6)};
+}
+
+void BM_ChartLineCached(benchmark::State& state) {
+    auto r = render::CreateOffscreenRenderer(1080, 1920);
+    DrawList list = ChartLine(0);
+    r->Draw(list, {1, 1, 1, 1});
+    for (auto _ : state) r->Draw(list, {1, 1, 1, 1});
+}
+BENCHMARK(BM_ChartLineCached)->Unit(benchmark::kMillisecond);
+
+// A new sub-pixel position every frame (a scroll): the stroke is rasterised each time.
+void BM_ChartLineRasterised(benchmark::State& state) {
+    auto r = render::CreateOffscreenRenderer(1080, 1920);
+    float shift = 0;
+    for (auto _ : state) r->Draw(ChartLine(shift += 0.37f), {1, 1, 1, 1});
+}
+BENCHMARK(BM_ChartLineRasterised)->Unit(benchmark::kMillisecond);
 
 void BM_ReadFrameAndEncodePng(benchmark::State& state) {
     render::InstallSdlCodec();

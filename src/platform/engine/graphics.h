@@ -1,6 +1,7 @@
 // The drawing contract between the engine and a renderer backend. The engine turns
 // the scene into a flat list of commands in display pixels (y grows downward, origin
-// top-left); a backend (render/) draws the list into a window or an offscreen
+// top-left): rectangles, pictures, labels, anti-aliased polylines (Line) and clip
+// pushes and pops; a backend (render/) draws the list into a window or an offscreen
 // surface, reads the frame back and encodes PNG. The engine itself never touches SDL.
 #pragma once
 #include <algorithm>

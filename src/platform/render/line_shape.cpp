@@ -27,10 +27,19 @@ void CoverSegment(std::vector<uint8_t>& mask, int w, int h, Vec2 a, Vec2 b, floa
     Span(a.x, b.x, reach, w, x0, x1);
     Span(a.y, b.y, reach, h, y0, y1);
     const float dx = b.x - a.x, dy = b.y - a.y, len2 = dx * dx + dy * dy;
+    // Unit normal: a row meets the band of the segment's line in one interval.
+    const float len = std::sqrt(len2), nx = len > 0 ? -dy / len : 0, ny = len > 0 ? dx / len : 0;
     for (int y = y0; y < y1; ++y) {
         uint8_t* row = mask.data() + static_cast<size_t>(y) * w;
         const float py = y + 0.5f - a.y;
-        for (int x = x0; x < x1; ++x) {
+        int from = x0, to = x1;
+        if (std::abs(nx) > 1e-3f) {
+            const float l = (-reach - ny * py) / nx, r = (reach - ny * py) / nx;
+            const float lo = std::floor(a.x + std::min(l, r) - 1), hi = std::ceil(a.x + std::max(l, r) + 1);
+            from = static_cast<int>(std::clamp(lo, static_cast<float>(x0), static_cast<float>(x1)));
+            to = static_cast<int>(std::clamp(hi, static_cast<float>(x0), static_cast<float>(x1)));
+        }
+        for (int x = from; x < to; ++x) {
             const float px = x + 0.5f - a.x;
             const float t = len2 > 0 ? std::clamp((px * dx + py * dy) / len2, 0.f, 1.f) : 0.f;
             const float ex = px - t * dx, ey = py - t * dy;

@@ -5,7 +5,7 @@
 // dropped beyond 256 entries or 96 MB), pictures by path, pictures resized with
 // rounded corners, the discs whose quarters round rectangle corners, and the
 // coverage textures of lines (least recently used dropped beyond 64 or 64 MB).
-// Offscreen, rectangles are filled straight into the surface's pixels: SDL's
+// Offscreen, rectangles and lines are put straight into the surface's pixels: SDL's
 // software blending of fills and small blits costs several times more, and a
 // 60 % overlay over the whole screen is common. Commands that cannot reach the
 // clip are skipped, and an opaque full-surface first rectangle replaces the
@@ -51,6 +51,11 @@ private:
         int originX = 0, originY = 0, textureW = 0, textureH = 0;
     };
 
+    struct LineEntry {
+        TexturePtr texture;          // window: white, alpha = coverage
+        std::vector<uint8_t> mask;   // offscreen: the coverage, blended straight into the surface
+    };
+
     SdlRenderer() = default;
     bool MakeOffscreenTarget(int width, int height);
     void DropTextures();
@@ -79,7 +84,7 @@ private:
     LruCache<TextEntry> texts_{256, size_t{96} << 20};
     LruCache<PictureEntry> pictures_{256, size_t{256} << 20};
     LruCache<TexturePtr> roundedPictures_{64, size_t{64} << 20};
-    LruCache<TexturePtr> lines_{64, size_t{64} << 20};   // by width, box size and local points
+    LruCache<LineEntry> lines_{64, size_t{64} << 20};   // by width, box size and local points
     std::unordered_map<int, TexturePtr> discs_;  // by radius
     std::unordered_map<int, std::vector<uint8_t>> cornerMasks_;  // by radius
     std::vector<SDL_Rect> clips_;                // intersected clip rects, innermost last

@@ -1,8 +1,10 @@
-// SdlRenderer lines: a polyline's stroke is rasterised once into a white texture
-// of its box (cut to the frame) whose alpha is the coverage, then tinted by
-// colour and alpha modulation and blended in; both targets draw the same
-// pixels. Textures are cached by width, box size and the points relative to the
-// box, so a line moved by whole pixels reuses its texture.
+// SdlRenderer lines: a polyline's stroke coverage is rasterised once over its box
+// (cut to the frame). In a window it becomes a white texture whose alpha is the
+// coverage, tinted by colour and alpha modulation and blended in; offscreen the
+// coverage is blended straight into the surface (SDL's modulated software blit
+// costs ten times more). Both give the same pixels. Entries are cached by width,
+// box size and the points relative to the box, so a line moved by whole pixels
+// reuses its coverage.
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -10,6 +12,7 @@
 #include "platform/render/line_shape.h"
 #include "platform/render/render_log.h"
 #include "platform/render/sdl_renderer.h"
+#include "platform/render/surface_fill.h"
 
 namespace ov::render {
 namespace {
@@ -56,21 +59,41 @@ void SdlRenderer::DrawLine(const DrawCommand& cmd) {
         AppendFloat(key, local.back().x);
         AppendFloat(key, local.back().y);
     }
-    TexturePtr* cached = lines_.Find(key);
-    if (!cached) {
-        SDL_Surface* s = MakeLineSurface(local, width, box.w, box.h);
-        TexturePtr texture(s ? SDL_CreateTextureFromSurface(renderer_, s) : nullptr);
-        if (s) SDL_FreeSurface(s);
-        if (!texture) {
-            LogWarning("sdl_renderer_line.cpp", "DrawLine", std::string("can not make a line texture: ") + SDL_GetError());
-            return;
+    LineEntry* entry = lines_.Find(key);
+    if (!entry) {
+        LineEntry fresh;
+        size_t bytes = key.size() + sizeof(LineEntry);
+        if (surface_) {
+            fresh.mask = MakeLineMask(local, width, box.w, box.h);
+            bytes += fresh.mask.size();
+        } else {
+            SDL_Surface* s = MakeLineSurface(local, width, box.w, box.h);
+            fresh.texture.reset(s ? SDL_CreateTextureFromSurface(renderer_, s) : nullptr);
+            if (s) SDL_FreeSurface(s);
+            if (!fresh.texture) {
+                LogWarning("sdl_renderer_line.cpp", "DrawLine",
+                           std::string("can not make a line texture: ") + SDL_GetError());
+                return;
+            }
+            SDL_SetTextureBlendMode(fresh.texture.get(), SDL_BLENDMODE_BLEND);
+            bytes += static_cast<size_t>(box.w) * box.h * 4;
         }
-        SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
-        cached = &lines_.Put(key, std::move(texture), key.size() + static_cast<size_t>(box.w) * box.h * 4);
+        entry = &lines_.Put(key, std::move(fresh), bytes);
     }
-    SDL_Texture* t = cached->get();
-    SDL_SetTextureColorMod(t, To8(cmd.color.r), To8(cmd.color.g), To8(cmd.color.b));
-    SDL_SetTextureAlphaMod(t, alpha);
+    const SDL_Color c{To8(cmd.color.r), To8(cmd.color.g), To8(cmd.color.b), alpha};
+    if (surface_) {
+        const SDL_Rect bounds = clips_.empty() ? target_ : clips_.back();
+        SDL_Rect area;
+        if (!SDL_IntersectRect(&box, &bounds, &area)) return;
+        SDL_RenderFlush(renderer_);  // earlier commands land first
+        SDL_LockSurface(surface_);
+        BlendXrgbMask(surface_, box, area, c, entry->mask.data());
+        SDL_UnlockSurface(surface_);
+        return;
+    }
+    SDL_Texture* t = entry->texture.get();
+    SDL_SetTextureColorMod(t, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(t, c.a);
     SDL_RenderCopy(renderer_, t, nullptr, &box);
 }
 

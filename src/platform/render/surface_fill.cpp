@@ -3,6 +3,7 @@
 #include "platform/render/surface_fill.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace ov::render {
 namespace {
@@ -44,6 +45,24 @@ void FillXrgbRect(SDL_Surface* s, const SDL_Rect& r, const SDL_Rect& area, SDL_C
             std::fill(row + x0, row + x1, solid);
         else
             BlendSpan(row + x0, x1 - x0, solid, weight);
+    }
+}
+
+void BlendXrgbMask(SDL_Surface* s, const SDL_Rect& box, const SDL_Rect& area, SDL_Color c, const uint8_t* mask) {
+    const uint32_t solid = (uint32_t{c.r} << 16) | (uint32_t{c.g} << 8) | c.b;
+    for (int y = area.y; y < area.y + area.h; ++y) {
+        uint32_t* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s->pixels) + y * s->pitch);
+        const uint8_t* coverage = mask + static_cast<size_t>(y - box.y) * box.w - box.x;
+        const int end = area.x + area.w;
+        for (int x = area.x; x < end; ++x) {
+            // A stroke covers a small share of its box: skip empty stretches by words.
+            uint64_t word;
+            while (x + 8 <= end && (std::memcpy(&word, coverage + x, 8), word == 0)) x += 8;
+            if (x >= end) break;
+            if (coverage[x] == 0) continue;
+            const uint32_t alpha = (uint32_t{c.a} * coverage[x] + 127) / 255;
+            BlendSpan(row + x, 1, solid, alpha + (alpha >> 7));
+        }
     }
 }
 
