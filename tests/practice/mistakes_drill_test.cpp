@@ -240,3 +240,19 @@ TEST_F(MistakesDrill, TopicRowsShowSeenBestAndTheCompletedMark) {
     Drill({true, true, true});
     EXPECT_EQ(ovelta::progress::Figures(1, 1).best, 90);
 }
+
+// The unit screen a finished test returns to ("Ünitelere Dön") fills its own
+// topic rows at a unit choice, with the same figures and bars as the menu's.
+TEST_F(MistakesDrill, TheUnitScreenAfterATestShowsTheTopicRows) {
+    OpenPractice(1, 1);
+    for (int q = 0; q < 3; ++q) Answer(q < 2 ? WrongOption(kTopic1Answers[q]) : kTopic1Answers[q]);
+    Finish();
+    host->Tap("LoadQuestion.testBittiPanel/Card/AnaSayfaButton");
+    ASSERT_EQ(host->Scene(), "UniteScene");
+    host->Tap("LoadUniteler.uniteButtons[0]");
+    EXPECT_EQ(host->Text("LoadUniteler.konuButtons[0]/Progress"), "Görülen 3/10 · Doğru 1 · En İyi %10");
+    EXPECT_NEAR(BarPart(0, "Seen"), 0.3, 0.01);
+    EXPECT_NEAR(BarPart(0, "Right"), 0.1, 0.01);
+    EXPECT_EQ(host->Text("LoadUniteler.konuButtons[1]/Progress"), "Görülen 0/8 · Doğru 0");
+    EXPECT_EQ(BarPart(1, "Seen"), 0);
+}

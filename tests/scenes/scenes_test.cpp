@@ -1,13 +1,14 @@
 // Every scene file of the app: it loads (every class, field, operation, path and
 // asset checked), and in every display it is made for, each shown label's text
-// fits its rectangle and no two shown buttons overlap; the same for the main
-// menu's topic panel with every row in use.
+// fits its rectangle and no two shown buttons overlap; the same for the topic
+// panels of the main menus and the unit screen with every row in use.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <functional>
 
 #include "app/components.h"
+#include "platform/ads/network_overlay.h"
 #include "platform/engine/preferences.h"
 #include "platform/engine/resources.h"
 #include "platform/host/headless_host.h"
@@ -128,42 +129,65 @@ TEST(Scenes, LabelsFitAndButtonsDoNotOverlapInEveryDisplay) {
     }
 }
 
-// The topic panel of each main menu with all eight rows shown, every unit's
-// names, and the widest figures line a topic of the shipped bank can give (28
-// questions, all right, a best of 100 %): the rows stay below the hint, apart,
-// on the display, with the Test tag and the bar inside their row.
+// The topic panel of each main menu and of the unit screen (on every display)
+// with all eight rows shown, every unit's names, and the widest figures line a
+// topic of the shipped bank can give (28 questions, all right, a best of
+// 100 %): the rows stay below the hint, apart, on the display, at least 120
+// units tall, with the Test tag and the bar inside their row. The unit screen's
+// rows and unit buttons reach down to the banner's strip, not past it.
 TEST(Scenes, TopicPanelRowsFitInEveryDisplay) {
     ovelta::RegisterAppComponents();
     const std::string widest = TopicProgressRows::Line({.questions = 28, .seen = 28, .right = 28, .best = 100});
-    for (int variant = 1; variant <= 5; ++variant) {
-        const Display& d = kDisplays[variant - 1];
-        const std::string scene = "HazirlikScene" + std::to_string(variant);
+    std::vector<std::pair<std::string, Display>> screens;
+    for (int variant = 1; variant <= 5; ++variant)
+        screens.push_back({"HazirlikScene" + std::to_string(variant), kDisplays[variant - 1]});
+    for (const Display& d : kDisplays) screens.push_back({"UniteScene", d});
+    for (const auto& [scene, d] : screens) {
+        const std::string where = scene + " " + std::to_string(d.w) + "x" + std::to_string(d.h);
         HeadlessHost host({.width = d.w, .height = d.h});
         Prefs().SetInt("firstTime", 1);
         host.Load(scene);
+        const float scale = Engine::Get().CanvasScale(Engine::Get().roots().front()->scene());
+        const RectF banner = ads::NetworkOverlay::BannerRect(d.w, d.h, ads::AdPosition::Bottom, ads::AdSize::SmartBanner);
+        // Reaches down to the banner's strip: ends above it, by no more than a row's gap and margin.
+        auto reachesBanner = [&](const RectF& last, const std::string& what) {
+            EXPECT_LE(last.y + last.h, banner.y + 0.5f) << where << ": " << what << " runs under the banner";
+            EXPECT_GE(last.y + last.h, banner.y - 48 * scale) << where << ": " << what << " leaves the bottom empty";
+        };
+        if (scene == "UniteScene") {
+            for (int u = 0; u < 10; ++u)
+                EXPECT_GE(Engine::Get().PixelRect(host.Resolve("LoadUniteler.uniteButtons[" + std::to_string(u) + "]")).h,
+                          120 * scale - 0.5f)
+                    << where << ": unit button " << u + 1 << " is below 120 units";
+            reachesBanner(Engine::Get().PixelRect(host.Resolve("LoadUniteler.uniteButtons[9]")), "the unit list");
+        }
         for (int unit = 1; unit <= 10; ++unit) {
             host.Call("LoadUniteler.LoadKonu", std::to_string(unit));
             std::vector<RectF> rows;
             for (int k = 0; k < 8; ++k) {
                 GameObject& row = host.Resolve("LoadUniteler.konuButtons[" + std::to_string(k) + "]");
                 row.SetActive(true);
+                for (const char* part : {"TestTag", "Bar", "Label", "Progress"})
+                    ASSERT_NE(row.Find(part), nullptr) << where << ": row " << k + 1 << " has no " << part;
                 row.Find("Progress")->GetComponent<Text>()->text = widest;
                 rows.push_back(Engine::Get().PixelRect(row));
+                EXPECT_GE(rows.back().h, 120 * scale - 0.5f) << where << ": row " << k + 1 << " is below 120 units";
                 for (const char* inside : {"TestTag", "Bar", "Label", "Progress"}) {
                     const RectF r = Engine::Get().PixelRect(*row.Find(inside));
                     EXPECT_TRUE(r.x >= rows.back().x && r.y >= rows.back().y - 0.5f &&
                                 r.x + r.w <= rows.back().x + rows.back().w + 0.5f &&
                                 r.y + r.h <= rows.back().y + rows.back().h + 0.5f)
-                        << scene << ": " << inside << " of row " << k + 1 << " leaves its row";
+                        << where << ": " << inside << " of row " << k + 1 << " leaves its row";
                 }
             }
             host.Frames(1);
-            checkLayout(scene + " unit " + std::to_string(unit), d, *host.renderer(), &host.Resolve("LoadGiris.konuPanel"));
+            checkLayout(where + " unit " + std::to_string(unit), d, *host.renderer(), &host.Resolve("LoadGiris.konuPanel"));
             GameObject& hint = host.Resolve("LoadGiris.konuPanel/Hint");
             if (hint.activeInHierarchy()) {
                 const RectF h = Engine::Get().PixelRect(hint);
-                EXPECT_GE(rows.front().y + 0.5f, h.y + h.h) << scene << ": the first row covers the hint";
+                EXPECT_GE(rows.front().y + 0.5f, h.y + h.h) << where << ": the first row covers the hint";
             }
+            if (scene == "UniteScene" && unit == 1) reachesBanner(rows.back(), "the topic rows");
         }
     }
 }
