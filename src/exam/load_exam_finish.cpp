@@ -7,6 +7,7 @@
 #include "platform/engine/log.h"
 #include "stats/mistakes_store.h"
 #include "stats/stats_store.h"
+#include "stats/test_history.h"
 #include "stats/topic_progress.h"
 
 namespace {
@@ -95,12 +96,22 @@ void LoadExam::finishExamDialogResult(int dialogAnswer) {
                          std::to_string(resultImages.size()) + " pictures, entry " + std::to_string(entry) +
                          " is missing");
 
-    ovelta::stats::AppendExam({.questions = toplamSoru,
+    const auto record = ovelta::stats::AppendExam({.questions = toplamSoru,
+                                                   .correct = correct,
+                                                   .wrong = wrong,
+                                                   .rate = rate,
+                                                   .totalTime = resultToplamSure->text,
+                                                   .perQuestion = resultSure->text});
+    if (record)
+        ovelta::history::Note({.record = *record,
+                               .kind = ovelta::history::Kind::Exam,
+                               .unite = uniteNo,
+                               .konu = konuNo,
+                               .questions = toplamSoru,
                                .correct = correct,
                                .wrong = wrong,
                                .rate = rate,
-                               .totalTime = resultToplamSure->text,
-                               .perQuestion = resultSure->text});
+                               .totalTime = resultToplamSure->text});
     // A topic exam's rate counts for its topic's best; a mixed exam has no topic.
     if (uniteNo >= 1 && uniteNo <= int(xmlUniteFiles.size())) ovelta::progress::NoteTopicRate(uniteNo, konuNo, rate);
 }

@@ -5,6 +5,7 @@
 #include "platform/engine/time.h"
 #include "practice/load_question.h"
 #include "stats/stats_store.h"
+#include "stats/test_history.h"
 #include "stats/topic_progress.h"
 
 namespace {
@@ -64,15 +65,25 @@ void LoadQuestion::TestBitti() {
                       std::to_string(rounded) + "\n \nToplam Süre: " + totalTime + "\nSoru Başına: " +
                       ov::TwoDigits(avgMin) + " dak " + ov::TwoDigits(avgSec) + " san";
 
-    ovelta::stats::AppendPractice({.questions = toplamsoru,
-                                   .correct = dogruSayisi,
-                                   .wrong = yanlisSayisi,
-                                   .rate = rounded,
-                                   .hours = saat,
-                                   .minutes = dakika,
-                                   .seconds = seconds,
-                                   .perQuestionMinutes = avgMin,
-                                   .perQuestionSeconds = avgSec});
+    const auto record = ovelta::stats::AppendPractice({.questions = toplamsoru,
+                                                       .correct = dogruSayisi,
+                                                       .wrong = yanlisSayisi,
+                                                       .rate = rounded,
+                                                       .hours = saat,
+                                                       .minutes = dakika,
+                                                       .seconds = seconds,
+                                                       .perQuestionMinutes = avgMin,
+                                                       .perQuestionSeconds = avgSec});
+    if (record)
+        ovelta::history::Note({.record = *record,
+                               .kind = ovelta::history::Kind::Practice,
+                               .unite = uniteNo,
+                               .konu = konuNo,
+                               .questions = toplamsoru,
+                               .correct = dogruSayisi,
+                               .wrong = yanlisSayisi,
+                               .rate = rounded,
+                               .totalTime = totalTime});
     // A topic test's rate counts for its topic's best; mixed tests and the drill have no topic.
     if (unitFile(uniteNo)) ovelta::progress::NoteTopicRate(uniteNo, konuNo, rounded);
 

@@ -9,6 +9,9 @@
 #include "platform/engine/engine.h"
 #include "platform/engine/log.h"
 #include "platform/engine/scene.h"
+#include "stats/label_height.h"
+#include "stats/past_tests_list.h"
+#include "stats/progress_chart.h"
 #include "stats/stats_store.h"
 
 void Istatistik::Start() {
@@ -24,6 +27,7 @@ void Istatistik::IstatistikOku() {
         label->text = "";
         label->text = ovelta::stats::ReadText();
         fitLabelHeight();
+        showViews();
         updateEmptyNotice();
         ov::Log::Info("işlem tamam");
     } catch (const std::exception& e) {
@@ -33,21 +37,21 @@ void Istatistik::IstatistikOku() {
 }
 
 // The label sits in a scroll view: it grows to its text so every record can be
-// scrolled to, and never shrinks below the view.
+// scrolled to. Alone in the view it fills it at least; in a stack under the
+// chart and the list it takes only what its text needs.
 void Istatistik::fitLabelHeight() {
     ov::Text* label = istatistikText.get();
-    ov::Renderer* renderer = ov::Engine::Get().renderer();
-    if (!label || !renderer) return;
-    ov::GameObject& object = label->gameObject();
-    ov::GameObject* view = object.parent();
-    if (!view) return;
-    ov::Engine& engine = ov::Engine::Get();
-    float scale = engine.CanvasScale(engine.SceneOf(object));
-    ov::RectF rect = engine.PixelRect(object);
-    ov::TextStyle style = label->styleAt(scale);
-    ov::Vec2 size = renderer->MeasureText(label->text, style, style.wrap ? rect.w : 0);
-    float viewHeight = engine.LayoutRect(*view).h;
-    object.rect.size.y = std::max(viewHeight, size.y / scale + 48);
+    if (!label) return;
+    ov::GameObject* parent = label->gameObject().parent();
+    if (!parent) return;
+    const bool stacked = parent->GetComponent<ov::VerticalLayout>() != nullptr;
+    const float minHeight = stacked ? 0 : ov::Engine::Get().LayoutRect(*parent).h;
+    ovelta::stats::FitLabelHeight(*label, minHeight, 48);
+}
+
+void Istatistik::showViews() {
+    if (auto* chart = gameObject().GetComponent<ProgressChart>()) chart->Show();
+    if (auto* past = gameObject().GetComponent<PastTestsList>()) past->Show();
 }
 
 void Istatistik::Hazirlik() {
@@ -69,11 +73,14 @@ void Istatistik::SilButonKontrol() {
 void Istatistik::showCleared() {
     istatistikText->text = "";
     fitLabelHeight();
+    showViews();
     updateEmptyNotice();
 }
 
 void Istatistik::updateEmptyNotice() {
-    if (ov::GameObject* notice = emptyNotice.get()) notice->SetActive(istatistikText->text.empty());
+    const bool empty = istatistikText->text.empty();
+    if (ov::GameObject* notice = emptyNotice.get()) notice->SetActive(empty);
+    if (ov::GameObject* view = recordsView.get()) view->SetActive(!empty);
 }
 
 void Istatistik::IptalButonKontrol() {
@@ -101,7 +108,8 @@ void Istatistik::Describe(ov::ClassBuilder<Istatistik>& c) {
     c.field("istatistikText", &Istatistik::istatistikText)
         .field("dialogPanel", &Istatistik::dialogPanel)
         .field("statClearPanel", &Istatistik::statClearPanel)
-        .field("emptyNotice", &Istatistik::emptyNotice);
+        .field("emptyNotice", &Istatistik::emptyNotice)
+        .field("recordsView", &Istatistik::recordsView);
     c.op("IstatistikOku", &Istatistik::IstatistikOku)
         .op("Hazirlik", &Istatistik::Hazirlik)
         .op("IstatistikSil", &Istatistik::IstatistikSil)

@@ -1,7 +1,9 @@
 // Istatistik: the statistics screen. Shows the stored statistics as text (field
 // separators turned into spaces), or the screen's no-records notice when there
 // are none, and offers two dialogs that clear the store; either clearing empties
-// the screen at once. `Hazirlik` leads to "HazirlikScene" (the screen's own way
+// the screen at once. Above the text, the progress chart and the list of past
+// tests (components on the same object, when the screen has them) are filled and
+// emptied with it. `Hazirlik` leads to "HazirlikScene" (the screen's own way
 // back goes through the ratio selector to the main menu instead).
 #pragma once
 #include "platform/engine/builtin_components.h"
@@ -14,6 +16,7 @@ public:
     ov::Ref<ov::GameObject> dialogPanel;     // first dialog: confirm / cancel
     ov::Ref<ov::GameObject> statClearPanel;  // second dialog: answers 1 (clear) and 2 (keep)
     ov::Ref<ov::GameObject> emptyNotice;     // shown while there are no records; optional
+    ov::Ref<ov::GameObject> recordsView;     // chart, list and text; hidden while there are none; optional
 
     void Start() override;
 
@@ -31,4 +34,5 @@ private:
     void fitLabelHeight();
     void showCleared();          // the label emptied and the no-records notice shown
     void updateEmptyNotice();
+    void showViews();            // the chart and the list, from the store
 };

@@ -1,9 +1,12 @@
 // The statistics store: writing, reading and clearing the `istatistik` value.
 #include "stats/stats_store.h"
 
+#include <algorithm>
+
 #include "platform/engine/class_library.h"
 #include "platform/engine/log.h"
 #include "platform/engine/preferences.h"
+#include "stats/test_history.h"
 
 namespace ovelta::stats {
 namespace {
@@ -45,10 +48,16 @@ std::vector<std::string> Split(std::string_view text, char separator) {
 
 // The stored value is read and written back in one store transaction, so a record
 // another instance on the same data folder appended meanwhile stays.
-void Append(const std::string& recordText) {
-    ov::Prefs().UpdateString(key(), [&recordText](const std::optional<std::string>& stored) {
-        return stored ? *stored + kRecordSeparator + recordText : recordText;
+// The record's number is counted inside that transaction, from the value it
+// extends.
+int Append(const std::string& recordText) {
+    int number = 1;
+    ov::Prefs().UpdateString(key(), [&](const std::optional<std::string>& stored) {
+        if (!stored) return recordText;
+        number = int(std::count(stored->begin(), stored->end(), kRecordSeparator)) + 2;
+        return *stored + kRecordSeparator + recordText;
     });
+    return number;
 }
 
 }  // namespace
@@ -72,21 +81,19 @@ std::string FormatExam(const ExamRecord& r) {
     return Join(fields);
 }
 
-bool AppendPractice(const PracticeRecord& record) {
-    Append(FormatPractice(record));
-    return true;
+std::optional<int> AppendPractice(const PracticeRecord& record) {
+    return Append(FormatPractice(record));
 }
 
-bool AppendExam(const ExamRecord& record) {
+std::optional<int> AppendExam(const ExamRecord& record) {
     for (const std::string* time : {&record.totalTime, &record.perQuestion}) {
         if (time->find(kRecordSeparator) != std::string::npos || time->find(kFieldSeparator) != std::string::npos) {
             ov::Log::Warning("stats_store.cpp: AppendExam: time text \"" + *time +
                              "\" holds a record or field separator; no record written");
-            return false;
+            return std::nullopt;
         }
     }
-    Append(FormatExam(record));
-    return true;
+    return Append(FormatExam(record));
 }
 
 bool HasRecords() {
@@ -124,6 +131,7 @@ std::string ReadText() {
 }
 
 void Clear() {
+    ovelta::history::Clear();
     ov::Prefs().DeleteKey(key());
 }
 

@@ -9,6 +9,7 @@
 // Writers compute their numbers (rates, clocks) and hand them over; readers get
 // the fields as stored, never parsed.
 #pragma once
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -46,11 +47,13 @@ using Record = std::vector<std::string>;   // the fields of one record
 std::string FormatPractice(const PracticeRecord& record);
 std::string FormatExam(const ExamRecord& record);
 
-// Append one record: "*" first when the key is present. A record whose text would
-// hold a separator (an exam time text with "*" or "|") is refused with a warning
-// and false, as it would split into other records or fields when read.
-bool AppendPractice(const PracticeRecord& record);
-bool AppendExam(const ExamRecord& record);
+// Append one record: "*" first when the key is present. Gives the record's number
+// in the value (from 1), which the test history's companion line names. A record
+// whose text would hold a separator (an exam time text with "*" or "|") is
+// refused with a warning and no number, as it would split into other records or
+// fields when read.
+std::optional<int> AppendPractice(const PracticeRecord& record);
+std::optional<int> AppendExam(const ExamRecord& record);
 
 // True when the key is present (at least one record was written since clearing).
 bool HasRecords();
@@ -65,6 +68,7 @@ std::vector<Record> ReadTable();
 std::string ReadText();
 
 // Deletes the key: every record goes; the next one written starts a new value.
+// The test history's lines go first, so no line outlives its record.
 void Clear();
 
 }  // namespace ovelta::stats

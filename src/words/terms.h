@@ -20,6 +20,9 @@ inline constexpr std::string_view kExam = "Sınav";              // the exam wit
 inline constexpr std::string_view kUnit = "Ünite";              // "Ünite 3"
 inline constexpr std::string_view kTopic = "Konu";              // "Konu 2"
 inline constexpr std::string_view kStatistics = "İstatistikler";
+inline constexpr std::string_view kQuickTest = "Hızlı Test";   // a mixed test over every unit
+inline constexpr std::string_view kMockExam = "Deneme Sınavı";  // a mixed exam over every unit
+inline constexpr std::string_view kMistakes = "Yanlışlarım";    // the drill of the questions missed
 
 // Actions.
 inline constexpr std::string_view kCancel = "Vazgeç";           // closes a dialog, changes nothing
@@ -45,6 +48,13 @@ inline constexpr std::string_view kSeen = "Görülen";
 inline constexpr std::string_view kRightOnce = "Doğru";
 inline constexpr std::string_view kBest = "En İyi";
 inline constexpr std::string_view kCompleted = "Tamamlandı";
+
+// The statistics screen's history: where a mixed test or the drill came from,
+// and the progress chart's words.
+inline constexpr std::string_view kAllUnitsMixed = "Tüm ünitelerden karışık";
+inline constexpr std::string_view kMistakesPlace = "Yanlış cevapladığınız sorular";
+inline constexpr std::string_view kOldestFirst = "Eskiden yeniye";
+inline constexpr std::string_view kAverage = "Ortalama";
 
 // Notices written by code.
 inline constexpr std::string_view kLinkFailed = "Bağlantı açılamadı.";

@@ -1,0 +1,94 @@
+// PastTestsList: the rows' words and building the rows.
+#include "stats/past_tests_list.h"
+
+#include "platform/engine/log.h"
+#include "stats/label_height.h"
+
+namespace {
+
+// The stripe tells the kinds apart as the chart's dots do.
+constexpr ov::Color kPracticeTint{0x1E / 255.f, 0x3A / 255.f, 0x8A / 255.f, 1};
+constexpr ov::Color kExamTint{0xF5 / 255.f, 0x9E / 255.f, 0x0B / 255.f, 1};
+constexpr ov::Color kUnknownTint{0x9C / 255.f, 0xA3 / 255.f, 0xAF / 255.f, 1};
+
+constexpr float kRowMinHeight = 168;
+constexpr float kLineGap = 4;
+constexpr float kBottomPadding = 20;
+
+ov::Text* label(ov::GameObject& row, const char* name) {
+    ov::GameObject* child = row.Find(name);
+    ov::Text* text = child ? child->GetComponent<ov::Text>() : nullptr;
+    if (!text) ov::Log::Warning(std::string("past_tests_list.cpp: the row template has no label '") + name + "'");
+    return text;
+}
+
+// A stored field without the newline that ends a practice record.
+std::string Shown(std::string field) {
+    while (!field.empty() && (field.back() == '\n' || field.back() == '\r')) field.pop_back();
+    return field;
+}
+
+}  // namespace
+
+PastTestsList::RowTexts PastTestsList::Texts(const ovelta::history::PastTest& past) {
+    namespace history = ovelta::history;
+    RowTexts t;
+    if (const auto& d = past.detail) {
+        t.title = history::Title(*d);
+        t.place = history::Place(*d);
+        t.when = history::When(*d);
+        t.score = "%" + std::to_string(d->rate);
+        t.counts = std::to_string(d->correct) + "/" + std::to_string(d->questions) + " doğru";
+        return t;
+    }
+    // A record from before the history: its six fields as stored.
+    t.title = "Kayıt " + std::to_string(past.number);
+    for (const std::string& field : past.fields) {
+        if (!t.place.empty()) t.place += "   ";
+        t.place += Shown(field);
+    }
+    t.when = "Tarihsiz kayıt";
+    return t;
+}
+
+void PastTestsList::Show() {
+    for (auto& row : rows_) row->Destroy();
+    rows_.clear();
+    ov::GameObject* parent = list.get();
+    ov::GameObject* original = rowTemplate.get();
+    if (!parent || !original) {
+        ov::Log::Warning("past_tests_list.cpp: Show: list or rowTemplate is not set; no rows");
+        return;
+    }
+    for (const ovelta::history::PastTest& past : ovelta::history::NewestFirst()) {
+        auto row = ov::Instantiate(*original, parent);
+        row->SetActive(true);
+        const RowTexts texts = Texts(past);
+        const std::pair<const char*, const std::string*> fills[] = {{"Title", &texts.title}, {"Place", &texts.place},
+                                                                    {"When", &texts.when},   {"Score", &texts.score},
+                                                                    {"Counts", &texts.counts}};
+        for (const auto& [name, text] : fills)
+            if (ov::Text* l = label(*row, name)) l->text = *text;
+        if (ov::GameObject* stripe = row->Find("Stripe"))
+            if (auto* image = stripe->GetComponent<ov::Image>())
+                image->color = !past.detail                                           ? kUnknownTint
+                               : past.detail->kind == ovelta::history::Kind::Exam ? kExamTint
+                                                                                    : kPracticeTint;
+        // The place may wrap; the date line follows it and the row grows to both.
+        ov::Text* place = label(*row, "Place");
+        ov::Text* when = label(*row, "When");
+        if (place && when) {
+            const float top = place->gameObject().rect.position.y;
+            const float height = ovelta::stats::FitLabelHeight(*place, when->gameObject().rect.size.y);
+            when->gameObject().rect.position.y = top + height + kLineGap;
+            row->rect.size.y = std::max(kRowMinHeight, when->gameObject().rect.position.y +
+                                                           when->gameObject().rect.size.y + kBottomPadding);
+        }
+        rows_.push_back(std::move(row));
+    }
+}
+
+void PastTestsList::Describe(ov::ClassBuilder<PastTestsList>& c) {
+    c.field("list", &PastTestsList::list).field("rowTemplate", &PastTestsList::rowTemplate);
+    c.op("Show", &PastTestsList::Show);
+}

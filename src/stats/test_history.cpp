@@ -1,0 +1,209 @@
+// The test history: its line format, noting a finished test, and joining the
+// lines with the statistics records for the list of past tests.
+#include "stats/test_history.h"
+
+#include <charconv>
+#include <cstdio>
+
+#include "bank/bank_files.h"
+#include "bank/bank_labels.h"
+#include "platform/engine/log.h"
+#include "platform/engine/preferences.h"
+#include "platform/engine/resources.h"
+#include "platform/engine/wall_clock.h"
+#include "stats/mistakes_store.h"
+#include "words/terms.h"
+
+namespace ovelta::history {
+namespace {
+
+constexpr int kFields = 12;
+constexpr int kLastUnit = 10;       // `Unite` 1..10: a unit's topic
+constexpr int kLastMixed = 13;      // 11..13: a mixed test or exam over every unit
+
+const std::string& key() {
+    static const std::string k(kKey);
+    return k;
+}
+
+std::string Escape(std::string_view text) {
+    std::string out;
+    for (char c : text) {
+        switch (c) {
+            case '%': out += "%25"; break;
+            case '|': out += "%7C"; break;
+            case '\n': out += "%0A"; break;
+            case '\r': out += "%0D"; break;
+            default: out += c;
+        }
+    }
+    return out;
+}
+
+std::string Unescape(std::string_view text) {
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '%' && i + 2 < text.size()) {
+            const std::string_view code = text.substr(i + 1, 2);
+            const char c = code == "25" ? '%' : code == "7C" ? '|' : code == "0A" ? '\n' : code == "0D" ? '\r' : 0;
+            if (c) {
+                out += c;
+                i += 2;
+                continue;
+            }
+        }
+        out += text[i];
+    }
+    return out;
+}
+
+std::vector<std::string_view> Split(std::string_view text, char separator) {
+    std::vector<std::string_view> pieces;
+    for (std::size_t start = 0;;) {
+        const std::size_t at = text.find(separator, start);
+        pieces.push_back(text.substr(start, at == std::string_view::npos ? at : at - start));
+        if (at == std::string_view::npos) return pieces;
+        start = at + 1;
+    }
+}
+
+// A whole decimal field (a stored count may carry leading zeros: "05").
+std::optional<int> ParseInt(std::string_view text) {
+    int value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return value;
+}
+
+std::string Format(const Entry& e) {
+    const std::string kind = e.kind == Kind::Exam ? "sinav" : "test";
+    return std::to_string(e.record) + "|" + Escape(e.when) + "|" + kind + "|" + std::to_string(e.unite) + "|" +
+           std::to_string(e.konu) + "|" + std::to_string(e.questions) + "|" + std::to_string(e.correct) + "|" +
+           std::to_string(e.wrong) + "|" + std::to_string(e.rate) + "|" + Escape(e.totalTime) + "|" +
+           Escape(e.unitName) + "|" + Escape(e.topicName);
+}
+
+std::optional<Entry> Parse(std::string_view line) {
+    const std::vector<std::string_view> f = Split(line, '|');
+    if (f.size() != kFields || (f[2] != "test" && f[2] != "sinav")) return std::nullopt;
+    Entry e;
+    int* numbers[] = {&e.record, &e.unite, &e.konu, &e.questions, &e.correct, &e.wrong, &e.rate};
+    const int at[] = {0, 3, 4, 5, 6, 7, 8};
+    for (int i = 0; i < 7; ++i) {
+        const auto n = ParseInt(f[size_t(at[i])]);
+        if (!n) return std::nullopt;
+        *numbers[i] = *n;
+    }
+    e.when = Unescape(f[1]);
+    e.kind = f[2] == "sinav" ? Kind::Exam : Kind::Practice;
+    e.totalTime = Unescape(f[9]);
+    e.unitName = Unescape(f[10]);
+    e.topicName = Unescape(f[11]);
+    return e;
+}
+
+std::string Stamp() {
+    const ov::LocalStamp t = ov::LocalNow();
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%04d-%02d-%02d %02d:%02d", t.year, t.month, t.day, t.hour, t.minute);
+    return buf;
+}
+
+// The unit's and topic's names from the bank the app runs on ("" when absent).
+void FillNames(Entry& e) {
+    if (e.unite < 1 || e.unite > kLastUnit) return;
+    using ov::bank::BankFile;
+    if (e.unitName.empty())
+        if (const auto units = ov::Resources::LoadText(ov::bank::AssetPath(BankFile::UnitList)))
+            for (const ov::bank::UnitLabel& u : ov::bank::ReadUnitLabels(units->text))
+                if (u.number == e.unite) e.unitName = u.name;
+    if (e.topicName.empty())
+        if (const auto topics = ov::Resources::LoadText(ov::bank::AssetPath(BankFile::TopicList)))
+            for (const ov::bank::TopicLabel& t : ov::bank::TopicsOfUnit(ov::bank::ReadTopicLabels(topics->text), e.unite))
+                if (t.number == e.konu) e.topicName = t.name;
+}
+
+bool Matches(const Entry& e, const ovelta::stats::Record& fields) {
+    return fields.size() >= 3 && ParseInt(fields[0]) == e.questions && ParseInt(fields[1]) == e.correct &&
+           ParseInt(fields[2]) == e.wrong;
+}
+
+}  // namespace
+
+void Note(Entry entry) {
+    if (entry.when.empty()) entry.when = Stamp();
+    FillNames(entry);
+    const std::string line = Format(entry);
+    ov::Prefs().UpdateString(key(), [&line](const std::optional<std::string>& stored) {
+        return stored && !stored->empty() ? *stored + "\n" + line : line;
+    });
+}
+
+std::vector<Entry> Read() {
+    std::vector<Entry> entries;
+    const std::string value = ov::Prefs().GetString(key());
+    if (value.empty()) return entries;
+    int lineNo = 0;
+    for (std::string_view line : Split(value, '\n')) {
+        ++lineNo;
+        if (auto e = Parse(line)) {
+            entries.push_back(std::move(*e));
+            continue;
+        }
+        ov::Log::Warning("test_history.cpp: preference " + key() + ", line " + std::to_string(lineNo) +
+                         ": not a test line, skipped: \"" + std::string(line) + "\"");
+    }
+    return entries;
+}
+
+void Clear() {
+    ov::Prefs().DeleteKey(key());
+}
+
+std::vector<PastTest> NewestFirst() {
+    const std::vector<ovelta::stats::Record> records = ovelta::stats::ReadTable();
+    const std::vector<Entry> entries = Read();
+    std::vector<PastTest> out;
+    out.reserve(records.size());
+    for (int n = int(records.size()); n >= 1; --n) {
+        PastTest past{n, records[size_t(n - 1)], std::nullopt};
+        // The latest line for a number wins: after a clear the numbers start again.
+        for (auto it = entries.rbegin(); it != entries.rend(); ++it)
+            if (it->record == n) {
+                if (Matches(*it, past.fields)) past.detail = *it;
+                break;
+            }
+        out.push_back(std::move(past));
+    }
+    return out;
+}
+
+std::string Title(const Entry& e) {
+    using namespace ovelta::words;
+    const bool exam = e.kind == Kind::Exam;
+    if (e.unite >= 1 && e.unite <= kLastUnit)
+        return std::string(exam ? kExam : kPractice) + " · " + std::string(kUnit) + " " + std::to_string(e.unite) +
+               " · " + std::string(kTopic) + " " + std::to_string(e.konu);
+    if (e.unite > kLastUnit && e.unite <= kLastMixed)
+        return std::string(exam ? kMockExam : kQuickTest) + " · " + std::to_string(e.questions) + " Soru";
+    if (!exam && e.unite == ovelta::mistakes::kDrillCode) return std::string(kMistakes);
+    return std::string(exam ? kExam : kPractice);
+}
+
+std::string Place(const Entry& e) {
+    if (e.unite > kLastUnit && e.unite <= kLastMixed) return std::string(ovelta::words::kAllUnitsMixed);
+    if (e.unite == ovelta::mistakes::kDrillCode && e.kind == Kind::Practice)
+        return std::string(ovelta::words::kMistakesPlace);
+    if (e.unitName.empty() || e.topicName.empty()) return e.unitName + e.topicName;
+    return e.unitName + " › " + e.topicName;
+}
+
+std::string When(const Entry& e) {
+    // "2026-12-25 14:05" is shown the Turkish way, "25.12.2026 14:05".
+    std::string date = e.when;
+    if (date.size() >= 10 && date[4] == '-' && date[7] == '-')
+        date = date.substr(8, 2) + "." + date.substr(5, 2) + "." + date.substr(0, 4) + date.substr(10);
+    return e.totalTime.empty() ? date : date + " · " + e.totalTime;
+}
+
+}  // namespace ovelta::history
