@@ -18,11 +18,13 @@
 #include "exam/load_exam.h"
 #include "platform/engine/preferences.h"
 #include "platform/engine/scene.h"
+#include "platform/engine/wall_clock.h"
 #include "platform/host/headless_host.h"
 #include "practice/load_question.h"
 #include "practice_bank.h"
 #include "stats/mistakes_store.h"
 #include "stats/stats_store.h"
+#include "stats/test_history.h"
 #include "stats/topic_progress.h"
 
 using namespace ov;
@@ -199,6 +201,31 @@ TEST_F(MistakesDrill, StatisticsValueHoldsOnlyTheTestsRecords) {
               tests + "*" +
                   FormatPractice({.questions = 3, .correct = 1, .wrong = 2, .rate = 33, .seconds = 5,
                                   .perQuestionSeconds = 1}));
+}
+
+// Each finished test leaves a history line beside its record: the list of past
+// tests names the topic test, the exam and the drill, newest first, with the
+// fixture's unit and topic names, the wall clock's time and the score.
+TEST_F(MistakesDrill, EachFinishedTestIsListedWithItsPlaceTimeAndScore) {
+    ov::SetWallClockForTests([] { return std::time_t{1798196700}; });   // 2026-12-25 11:05 UTC
+    setenv("TZ", "UTC0", 1);
+    tzset();
+    TwoWrongAndOneBlank();
+    Drill({true, false, false});
+    ov::SetWallClockForTests({});
+    const std::vector<ovelta::history::PastTest> past = ovelta::history::NewestFirst();
+    ASSERT_EQ(past.size(), 3u);
+    std::vector<std::string> titles, places, scores;
+    for (const auto& p : past) {
+        ASSERT_TRUE(p.detail) << p.number;
+        EXPECT_EQ(ovelta::history::When(*p.detail).substr(0, 16), "25.12.2026 11:05");
+        titles.push_back(ovelta::history::Title(*p.detail));
+        places.push_back(ovelta::history::Place(*p.detail));
+        scores.push_back(std::to_string(p.detail->correct) + "/" + std::to_string(p.detail->questions));
+    }
+    EXPECT_EQ(titles, (std::vector<std::string>{"Yanlışlarım", "Sınav · Ünite 1 · Konu 1", "Test · Ünite 1 · Konu 1"}));
+    EXPECT_EQ(places, (std::vector<std::string>{"Yanlış cevapladığınız sorular", "Ünite 1 › Konu 1", "Ünite 1 › Konu 1"}));
+    EXPECT_EQ(scores, (std::vector<std::string>{"1/3", "9/10", "8/10"}));
 }
 
 // Unit 1 of the fixture: topic 1 holds questions 0..9, topic 2 eight questions,

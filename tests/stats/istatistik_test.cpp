@@ -1,6 +1,7 @@
 // The statistics screen on its real scene: the stored text or its no-records
-// notice, the way back to the main menu, the one clear control, and the second
-// clearing dialog (no longer on the screen, still bindable) on a stand-in panel.
+// notice, the progress chart and the list of past tests over a fixture store,
+// the way back to the main menu, the one clear control, and the second clearing
+// dialog (no longer on the screen, still bindable) on a stand-in panel.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -10,7 +11,11 @@
 #include "platform/engine/preferences.h"
 #include "platform/engine/scene.h"
 #include "platform/host/headless_host.h"
+#include "platform/engine/engine.h"
 #include "stats/istatistik.h"
+#include "stats/past_tests_list.h"
+#include "stats/progress_chart.h"
+#include "stats/test_history.h"
 
 namespace {
 const std::string kExample = "10|07|03|070|00:04:12|00:25\n*20|13|5|65|00:12:31|00:00:37";
@@ -41,6 +46,16 @@ protected:
         screen().statClearPanel = panel;
     }
     bool labelOn() { return screen().istatistikText->enabled; }
+    ProgressChart& chart() { return *std::static_pointer_cast<ProgressChart>(host->LiveComponent("ProgressChart")); }
+    // The active copies a component made under `parent` (templates stay inactive).
+    static std::vector<ov::GameObject*> Copies(ov::GameObject& parent, const std::string& prefix) {
+        std::vector<ov::GameObject*> out;
+        for (const auto& c : parent.children())
+            if (c->activeSelf() && !c->isDestroyed() && c->name.rfind(prefix, 0) == 0) out.push_back(c.get());
+        return out;
+    }
+    std::vector<ov::GameObject*> Rows() { return Copies(host->Resolve("PastTestsList.list"), "PastTest"); }
+    std::vector<ov::GameObject*> Dots() { return Copies(host->Resolve("ProgressChart.plot"), ""); }
     std::unique_ptr<ov::HeadlessHost> host;
 };
 }  // namespace
@@ -69,6 +84,8 @@ TEST_F(StatisticsScreen, AnEmptyStoreShowsAnEmptyLabelAndSaysSo) {
     ov::HeadlessHost& h = Open(nullptr);
     EXPECT_EQ(label(), "");
     EXPECT_TRUE(emptyNoticeShown());
+    EXPECT_FALSE(h.Shown("Istatistik.recordsView"));
+    EXPECT_TRUE(Rows().empty());
     EXPECT_EQ(h.Text("Istatistik.emptyNotice"), "Henüz kayıt yok.");
 }
 
@@ -139,4 +156,93 @@ TEST_F(StatisticsScreen, TheSecondDialogsOtherAnswers) {
     h.Call("Istatistik.StatClearAnswer", "2");   // keep
     EXPECT_FALSE(h.Shown("Istatistik.statClearPanel"));
     EXPECT_EQ(ov::Prefs().GetString("istatistik"), kExample);
+}
+
+namespace {
+// 34 records: two exams from before the history, then 32 tests and exams that
+// kept their lines, every third an exam, rates 0, 3, 6, ... 93.
+std::string FixtureStore() {
+    ov::InstallPrefs(std::make_unique<ov::PreferencesStore>(":memory:"));
+    ovelta::stats::AppendExam({20, 13, 5, 65, "00:12:31", "00:00:37"});
+    ovelta::stats::AppendExam({10, 4, 6, 40, "00:05:00", "00:00:30"});
+    for (int i = 0; i < 32; ++i) {
+        const bool exam = i % 3 == 0;
+        const int rate = 3 * i, correct = i % 11, questions = 100;
+        const auto n = exam ? ovelta::stats::AppendExam({questions, correct, 0, rate, "00:10:00", "00:00:06"})
+                            : ovelta::stats::AppendPractice({.questions = questions, .correct = correct, .rate = rate});
+        ovelta::history::Note({.record = *n, .when = "2026-12-" + std::to_string(10 + i % 10) + " 09:30",
+                               .kind = exam ? ovelta::history::Kind::Exam : ovelta::history::Kind::Practice,
+                               .unite = 1 + i % 10, .konu = 2, .questions = questions, .correct = correct,
+                               .rate = rate, .totalTime = "00:10:00", .unitName = "Ünite", .topicName = "Konu"});
+    }
+    return ov::Prefs().GetString("istatistik");
+}
+}  // namespace
+
+// The chart's points are the last 30 records' rates, a test's or an exam's as
+// its record's form says, each dot centred on its point; the summary says the
+// same figures in words.
+TEST_F(StatisticsScreen, TheChartPlotsTheLastThirtyRecordsOfTheStore) {
+    const std::string stored = FixtureStore();
+    const std::string history = ov::Prefs().GetString(std::string(ovelta::history::kKey));
+    ov::HeadlessHost& h = Open(&stored);
+    ov::Prefs().SetString(std::string(ovelta::history::kKey), history);
+    h.Call("Istatistik.IstatistikOku", std::nullopt);
+    h.Frames(1);
+    std::vector<ProgressChart::Point> expected;
+    for (int i = 2; i < 32; ++i) expected.push_back({i + 3, 3 * i, i % 3 == 0});
+    EXPECT_EQ(chart().shown(), expected);
+    EXPECT_EQ(h.Text("ProgressChart.caption"), "Son 30 test ve sınav");
+    const std::string summary = h.Text("ProgressChart.summary");
+    EXPECT_EQ(summary.rfind("Eskiden yeniye: Test %6 · Sınav %9 · Test %12 · ", 0), 0u) << summary;
+    EXPECT_NE(summary.find("Test %93. Ortalama %50."), std::string::npos) << summary;
+
+    ov::Polyline& line = *chart().line;
+    ASSERT_EQ(line.points.size(), 30u);
+    const std::vector<ov::GameObject*> dots = Dots();
+    ASSERT_EQ(dots.size(), 31u);   // the line's own object, then a dot per point
+    const ov::RectF plot = ov::Engine::Get().PixelRect(h.Resolve("ProgressChart.plot"));
+    for (int i = 0; i < 30; ++i) {
+        const ov::Vec2 at = ProgressChart::Place(i, 30, expected[size_t(i)].rate);
+        EXPECT_EQ(line.points[size_t(i)], at);
+        const ov::GameObject& dot = *dots[size_t(i) + 1];
+        EXPECT_EQ(dot.name, expected[size_t(i)].exam ? "ExamDot" : "PracticeDot");
+        const ov::RectF r = ov::Engine::Get().PixelRect(dot);
+        EXPECT_NEAR(r.x + r.w / 2, plot.x + at.x * plot.w, 0.5) << i;
+        EXPECT_NEAR(r.y + r.h / 2, plot.y + at.y * plot.h, 0.5) << i;
+    }
+    EXPECT_NEAR(ov::Engine::Get().PixelRect(*dots[30]).y + ov::Engine::Get().PixelRect(*dots[30]).h / 2,
+                plot.y + plot.h * 0.07f, 0.5);   // 93 %: near the top
+}
+
+// Newest first: the 32 tests with their lines, then the two older exams as stored.
+TEST_F(StatisticsScreen, PastTestsComeNewestFirstAndOlderRecordsAsStored) {
+    const std::string stored = FixtureStore();
+    const std::string history = ov::Prefs().GetString(std::string(ovelta::history::kKey));
+    ov::HeadlessHost& h = Open(&stored);
+    ov::Prefs().SetString(std::string(ovelta::history::kKey), history);
+    h.Call("Istatistik.IstatistikOku", std::nullopt);
+    h.Frames(1);
+    const std::vector<ov::GameObject*> rows = Rows();
+    ASSERT_EQ(rows.size(), 34u);
+    auto text = [&](ov::GameObject* row, const char* name) { return row->Find(name)->GetComponent<ov::Text>()->text; };
+    EXPECT_EQ(text(rows[0], "Title"), "Test · Ünite 2 · Konu 2");   // the 32nd test: i = 31
+    EXPECT_EQ(text(rows[0], "Place"), "Ünite › Konu");
+    EXPECT_EQ(text(rows[0], "When"), "11.12.2026 09:30 · 00:10:00");
+    EXPECT_EQ(text(rows[0], "Score"), "%93");
+    EXPECT_EQ(text(rows[0], "Counts"), "9/100 doğru");
+    EXPECT_EQ(text(rows[1], "Title"), "Sınav · Ünite 1 · Konu 2");
+    EXPECT_EQ(text(rows[33], "Title"), "Kayıt 1");
+    EXPECT_EQ(text(rows[33], "Place"), "20   13   5   65   00:12:31   00:00:37");
+    EXPECT_EQ(text(rows[33], "Score"), "");
+    // Rows follow one another without overlapping, each tall enough for its lines.
+    for (size_t i = 1; i < rows.size(); ++i)
+        EXPECT_GE(ov::Engine::Get().LayoutRect(*rows[i]).y, ov::Engine::Get().LayoutRect(*rows[i - 1]).y +
+                                                              rows[i - 1]->rect.size.y) << i;
+    // Clearing empties the chart and the list with the text.
+    h.Tap("/Canvas/TumunuSil");
+    h.Tap("Istatistik.dialogPanel/Card/Right");
+    EXPECT_TRUE(Rows().empty());
+    EXPECT_TRUE(chart().shown().empty());
+    EXPECT_FALSE(ov::Prefs().HasKey(std::string(ovelta::history::kKey)));
 }
