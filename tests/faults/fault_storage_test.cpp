@@ -170,6 +170,29 @@ TEST(TwoInstances, BothFinishedTestsAreKeptAndEachSeesTheOther) {
     EXPECT_EQ(records(again), 2);
 }
 
+// Two runs started at the same moment on an empty folder both create the one
+// store: neither may fall back to memory (where its tests would be lost at
+// exit) because the other held the file while it set the store up. Forty
+// pairs: an unguarded open lost one in about six.
+TEST(TwoInstances, StartedTogetherOnAnEmptyFolderBothUseTheFile) {
+    for (int round = 0; round < 40; ++round) {
+        ovtest::TempDir data;
+        AppProcess first(Args(data.path())), second(Args(data.path()));
+        for (AppProcess* app : {&first, &second}) {
+            const std::string log = Log(*app);
+            EXPECT_EQ(log.find("kept in memory"), std::string::npos) << "round " << round << ":\n" << log;
+        }
+        first.Send("pref int seen 1");
+        ASSERT_EQ(first.Ask("pref get seen"), "int 1");   // the set is done
+        EXPECT_EQ(second.Ask("pref get seen"), "int 1") << "round " << round;
+        for (AppProcess* app : {&first, &second}) {
+            app->CloseInput();
+            EXPECT_EQ(app->Wait(), 0);
+        }
+        if (HasFailure()) return;
+    }
+}
+
 struct UnusableFolder {
     const char* name;
     std::string (*make)(const std::string& root);   // the --data-dir to give; prepares it

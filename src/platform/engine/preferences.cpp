@@ -26,6 +26,7 @@
 // Only prepared statements with bound parameters touch the table.
 #include "platform/engine/preferences.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <cstdio>
@@ -206,6 +207,22 @@ struct PreferencesStore::Impl {
         return rc == SQLITE_OK ? st.Run() : rc;
     }
 
+    // Opening statements that change the file's mode or schema. When two
+    // instances open one fresh store at once, both may hold a read lock while
+    // each waits for the other's: SQLite then answers "database is locked" at
+    // once instead of calling the busy handler. Trying again after a short pause
+    // (for as long as the busy timeout) lets one finish, and the other follows.
+    int ExecPatiently(const char* sql) {
+        constexpr int kBudgetMs = 2000;
+        int waited = 0;
+        for (int pause = 2 + int(::getpid() % 5);; pause = std::min(pause * 2, 50)) {
+            const int rc = Exec(sql);
+            if ((rc & 0xff) != SQLITE_BUSY || waited >= kBudgetMs) return rc;
+            ::usleep(useconds_t(pause) * 1000);
+            waited += pause;
+        }
+    }
+
     // Runs integrity_check on the open connection; 'reason' says why when not Ok.
     OpenResult Check(std::string& reason) {
         Statement check;
@@ -301,7 +318,7 @@ struct PreferencesStore::Impl {
         }
         dataVersion = DataVersion();   // before the load: a commit in between is read again later
         if ((rc = LoadIfPresent()) != SQLITE_OK) return fail(rc, "reading the prefs table");
-        if ((rc = Exec("PRAGMA journal_mode=WAL")) != SQLITE_OK) return fail(rc, "journal mode");
+        if ((rc = ExecPatiently("PRAGMA journal_mode=WAL")) != SQLITE_OK) return fail(rc, "journal mode");
         if ((rc = Exec("PRAGMA synchronous=FULL")) != SQLITE_OK) return fail(rc, "synchronous mode");
         if ((rc = Exec("PRAGMA journal_size_limit=1048576")) != SQLITE_OK) return fail(rc, "journal size");
         if ((rc = Setup()) != SQLITE_OK) return fail(rc, "setting up the prefs table");
@@ -311,7 +328,7 @@ struct PreferencesStore::Impl {
             return OpenResult::Unavailable;
         }
         // Prove the store can be written now, not at the first set.
-        if ((rc = Exec("BEGIN IMMEDIATE")) != SQLITE_OK) return fail(rc, "write check");
+        if ((rc = ExecPatiently("BEGIN IMMEDIATE")) != SQLITE_OK) return fail(rc, "write check");
         if ((rc = Exec("COMMIT")) != SQLITE_OK) return fail(rc, "write check");
         dbName = path;
         return OpenResult::Ok;
@@ -343,7 +360,7 @@ struct PreferencesStore::Impl {
     }
 
     int Setup() {
-        int rc = Exec(
+        int rc = ExecPatiently(
             "CREATE TABLE IF NOT EXISTS prefs("
             "key TEXT PRIMARY KEY, kind TEXT, ival INTEGER, sval TEXT, fval REAL)");
         if (rc != SQLITE_OK) return rc;
