@@ -62,6 +62,7 @@ void PastTestsList::Show() {
     }
     for (const ovelta::history::PastTest& past : ovelta::history::NewestFirst()) {
         auto row = ov::Instantiate(*original, parent);
+        row->name = "PastTest" + std::to_string(rows_.size() + 1);   // PastTest1 is the newest
         row->SetActive(true);
         const RowTexts texts = Texts(past);
         const std::pair<const char*, const std::string*> fills[] = {{"Title", &texts.title}, {"Place", &texts.place},

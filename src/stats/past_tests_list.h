@@ -2,8 +2,9 @@
 // statistics record becomes a row copied from `rowTemplate`: the kind, unit and
 // topic, their names, the date and time and the score from its history line; a
 // record without one (written before the history was kept) shows its fields as
-// stored. The row template's children: Stripe (an Image tinted by the kind),
-// Title, Place, When, Score and Counts (Texts).
+// stored. Rows are named PastTest1 (the newest), PastTest2, ... The row
+// template's children: Stripe (an Image tinted by the kind), Title, Place,
+// When, Score and Counts (Texts).
 #pragma once
 #include <memory>
 #include <string>

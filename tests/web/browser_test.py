@@ -41,6 +41,13 @@ def enter_main_menu(page):
         page.wait_for(lambda: not page.shown("TutorialScript.tutorialPanel"), 5, "the tutorial closed")
 
 
+def close_rate_prompt_if_any(page):
+    """The rate prompt comes after some visits to the menu and covers it."""
+    if page.shown("/Canvas/RateUsPanel"):
+        page.tap("/Canvas/RateUsPanel/Card/SonraButton")
+        page.wait_for(lambda: not page.shown("/Canvas/RateUsPanel"), 5, "the rate prompt closed")
+
+
 def close_interstitial_if_any(page, timeout):
     try:
         page.close_ad(timeout)
@@ -172,6 +179,41 @@ class StudentVisit(unittest.TestCase):
             page.driver.close()
             page.driver.switch_to.window(first)
         self.assertEqual(page.scene(), "GirisScene")
+
+    def test_8_mistakes_drill_then_the_statistics_screen_with_its_chart_and_past_tests(self):
+        """The wrong answer of the topic test comes back in the drill; answered
+        right, the drill is the second test: the statistics screen's chart draws
+        its line through both, and the past tests list both, newest first."""
+        page = self.page
+        enter_main_menu(page)
+        close_rate_prompt_if_any(page)
+        self.assertEqual(page.text(MENU_BUTTONS + "YanlislarimButton"), "Yanlışlarım (1)")
+        page.tap(MENU_BUTTONS + "YanlislarimButton")
+        page.wait_for(lambda: page.scene().startswith("TestScene"), 10, "the drill's test screen")
+        page.wait_for(lambda: page.text("LoadQuestion.soruNo") == "1/1", 10, "the drill's question")
+        answer(page, int(page.text("LoadQuestion.dogrucevap")))
+        page.tap("/Canvas/BottomBar/FinishButton")
+        page.wait_for(lambda: page.shown("LoadQuestion.testBittiPanel"), 10, "the drill's end panel")
+        page.wait_for(lambda: page.js("return !Module.ovelta.flushing();"), 10, "the data folder stored")
+        page.reload()
+        enter_main_menu(page)
+        close_rate_prompt_if_any(page)
+        page.tap(MENU_BUTTONS + "IstatistikButton")
+        page.wait_for(lambda: page.shown("LoadGiris.statPanel"), 10, "the statistics panel")
+        page.tap("LoadGiris.statPanel/Detay")
+        page.wait_for(lambda: page.scene() == "IstatistikScene", 10, "the statistics screen")
+        self.assertEqual(page.text("ProgressChart.caption"), "Son 2 test ve sınav")
+        correct, wrong = self.record
+        rate = round(correct * 100 / (correct + wrong))
+        self.assertEqual(page.text("ProgressChart.summary"),
+                         f"Eskiden yeniye: Test %{rate} · Test %100. Ortalama %{(rate + 100 + 1) // 2}.")
+        rows = "PastTestsList.list/"
+        self.assertEqual(page.text(rows + "PastTest1/Title"), "Yanlışlarım")
+        self.assertEqual(page.text(rows + "PastTest1/Score"), "%100")
+        self.assertEqual(page.text(rows + "PastTest2/Title"), f"Test · Ünite {UNIT_INDEX + 1} · Konu {TOPIC_INDEX + 1}")
+        time.sleep(0.5)
+        page.screenshot(SHOTS / "tall-statistics.png")
+        self.assertEqual(page.errors(), [])
 
 
 class SecondPhoneShape(unittest.TestCase):
