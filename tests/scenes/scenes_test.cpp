@@ -133,8 +133,9 @@ TEST(Scenes, LabelsFitAndButtonsDoNotOverlapInEveryDisplay) {
 // with all eight rows shown, every unit's names, and the widest figures line a
 // topic of the shipped bank can give (28 questions, all right, a best of
 // 100 %): the rows stay below the hint, apart, on the display, at least 120
-// units tall, with the Test tag and the bar inside their row. The unit screen's
-// rows and unit buttons reach down to the banner's strip, not past it.
+// units tall, with the Test tag and the bar inside their row. On every screen
+// the rows and the unit buttons (at least 120 units tall) reach down to the
+// banner's strip, not past it.
 TEST(Scenes, TopicPanelRowsFitInEveryDisplay) {
     ovelta::RegisterAppComponents();
     const std::string widest = TopicProgressRows::Line({.questions = 28, .seen = 28, .right = 28, .best = 100});
@@ -154,13 +155,11 @@ TEST(Scenes, TopicPanelRowsFitInEveryDisplay) {
             EXPECT_LE(last.y + last.h, banner.y + 0.5f) << where << ": " << what << " runs under the banner";
             EXPECT_GE(last.y + last.h, banner.y - 48 * scale) << where << ": " << what << " leaves the bottom empty";
         };
-        if (scene == "UniteScene") {
-            for (int u = 0; u < 10; ++u)
-                EXPECT_GE(Engine::Get().PixelRect(host.Resolve("LoadUniteler.uniteButtons[" + std::to_string(u) + "]")).h,
-                          120 * scale - 0.5f)
-                    << where << ": unit button " << u + 1 << " is below 120 units";
-            reachesBanner(Engine::Get().PixelRect(host.Resolve("LoadUniteler.uniteButtons[9]")), "the unit list");
-        }
+        for (int u = 0; u < 10; ++u)
+            EXPECT_GE(Engine::Get().PixelRect(host.Resolve("LoadUniteler.uniteButtons[" + std::to_string(u) + "]")).h,
+                      120 * scale - 0.5f)
+                << where << ": unit button " << u + 1 << " is below 120 units";
+        reachesBanner(Engine::Get().PixelRect(host.Resolve("LoadUniteler.uniteButtons[9]")), "the unit list");
         for (int unit = 1; unit <= 10; ++unit) {
             host.Call("LoadUniteler.LoadKonu", std::to_string(unit));
             std::vector<RectF> rows;
@@ -187,7 +186,7 @@ TEST(Scenes, TopicPanelRowsFitInEveryDisplay) {
                 const RectF h = Engine::Get().PixelRect(hint);
                 EXPECT_GE(rows.front().y + 0.5f, h.y + h.h) << where << ": the first row covers the hint";
             }
-            if (scene == "UniteScene" && unit == 1) reachesBanner(rows.back(), "the topic rows");
+            if (unit == 1) reachesBanner(rows.back(), "the topic rows");
         }
     }
 }
