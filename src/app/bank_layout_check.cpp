@@ -41,6 +41,7 @@ struct Entry {
     int question = 0;   // 1-based
     int option = 0;     // 0: the question text, 1..5: option A..E
     std::string examText, practiceText;
+    bool hasPicture = false;   // the question names a picture: the exam's card then holds its "Resmi Göster" row
 };
 
 std::vector<Entry> ReadEntries(const std::filesystem::path& bankDir) {
@@ -62,12 +63,14 @@ std::vector<Entry> ReadEntries(const std::filesystem::path& bankDir) {
         const std::string file = (bankDir / name).string();
         for (std::size_t i = 0; i < questions.Count(); ++i) {
             const ov::xml::Node q = questions.At(i);
+            const ov::xml::Node image = q.Child(std::string(ov::bank::ChildName(ov::bank::QuestionChild::Image)).c_str());
+            const bool hasPicture = !image.IsNull() && !image.TextContent().empty();
             const auto add = [&](const char* element, int option) {
                 const ov::xml::Node node = q.Child(element);
                 if (node.IsNull()) return;
                 const std::string markup = node.InnerMarkup();
                 if (markup.empty() || markup.size() > 4 * ov::bank::kMaxQuestionTextChars) return;   // too long: reported
-                Entry e{file, std::max(1, node.SourcePosition().line), static_cast<int>(i) + 1, option, {}, {}};
+                Entry e{file, std::max(1, node.SourcePosition().line), static_cast<int>(i) + 1, option, {}, {}, hasPicture};
                 e.examText = option == 0 ? ov::bank::ConvertQuestionText(markup) : node.TextContent();
                 e.practiceText = option == 0 ? e.examText : markup;
                 entries.push_back(std::move(e));
@@ -86,6 +89,7 @@ struct ScreenLabels {
     ov::Text* question = nullptr;
     QuestionCardLayout* card = nullptr;
     ov::GameObject* picture = nullptr;
+    ov::GameObject* pictureButton = nullptr;   // the exam's "Resmi Göster", in the card's bottom row
     std::array<ov::Text*, 5> options{};
 };
 
@@ -100,6 +104,7 @@ ScreenLabels LabelsOf(Screen screen) {
         LoadExam& exam = *LoadExam::instance;
         labels.question = exam.questionText.get();
         labels.picture = exam.questionImage ? &exam.questionImage->gameObject() : nullptr;
+        labels.pictureButton = exam.imageButton ? &exam.imageButton->gameObject() : nullptr;
         const ov::Ref<ov::Button>* buttons[] = {&exam.cevapAA, &exam.cevapBB, &exam.cevapCC, &exam.cevapDD, &exam.cevapEE};
         for (int k = 0; k < 5; ++k) labels.options[k] = LabelOf(buttons[k]->get());
     } else if (screen == Screen::Practice && LoadQuestion::instance) {
@@ -139,22 +144,29 @@ void MeasureScreen(ov::HeadlessHost& host, Screen screen, const Variant& variant
                    Misfits& misfits, float& smallest) {
     ScreenLabels labels = LabelsOf(screen);
     if (!labels.question) return;
-    // The question label at its largest: no picture, as the card lays it out.
-    if (labels.picture) labels.picture->SetActive(false);
-    labels.question->text = "x";
-    host.Frames(1);
-    smallest = labels.card ? labels.card->smallestFont : smallest;
     std::map<std::pair<int, std::string>, bool> measured;   // options repeat ("1", "2", ...)
-    for (std::size_t i = 0; i < entries.size(); ++i) {
-        const Entry& e = entries[i];
-        ov::Text* label = e.option == 0 ? labels.question : labels.options[e.option - 1];
-        if (!label) continue;
-        const std::string& text = screen == Screen::Exam ? e.examText : e.practiceText;
-        const float font = e.option == 0 ? smallest : label->fontSize;
-        const auto key = std::make_pair(e.option, text);
-        auto it = measured.find(key);
-        if (it == measured.end()) it = measured.emplace(key, Fits(*label, text, font)).first;
-        if (!it->second) misfits[i][screen].push_back(variant.name);
+    // The question label at its largest: no picture shown, as the card lays it
+    // out. A question with a picture is measured as the exam opens it, with the
+    // "Resmi Göster" row taking the card's bottom; options are measured once.
+    for (const bool withPictureRow : {false, true}) {
+        if (withPictureRow && !labels.pictureButton) break;
+        if (labels.picture) labels.picture->SetActive(false);
+        if (labels.pictureButton) labels.pictureButton->SetActive(withPictureRow);
+        labels.question->text = "x";
+        host.Frames(1);
+        smallest = labels.card ? labels.card->smallestFont : smallest;
+        for (std::size_t i = 0; i < entries.size(); ++i) {
+            const Entry& e = entries[i];
+            if (e.option == 0 ? labels.pictureButton && e.hasPicture != withPictureRow : withPictureRow) continue;
+            ov::Text* label = e.option == 0 ? labels.question : labels.options[e.option - 1];
+            if (!label) continue;
+            const std::string& text = screen == Screen::Exam ? e.examText : e.practiceText;
+            const float font = e.option == 0 ? smallest : label->fontSize;
+            const auto key = std::make_pair(e.option * 2 + (withPictureRow ? 1 : 0), text);
+            auto it = measured.find(key);
+            if (it == measured.end()) it = measured.emplace(key, Fits(*label, text, font)).first;
+            if (!it->second) misfits[i][screen].push_back(variant.name);
+        }
     }
 }
 
