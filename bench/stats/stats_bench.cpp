@@ -53,8 +53,9 @@ void BM_StatTableOpen(benchmark::State& state) {
 BENCHMARK(BM_StatTableOpen)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 // The statistics screen over the same 10 000 records, each with its history
-// line: the reading that fills the chart, the list of past tests (a row per
-// record) and the text, then the first frame that shows them.
+// line: the reading that fills the chart, the list of past tests (the newest
+// 500 rows and the notice of the older ones) and the text of all 10 000, then
+// the first frame that shows them.
 void BM_StatisticsScreenOpen(benchmark::State& state) {
     auto host = MakeHost("", true);
     const std::string records = TenThousandRecords();
@@ -80,8 +81,8 @@ void BM_StatisticsScreenOpen(benchmark::State& state) {
         samples.Add(MillisSince(start));
     }
     ov::Log::TakeRecorded();
-    samples.Report(state, "statistics screen of 10 000 records fills (chart, past tests, text + first frame)", "ms",
-                   200.0);
+    samples.Report(state, "statistics screen of 10 000 records fills (chart, 500 newest past tests, text + first frame)",
+                   "ms", 100.0);
 }
 BENCHMARK(BM_StatisticsScreenOpen)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 

@@ -1,6 +1,8 @@
 // PastTestsList: the rows' words and building the rows.
 #include "stats/past_tests_list.h"
 
+#include <algorithm>
+
 #include "platform/engine/log.h"
 #include "stats/label_height.h"
 
@@ -51,6 +53,16 @@ PastTestsList::RowTexts PastTestsList::Texts(const ovelta::history::PastTest& pa
     return t;
 }
 
+std::string PastTestsList::OlderNotice(int older) {
+    // Thousands grouped the Turkish way: 9 500, 12 000.
+    std::string digits = std::to_string(older), grouped;
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        if (i && (digits.size() - i) % 3 == 0) grouped += ' ';
+        grouped += digits[i];
+    }
+    return "Daha eski " + grouped + " kayıt, aşağıda saklandığı gibi.";
+}
+
 void PastTestsList::Show() {
     for (auto& row : rows_) row->Destroy();
     rows_.clear();
@@ -60,7 +72,14 @@ void PastTestsList::Show() {
         ov::Log::Warning("past_tests_list.cpp: Show: list or rowTemplate is not set; no rows");
         return;
     }
-    for (const ovelta::history::PastTest& past : ovelta::history::NewestFirst()) {
+    const std::vector<ovelta::history::PastTest> all = ovelta::history::NewestFirst();
+    const int shown = std::min(int(all.size()), kMostRows);
+    if (ov::Text* notice = olderNotice.get()) {
+        notice->text = shown < int(all.size()) ? OlderNotice(int(all.size()) - shown) : "";
+        notice->gameObject().SetActive(!notice->text.empty());
+    }
+    for (int k = 0; k < shown; ++k) {
+        const ovelta::history::PastTest& past = all[size_t(k)];
         auto row = ov::Instantiate(*original, parent);
         row->name = "PastTest" + std::to_string(rows_.size() + 1);   // PastTest1 is the newest
         row->SetActive(true);
@@ -90,6 +109,8 @@ void PastTestsList::Show() {
 }
 
 void PastTestsList::Describe(ov::ClassBuilder<PastTestsList>& c) {
-    c.field("list", &PastTestsList::list).field("rowTemplate", &PastTestsList::rowTemplate);
+    c.field("list", &PastTestsList::list)
+        .field("rowTemplate", &PastTestsList::rowTemplate)
+        .field("olderNotice", &PastTestsList::olderNotice);
     c.op("Show", &PastTestsList::Show);
 }

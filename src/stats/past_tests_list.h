@@ -19,9 +19,15 @@ class PastTestsList : public ov::Behaviour {
 public:
     ov::Ref<ov::GameObject> list;          // a VerticalLayout: the rows go in it
     ov::Ref<ov::GameObject> rowTemplate;   // inactive; copied once per record
+    ov::Ref<ov::Text> olderNotice;         // shown when there are older records than rows; optional
+
+    static constexpr int kMostRows = 500;
 
     // Rebuilds the rows from the store.
     void Show();
+
+    // "Daha eski 9 500 kayıt, aşağıda saklandığı gibi." for 9 500 records left out.
+    static std::string OlderNotice(int older);
 
     // The texts of one row: title, place, when, score, counts.
     struct RowTexts {

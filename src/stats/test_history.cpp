@@ -163,16 +163,15 @@ void Clear() {
 std::vector<PastTest> NewestFirst() {
     const std::vector<ovelta::stats::Record> records = ovelta::stats::ReadTable();
     const std::vector<Entry> entries = Read();
+    // The latest line for a number wins: after a clear the numbers start again.
+    std::vector<const Entry*> latest(records.size() + 1, nullptr);
+    for (const Entry& e : entries)
+        if (e.record >= 1 && e.record <= int(records.size())) latest[size_t(e.record)] = &e;
     std::vector<PastTest> out;
     out.reserve(records.size());
     for (int n = int(records.size()); n >= 1; --n) {
         PastTest past{n, records[size_t(n - 1)], std::nullopt};
-        // The latest line for a number wins: after a clear the numbers start again.
-        for (auto it = entries.rbegin(); it != entries.rend(); ++it)
-            if (it->record == n) {
-                if (Matches(*it, past.fields)) past.detail = *it;
-                break;
-            }
+        if (const Entry* e = latest[size_t(n)]; e && Matches(*e, past.fields)) past.detail = *e;
         out.push_back(std::move(past));
     }
     return out;

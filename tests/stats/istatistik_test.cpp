@@ -86,6 +86,7 @@ TEST_F(StatisticsScreen, AnEmptyStoreShowsAnEmptyLabelAndSaysSo) {
     EXPECT_TRUE(emptyNoticeShown());
     EXPECT_FALSE(h.Shown("Istatistik.recordsView"));
     EXPECT_TRUE(Rows().empty());
+    EXPECT_FALSE(h.Shown("PastTestsList.olderNotice"));
     EXPECT_EQ(h.Text("Istatistik.emptyNotice"), "Henüz kayıt yok.");
 }
 
@@ -245,4 +246,21 @@ TEST_F(StatisticsScreen, PastTestsComeNewestFirstAndOlderRecordsAsStored) {
     EXPECT_TRUE(Rows().empty());
     EXPECT_TRUE(chart().shown().empty());
     EXPECT_FALSE(ov::Prefs().HasKey(std::string(ovelta::history::kKey)));
+}
+
+// The list holds the newest 500; the older records are counted in a notice and
+// stay in the stored text below it.
+TEST_F(StatisticsScreen, BeyondFiveHundredRecordsTheOlderOnesAreCountedNotListed) {
+    std::string stored;
+    for (int i = 0; i < PastTestsList::kMostRows + 3; ++i)
+        stored += (i ? "*" : "") + ovelta::stats::FormatExam({10, i % 11, 10 - i % 11, i % 11 * 10, "00:01:00", "00:00:06"});
+    ov::HeadlessHost& h = Open(&stored);
+    h.Frames(1);
+    const std::vector<ov::GameObject*> rows = Rows();
+    ASSERT_EQ(rows.size(), size_t(PastTestsList::kMostRows));
+    EXPECT_EQ(rows.back()->Find("Title")->GetComponent<ov::Text>()->text, "Kayıt 4");
+    EXPECT_TRUE(h.Shown("PastTestsList.olderNotice"));
+    EXPECT_EQ(h.Text("PastTestsList.olderNotice"), "Daha eski 3 kayıt, aşağıda saklandığı gibi.");
+    EXPECT_EQ(PastTestsList::OlderNotice(12500), "Daha eski 12 500 kayıt, aşağıda saklandığı gibi.");
+    EXPECT_EQ(label().substr(0, 2), "10");   // the text still starts with record 1
 }
