@@ -48,6 +48,9 @@ namespace ov {
 
 namespace {
 
+// How long a statement waits for another instance holding the file.
+constexpr int kBusyTimeoutMs = 2000;
+
 enum class Kind { Int, Str, Float };
 
 const char* KindName(Kind kind) {
@@ -213,11 +216,10 @@ struct PreferencesStore::Impl {
     // once instead of calling the busy handler. Trying again after a short pause
     // (for as long as the busy timeout) lets one finish, and the other follows.
     int ExecPatiently(const char* sql) {
-        constexpr int kBudgetMs = 2000;
         int waited = 0;
         for (int pause = 2 + int(::getpid() % 5);; pause = std::min(pause * 2, 50)) {
             const int rc = Exec(sql);
-            if ((rc & 0xff) != SQLITE_BUSY || waited >= kBudgetMs) return rc;
+            if ((rc & 0xff) != SQLITE_BUSY || waited >= kBusyTimeoutMs) return rc;
             ::usleep(useconds_t(pause) * 1000);
             waited += pause;
         }
@@ -259,7 +261,7 @@ struct PreferencesStore::Impl {
             result = IsDamageCode(rc) ? OpenResult::Damaged : OpenResult::Unavailable;
         } else {
             sqlite3_extended_result_codes(db, 1);
-            sqlite3_busy_timeout(db, 2000);
+            sqlite3_busy_timeout(db, kBusyTimeoutMs);
             sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
             result = Check(reason);
         }
@@ -306,7 +308,7 @@ struct PreferencesStore::Impl {
         };
         if (rc != SQLITE_OK) return fail(rc, "open");
         sqlite3_extended_result_codes(db, 1);
-        sqlite3_busy_timeout(db, 2000);
+        sqlite3_busy_timeout(db, kBusyTimeoutMs);
         if (!checked) {
             sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
             const OpenResult result = Check(reason);
