@@ -96,22 +96,13 @@ void LoadExam::finishExamDialogResult(int dialogAnswer) {
                          std::to_string(resultImages.size()) + " pictures, entry " + std::to_string(entry) +
                          " is missing");
 
-    const auto record = ovelta::stats::AppendExam({.questions = toplamSoru,
-                                                   .correct = correct,
-                                                   .wrong = wrong,
-                                                   .rate = rate,
-                                                   .totalTime = resultToplamSure->text,
-                                                   .perQuestion = resultSure->text});
-    if (record)
-        ovelta::history::Note({.record = *record,
-                               .kind = ovelta::history::Kind::Exam,
-                               .unite = uniteNo,
-                               .konu = konuNo,
-                               .questions = toplamSoru,
-                               .correct = correct,
-                               .wrong = wrong,
-                               .rate = rate,
-                               .totalTime = resultToplamSure->text});
+    ovelta::history::RecordExam({.questions = toplamSoru,
+                                 .correct = correct,
+                                 .wrong = wrong,
+                                 .rate = rate,
+                                 .totalTime = resultToplamSure->text,
+                                 .perQuestion = resultSure->text},
+                                uniteNo, konuNo);
     // A topic exam's rate counts for its topic's best; a mixed exam has no topic.
     if (uniteNo >= 1 && uniteNo <= int(xmlUniteFiles.size())) ovelta::progress::NoteTopicRate(uniteNo, konuNo, rate);
 }

@@ -59,31 +59,22 @@ void LoadQuestion::TestBitti() {
     smileyImage->sprite = ov::Resources::LoadPicture(imagePath);
     const int rounded = ov::RoundHalfEven(rate);
 
-    const std::string totalTime = ov::TwoDigits(saat) + ":" + ov::TwoDigits(dakika) + ":" + ov::TwoDigits(seconds);
+    const ovelta::stats::PracticeRecord record{.questions = toplamsoru,
+                                               .correct = dogruSayisi,
+                                               .wrong = yanlisSayisi,
+                                               .rate = rounded,
+                                               .hours = saat,
+                                               .minutes = dakika,
+                                               .seconds = seconds,
+                                               .perQuestionMinutes = avgMin,
+                                               .perQuestionSeconds = avgSec};
+    const std::string totalTime = ovelta::stats::PracticeTotalTime(record);
     sonucText->text = "Toplam Soru: " + std::to_string(toplamsoru) + "\nDoğru Cevap: " + std::to_string(dogruSayisi) +
                       "\nYanlış Cevap: " + std::to_string(yanlisSayisi) + "\n \nBaşarı Oranı % " +
                       std::to_string(rounded) + "\n \nToplam Süre: " + totalTime + "\nSoru Başına: " +
                       ov::TwoDigits(avgMin) + " dak " + ov::TwoDigits(avgSec) + " san";
 
-    const auto record = ovelta::stats::AppendPractice({.questions = toplamsoru,
-                                                       .correct = dogruSayisi,
-                                                       .wrong = yanlisSayisi,
-                                                       .rate = rounded,
-                                                       .hours = saat,
-                                                       .minutes = dakika,
-                                                       .seconds = seconds,
-                                                       .perQuestionMinutes = avgMin,
-                                                       .perQuestionSeconds = avgSec});
-    if (record)
-        ovelta::history::Note({.record = *record,
-                               .kind = ovelta::history::Kind::Practice,
-                               .unite = uniteNo,
-                               .konu = konuNo,
-                               .questions = toplamsoru,
-                               .correct = dogruSayisi,
-                               .wrong = yanlisSayisi,
-                               .rate = rounded,
-                               .totalTime = totalTime});
+    ovelta::history::RecordPractice(record, uniteNo, konuNo);
     // A topic test's rate counts for its topic's best; mixed tests and the drill have no topic.
     if (unitFile(uniteNo)) ovelta::progress::NoteTopicRate(uniteNo, konuNo, rounded);
 

@@ -1,12 +1,10 @@
 // Istatistik: filling the label, leaving, and the two clearing dialogs.
 #include "stats/istatistik.h"
 
-#include <algorithm>
 #include <exception>
 #include <stdexcept>
 #include <string>
 
-#include "platform/engine/engine.h"
 #include "platform/engine/log.h"
 #include "platform/engine/scene.h"
 #include "stats/label_height.h"
@@ -36,22 +34,20 @@ void Istatistik::IstatistikOku() {
     }
 }
 
-// The label sits in a scroll view: it grows to its text so every record can be
-// scrolled to. Alone in the view it fills it at least; in a stack under the
-// chart and the list it takes only what its text needs.
+// The label sits in the scrolled stack under the chart and the list: it takes
+// the height its text needs, so every record can be scrolled to.
 void Istatistik::fitLabelHeight() {
-    ov::Text* label = istatistikText.get();
-    if (!label) return;
-    ov::GameObject* parent = label->gameObject().parent();
-    if (!parent) return;
-    const bool stacked = parent->GetComponent<ov::VerticalLayout>() != nullptr;
-    const float minHeight = stacked ? 0 : ov::Engine::Get().LayoutRect(*parent).h;
-    ovelta::stats::FitLabelHeight(*label, minHeight, 48);
+    if (ov::Text* label = istatistikText.get()) ovelta::stats::FitLabelHeight(*label, 0, 48);
 }
 
+// Both views read the same records: the store is read once for them.
 void Istatistik::showViews() {
-    if (auto* chart = gameObject().GetComponent<ProgressChart>()) chart->Show();
-    if (auto* past = gameObject().GetComponent<PastTestsList>()) past->Show();
+    auto* chart = gameObject().GetComponent<ProgressChart>();
+    auto* past = gameObject().GetComponent<PastTestsList>();
+    if (!chart && !past) return;
+    const std::vector<ovelta::stats::Record> records = ovelta::stats::ReadTable();
+    if (chart) chart->ShowRecords(records);
+    if (past) past->ShowRecords(records);
 }
 
 void Istatistik::Hazirlik() {

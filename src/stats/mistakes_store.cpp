@@ -3,7 +3,6 @@
 #include "stats/mistakes_store.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -13,6 +12,7 @@
 #include "platform/engine/log.h"
 #include "platform/engine/preferences.h"
 #include "platform/engine/resources.h"
+#include "stats/stored_fields.h"
 
 namespace ovelta::mistakes {
 namespace {
@@ -25,11 +25,10 @@ const std::string& key() {
     return k;
 }
 
-std::optional<int> ParseInt(std::string_view text) {
-    int value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size() || value < 0) return std::nullopt;
-    return value;
+// An index or a streak: a stored number, never negative.
+std::optional<int> ReadCount(std::string_view text) {
+    const std::optional<int> value = ovelta::stats::ReadNumber(text);
+    return value && *value >= 0 ? value : std::nullopt;
 }
 
 // Only the question files of a bank are places an entry may name: a stored name
@@ -49,15 +48,9 @@ std::vector<Entry> Parse(std::string_view value) {
         const std::size_t end = value.find(kLineSeparator);
         const std::string_view line = value.substr(0, end);
         value = end == std::string_view::npos ? std::string_view() : value.substr(end + 1);
-        std::vector<std::string_view> fields;
-        for (std::size_t start = 0;;) {
-            const std::size_t at = line.find(kFieldSeparator, start);
-            fields.push_back(line.substr(start, at == std::string_view::npos ? at : at - start));
-            if (at == std::string_view::npos) break;
-            start = at + 1;
-        }
-        const auto index = fields.size() == 4 ? ParseInt(fields[1]) : std::nullopt;
-        const auto streak = fields.size() == 4 ? ParseInt(fields[3]) : std::nullopt;
+        const std::vector<std::string_view> fields = ovelta::stats::SplitFields(line, kFieldSeparator);
+        const auto index = fields.size() == 4 ? ReadCount(fields[1]) : std::nullopt;
+        const auto streak = fields.size() == 4 ? ReadCount(fields[3]) : std::nullopt;
         if (!index || !streak || !IsQuestionFile(std::string(fields[0])) || fields[2].empty()) {
             ov::Log::Warning("mistakes_store.cpp: preference " + key() + ", line " + std::to_string(lineNo) +
                              ": not \"file|index|fingerprint|streak\", skipped: \"" + std::string(line) + "\"");

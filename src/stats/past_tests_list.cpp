@@ -64,6 +64,10 @@ std::string PastTestsList::OlderNotice(int older) {
 }
 
 void PastTestsList::Show() {
+    ShowRecords(ovelta::stats::ReadTable());
+}
+
+void PastTestsList::ShowRecords(const std::vector<ovelta::stats::Record>& records) {
     for (auto& row : rows_) row->Destroy();
     rows_.clear();
     ov::GameObject* parent = list.get();
@@ -72,7 +76,7 @@ void PastTestsList::Show() {
         ov::Log::Warning("past_tests_list.cpp: Show: list or rowTemplate is not set; no rows");
         return;
     }
-    const std::vector<ovelta::history::PastTest> all = ovelta::history::NewestFirst();
+    const std::vector<ovelta::history::PastTest> all = ovelta::history::NewestFirst(records);
     const int shown = std::min(int(all.size()), kMostRows);
     if (ov::Text* notice = olderNotice.get()) {
         notice->text = shown < int(all.size()) ? OlderNotice(int(all.size()) - shown) : "";

@@ -23,8 +23,9 @@ public:
 
     static constexpr int kMostRows = 500;
 
-    // Rebuilds the rows from the store.
+    // Rebuilds the rows from the store, or from its records already read.
     void Show();
+    void ShowRecords(const std::vector<ovelta::stats::Record>& records);
 
     // "Daha eski 9 500 kayıt, aşağıda saklandığı gibi." for 9 500 records left out.
     static std::string OlderNotice(int older);

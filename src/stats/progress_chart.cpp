@@ -2,19 +2,18 @@
 // the dots.
 #include "stats/progress_chart.h"
 
-#include <charconv>
+#include <optional>
 
 #include "platform/engine/log.h"
 #include "stats/label_height.h"
+#include "stats/stored_fields.h"
 #include "words/terms.h"
 
 namespace {
+// A stored success rate, 0..100 ("070" in a test's record, "65" in an exam's).
 std::optional<int> Rate(const std::string& field) {
-    int value = 0;
-    const auto [end, error] = std::from_chars(field.data(), field.data() + field.size(), value);
-    if (field.empty() || error != std::errc() || end != field.data() + field.size() || value < 0 || value > 100)
-        return std::nullopt;
-    return value;
+    const std::optional<int> value = ovelta::stats::ReadNumber(field);
+    return value && *value >= 0 && *value <= 100 ? value : std::nullopt;
 }
 }  // namespace
 
@@ -50,9 +49,13 @@ std::string ProgressChart::Summary(const std::vector<Point>& points) {
 }
 
 void ProgressChart::Show() {
+    ShowRecords(ovelta::stats::ReadTable());
+}
+
+void ProgressChart::ShowRecords(const std::vector<ovelta::stats::Record>& records) {
     for (auto& dot : dots_) dot->Destroy();
     dots_.clear();
-    shown_ = Points(ovelta::stats::ReadTable());
+    shown_ = Points(records);
     const int n = int(shown_.size());
     if (caption) caption->text = "Son " + std::to_string(n) + " test ve sınav";
     if (summary) {

@@ -38,8 +38,9 @@ public:
     // "Eskiden yeniye: Test %70 · Sınav %65. Ortalama %67."
     static std::string Summary(const std::vector<Point>& points);
 
-    // Redraws from the store.
+    // Redraws from the store, or from its records already read.
     void Show();
+    void ShowRecords(const std::vector<ovelta::stats::Record>& records);
     const std::vector<Point>& shown() const { return shown_; }
 
     static void Describe(ov::ClassBuilder<ProgressChart>& c);

@@ -6,6 +6,7 @@
 #include "platform/engine/class_library.h"
 #include "platform/engine/log.h"
 #include "platform/engine/preferences.h"
+#include "stats/stored_fields.h"
 #include "stats/test_history.h"
 
 namespace ovelta::stats {
@@ -33,17 +34,8 @@ std::string Join(const Record& fields) {
 }
 
 std::vector<std::string> Split(std::string_view text, char separator) {
-    std::vector<std::string> pieces;
-    std::size_t start = 0;
-    for (;;) {
-        std::size_t at = text.find(separator, start);
-        if (at == std::string_view::npos) {
-            pieces.emplace_back(text.substr(start));
-            return pieces;
-        }
-        pieces.emplace_back(text.substr(start, at - start));
-        start = at + 1;
-    }
+    const std::vector<std::string_view> pieces = SplitFields(text, separator);
+    return {pieces.begin(), pieces.end()};
 }
 
 // The stored value is read and written back in one store transaction, so a record
@@ -62,6 +54,10 @@ int Append(const std::string& recordText) {
 
 }  // namespace
 
+std::string PracticeTotalTime(const PracticeRecord& r) {
+    return ov::TwoDigits(r.hours) + ":" + ov::TwoDigits(r.minutes) + ":" + ov::TwoDigits(r.seconds);
+}
+
 std::string FormatPractice(const PracticeRecord& r) {
     using ov::TwoDigits;
     Record fields = {
@@ -69,7 +65,7 @@ std::string FormatPractice(const PracticeRecord& r) {
         TwoDigits(r.correct),
         TwoDigits(r.wrong),
         Padded(r.rate, 3),
-        TwoDigits(r.hours) + ":" + TwoDigits(r.minutes) + ":" + TwoDigits(r.seconds),
+        PracticeTotalTime(r),
         TwoDigits(r.perQuestionMinutes) + ":" + TwoDigits(r.perQuestionSeconds),
     };
     return Join(fields) + "\n";

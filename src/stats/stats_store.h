@@ -43,6 +43,9 @@ struct ExamRecord {
 
 using Record = std::vector<std::string>;   // the fields of one record
 
+// A practice record's total time as stored, "00:04:07".
+std::string PracticeTotalTime(const PracticeRecord& record);
+
 // The record text as it is appended (practice: with its trailing newline).
 std::string FormatPractice(const PracticeRecord& record);
 std::string FormatExam(const ExamRecord& record);

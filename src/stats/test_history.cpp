@@ -2,7 +2,6 @@
 // lines with the statistics records for the list of past tests.
 #include "stats/test_history.h"
 
-#include <charconv>
 #include <cstdio>
 
 #include "bank/bank_files.h"
@@ -12,14 +11,15 @@
 #include "platform/engine/resources.h"
 #include "platform/engine/wall_clock.h"
 #include "stats/mistakes_store.h"
+#include "stats/stored_fields.h"
 #include "words/terms.h"
 
 namespace ovelta::history {
 namespace {
 
 constexpr int kFields = 12;
-constexpr int kLastUnit = 10;       // `Unite` 1..10: a unit's topic
-constexpr int kLastMixed = 13;      // 11..13: a mixed test or exam over every unit
+constexpr int kLastUnit = ov::bank::kUnitCount;   // `Unite` 1..10: a unit's topic
+constexpr int kLastMixed = kLastUnit + 3;          // 11..13: a mixed test or exam over every unit
 
 const std::string& key() {
     static const std::string k(kKey);
@@ -57,23 +57,8 @@ std::string Unescape(std::string_view text) {
     return out;
 }
 
-std::vector<std::string_view> Split(std::string_view text, char separator) {
-    std::vector<std::string_view> pieces;
-    for (std::size_t start = 0;;) {
-        const std::size_t at = text.find(separator, start);
-        pieces.push_back(text.substr(start, at == std::string_view::npos ? at : at - start));
-        if (at == std::string_view::npos) return pieces;
-        start = at + 1;
-    }
-}
-
-// A whole decimal field (a stored count may carry leading zeros: "05").
-std::optional<int> ParseInt(std::string_view text) {
-    int value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-    return value;
-}
+using ovelta::stats::ReadNumber;   // a stored count may carry leading zeros: "05"
+using ovelta::stats::SplitFields;
 
 std::string Format(const Entry& e) {
     const std::string kind = e.kind == Kind::Exam ? "sinav" : "test";
@@ -84,13 +69,13 @@ std::string Format(const Entry& e) {
 }
 
 std::optional<Entry> Parse(std::string_view line) {
-    const std::vector<std::string_view> f = Split(line, '|');
+    const std::vector<std::string_view> f = SplitFields(line, '|');
     if (f.size() != kFields || (f[2] != "test" && f[2] != "sinav")) return std::nullopt;
     Entry e;
     int* numbers[] = {&e.record, &e.unite, &e.konu, &e.questions, &e.correct, &e.wrong, &e.rate};
     const int at[] = {0, 3, 4, 5, 6, 7, 8};
     for (int i = 0; i < 7; ++i) {
-        const auto n = ParseInt(f[size_t(at[i])]);
+        const auto n = ReadNumber(f[size_t(at[i])]);
         if (!n) return std::nullopt;
         *numbers[i] = *n;
     }
@@ -124,8 +109,8 @@ void FillNames(Entry& e) {
 }
 
 bool Matches(const Entry& e, const ovelta::stats::Record& fields) {
-    return fields.size() >= 3 && ParseInt(fields[0]) == e.questions && ParseInt(fields[1]) == e.correct &&
-           ParseInt(fields[2]) == e.wrong;
+    return fields.size() >= 3 && ReadNumber(fields[0]) == e.questions && ReadNumber(fields[1]) == e.correct &&
+           ReadNumber(fields[2]) == e.wrong;
 }
 
 }  // namespace
@@ -139,12 +124,32 @@ void Note(Entry entry) {
     });
 }
 
+namespace {
+std::optional<int> NoteAppended(std::optional<int> number, Kind kind, int unite, int konu, int questions,
+                                int correct, int wrong, int rate, std::string totalTime) {
+    if (number)
+        Note({.record = *number, .kind = kind, .unite = unite, .konu = konu, .questions = questions,
+              .correct = correct, .wrong = wrong, .rate = rate, .totalTime = std::move(totalTime)});
+    return number;
+}
+}  // namespace
+
+std::optional<int> RecordPractice(const ovelta::stats::PracticeRecord& r, int unite, int konu) {
+    return NoteAppended(ovelta::stats::AppendPractice(r), Kind::Practice, unite, konu, r.questions, r.correct,
+                        r.wrong, r.rate, ovelta::stats::PracticeTotalTime(r));
+}
+
+std::optional<int> RecordExam(const ovelta::stats::ExamRecord& r, int unite, int konu) {
+    return NoteAppended(ovelta::stats::AppendExam(r), Kind::Exam, unite, konu, r.questions, r.correct, r.wrong,
+                        r.rate, r.totalTime);
+}
+
 std::vector<Entry> Read() {
     std::vector<Entry> entries;
     const std::string value = ov::Prefs().GetString(key());
     if (value.empty()) return entries;
     int lineNo = 0;
-    for (std::string_view line : Split(value, '\n')) {
+    for (std::string_view line : SplitFields(value, '\n')) {
         ++lineNo;
         if (auto e = Parse(line)) {
             entries.push_back(std::move(*e));
@@ -161,7 +166,10 @@ void Clear() {
 }
 
 std::vector<PastTest> NewestFirst() {
-    const std::vector<ovelta::stats::Record> records = ovelta::stats::ReadTable();
+    return NewestFirst(ovelta::stats::ReadTable());
+}
+
+std::vector<PastTest> NewestFirst(const std::vector<ovelta::stats::Record>& records) {
     const std::vector<Entry> entries = Read();
     // The latest line for a number wins: after a clear the numbers start again.
     std::vector<const Entry*> latest(records.size() + 1, nullptr);

@@ -40,6 +40,13 @@ struct Entry {
 // here (the wall clock, the bank's unit and topic lists) when left empty.
 void Note(Entry entry);
 
+// What the practice end and the exam finish call: the statistics record is
+// appended exactly as the statistics store writes it, then its line, made from
+// the record and the `Unite`/`Konu` the test ran with. Gives the record's
+// number; none when the store refused the record (and no line is written).
+std::optional<int> RecordPractice(const ovelta::stats::PracticeRecord& record, int unite, int konu);
+std::optional<int> RecordExam(const ovelta::stats::ExamRecord& record, int unite, int konu);
+
 // The lines in stored order; a damaged line is skipped with a warning.
 std::vector<Entry> Read();
 
@@ -54,8 +61,9 @@ struct PastTest {
 };
 
 // Every record, newest first, each with its companion line when one matches its
-// number and counts.
+// number and counts: of the store, or of records already read from it.
 std::vector<PastTest> NewestFirst();
+std::vector<PastTest> NewestFirst(const std::vector<ovelta::stats::Record>& records);
 
 // Words for a past test: "Sınav · Ünite 3 · Konu 2", "Sayılar › Temel
 // Kavramlar", "25.12.2026 14:05 · 00:12:31".

@@ -3,7 +3,6 @@
 #include "stats/topic_progress.h"
 
 #include <algorithm>
-#include <charconv>
 #include <map>
 
 #include "bank/bank_files.h"
@@ -12,26 +11,13 @@
 #include "platform/engine/preferences.h"
 #include "platform/engine/resources.h"
 #include "stats/mistakes_store.h"
+#include "stats/stored_fields.h"
 
 namespace ovelta::progress {
 namespace {
 
-std::optional<int> ParseInt(std::string_view text) {
-    int value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-    return value;
-}
-
-std::vector<std::string_view> Split(std::string_view text, char separator) {
-    std::vector<std::string_view> pieces;
-    for (std::size_t start = 0;;) {
-        const std::size_t at = text.find(separator, start);
-        pieces.push_back(text.substr(start, at == std::string_view::npos ? at : at - start));
-        if (at == std::string_view::npos) return pieces;
-        start = at + 1;
-    }
-}
+using ovelta::stats::ReadNumber;
+using ovelta::stats::SplitFields;
 
 // Lines of a value split into fields; a line without `fields` fields is skipped
 // with a warning naming the key.
@@ -39,9 +25,9 @@ std::vector<std::vector<std::string_view>> Lines(std::string_view key, std::stri
     std::vector<std::vector<std::string_view>> out;
     if (value.empty()) return out;
     int lineNo = 0;
-    for (std::string_view line : Split(value, '\n')) {
+    for (std::string_view line : SplitFields(value, '\n')) {
         ++lineNo;
-        std::vector<std::string_view> parts = Split(line, '|');
+        std::vector<std::string_view> parts = SplitFields(line, '|');
         if (parts.size() == fields && !parts[0].empty()) {
             out.push_back(std::move(parts));
             continue;
@@ -92,7 +78,7 @@ void NoteTopicRate(int unit, int topic, int rate) {
         std::map<std::pair<int, int>, int> best;
         const std::string value = stored.value_or("");   // the lines below are views into it
         for (const auto& f : Lines(kBestKey, value, 3)) {
-            const auto u = ParseInt(f[0]), k = ParseInt(f[1]), r = ParseInt(f[2]);
+            const auto u = ReadNumber(f[0]), k = ReadNumber(f[1]), r = ReadNumber(f[2]);
             if (u && k && r) best[{*u, *k}] = *r;
         }
         int& kept = best.try_emplace({unit, topic}, rate).first->second;
@@ -110,7 +96,7 @@ TopicFigures Figures(int unit, int topic) {
     TopicFigures figures;
     const std::string bestValue = ov::Prefs().GetString(std::string(kBestKey));   // the lines are views into it
     for (const auto& f : Lines(kBestKey, bestValue, 3))
-        if (ParseInt(f[0]) == unit && ParseInt(f[1]) == topic) figures.best = ParseInt(f[2]);
+        if (ReadNumber(f[0]) == unit && ReadNumber(f[1]) == topic) figures.best = ReadNumber(f[2]);
     if (unit < 1 || unit > ov::bank::kUnitCount) return figures;
     const std::string file = ov::bank::FileName(ov::bank::BankFile::Unit, unit);
     const auto text = ov::Resources::LoadText(ov::bank::AssetPath(ov::bank::BankFile::Unit, unit));

@@ -54,6 +54,7 @@ protected:
             if (c->activeSelf() && !c->isDestroyed() && c->name.rfind(prefix, 0) == 0) out.push_back(c.get());
         return out;
     }
+    ov::HeadlessHost& OpenFixtureStore();   // the fixture store below
     std::vector<ov::GameObject*> Rows() { return Copies(host->Resolve("PastTestsList.list"), "PastTest"); }
     std::vector<ov::GameObject*> Dots() { return Copies(host->Resolve("ProgressChart.plot"), ""); }
     std::unique_ptr<ov::HeadlessHost> host;
@@ -178,18 +179,23 @@ std::string FixtureStore() {
     }
     return ov::Prefs().GetString("istatistik");
 }
-}  // namespace
-
-// The chart's points are the last 30 records' rates, a test's or an exam's as
-// its record's form says, each dot centred on its point; the summary says the
-// same figures in words.
-TEST_F(StatisticsScreen, TheChartPlotsTheLastThirtyRecordsOfTheStore) {
+// The screen opened over that store, its history lines with it, and laid out.
+ov::HeadlessHost& StatisticsScreen::OpenFixtureStore() {
     const std::string stored = FixtureStore();
     const std::string history = ov::Prefs().GetString(std::string(ovelta::history::kKey));
     ov::HeadlessHost& h = Open(&stored);
     ov::Prefs().SetString(std::string(ovelta::history::kKey), history);
     h.Call("Istatistik.IstatistikOku", std::nullopt);
     h.Frames(1);
+    return h;
+}
+}  // namespace
+
+// The chart's points are the last 30 records' rates, a test's or an exam's as
+// its record's form says, each dot centred on its point; the summary says the
+// same figures in words.
+TEST_F(StatisticsScreen, TheChartPlotsTheLastThirtyRecordsOfTheStore) {
+    ov::HeadlessHost& h = OpenFixtureStore();
     std::vector<ProgressChart::Point> expected;
     for (int i = 2; i < 32; ++i) expected.push_back({i + 3, 3 * i, i % 3 == 0});
     EXPECT_EQ(chart().shown(), expected);
@@ -218,12 +224,7 @@ TEST_F(StatisticsScreen, TheChartPlotsTheLastThirtyRecordsOfTheStore) {
 
 // Newest first: the 32 tests with their lines, then the two older exams as stored.
 TEST_F(StatisticsScreen, PastTestsComeNewestFirstAndOlderRecordsAsStored) {
-    const std::string stored = FixtureStore();
-    const std::string history = ov::Prefs().GetString(std::string(ovelta::history::kKey));
-    ov::HeadlessHost& h = Open(&stored);
-    ov::Prefs().SetString(std::string(ovelta::history::kKey), history);
-    h.Call("Istatistik.IstatistikOku", std::nullopt);
-    h.Frames(1);
+    ov::HeadlessHost& h = OpenFixtureStore();
     const std::vector<ov::GameObject*> rows = Rows();
     ASSERT_EQ(rows.size(), 34u);
     auto text = [&](ov::GameObject* row, const char* name) { return row->Find(name)->GetComponent<ov::Text>()->text; };
