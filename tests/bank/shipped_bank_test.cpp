@@ -43,7 +43,7 @@ TEST(ShippedBank, AllQuestionsFileHoldsAtLeast1200AnsweredQuestions) {
         bold += text.find("<b>") != std::string::npos;
         pictures += PictureName(ChildAtPosition(q, QuestionChild::Image, place).InnerMarkup()).has_value();
     }
-    EXPECT_GT(four, 100);
+    EXPECT_EQ(four, 0);   // every shipped question has five options
     EXPECT_GT(lineBreaks, 100);
     EXPECT_GT(bold, 50);
     EXPECT_GT(pictures, 100);

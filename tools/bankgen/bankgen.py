@@ -114,10 +114,9 @@ def generate_bank(assets, record=None):
     write_questions(os.path.join(bank_dir, "hepsi.xml"), mixed)
     write_unit_list(os.path.join(bank_dir, "uniteler.xml"), unit_list)
     write_topic_list(os.path.join(bank_dir, "konular.xml"), topic_list)
-    four = sum(1 for q in everything if not q.options[4])
     pictured = sum(1 for q in everything if q.image)
     print(f"{len(everything)} questions in {len(topic_list)} topics of {len(unit_list)} units; "
-          f"{four} with four options, {pictured} with a picture")
+          f"{pictured} with a picture")
 
 
 def generate_synthetic(count, out_dir):

@@ -69,15 +69,15 @@ def plan(families, count, rng):
 
 
 class PositionDeck:
-    """Right-answer positions for a topic: every letter in turn, shuffled per deal,
-    so the key spreads evenly over A-E (A-D for four-option questions)."""
+    """Right-answer positions for a topic: every letter once per deal of five,
+    shuffled, so within a topic no letter is keyed more than once above or below
+    its share."""
 
     def __init__(self, rng):
-        self.rng, self.decks = rng, {4: [], 5: []}
+        self.rng, self.deck = rng, []
 
-    def draw(self, count):
-        deck = self.decks[count]
-        if not deck:
-            deck += range(count)
-            self.rng.shuffle(deck)
-        return deck.pop()
+    def draw(self):
+        if not self.deck:
+            self.deck += range(5)
+            self.rng.shuffle(self.deck)
+        return self.deck.pop()

@@ -2,8 +2,7 @@
 
 A question family returns a Draft: the question text, the correct answer and the
 named mistakes with the values they give. make_family_question turns it into five
-options (or four, with an empty E), placing the correct one at the position the
-topic's deck deals. Every option is distinct from the others and from the correct
+options, placing the correct one at the position the topic's deck deals. Every option is distinct from the others and from the correct
 answer as displayed text and, for numbers, as value, so no wrong option can be
 equal to the right one in another form.
 """
@@ -31,7 +30,6 @@ class Draft:
     correct: object
     wrong: dict              # mistake name -> the value a student making it gets
     fmt: object = None       # value -> option text; default num()
-    four: bool = None        # force four options (True) or five (False); None: drawn
     image: object = None     # callable(name) -> file name written, or None
     image_kind: str = ""     # picture file prefix, e.g. "ucgen"
     positive: bool = False   # numeric options must be > 0
@@ -68,22 +66,21 @@ def option_values(draft, count):
     return chosen
 
 
-def make_family_question(draft, unit, topic, rng, deck, four_share=0.2):
-    """Five options (four, with an empty E, for a share of the questions or when the
-    family's mistakes give only three distinct values) from the named mistakes;
-    None when they give fewer than three or the answer has no short written form. Returns (Question, [mistake names])."""
+def make_family_question(draft, unit, topic, rng, deck):
+    """Five options from the correct answer and the family's first four named mistakes
+    that give distinct options; None when the mistakes give fewer than four or the
+    answer has no short written form (the family then draws again). Returns
+    (Question, [mistake names])."""
     fmt = draft.fmt or num
-    four = draft.four if draft.four is not None else rng.random() < four_share
     try:
         fmt(draft.correct)
     except ValueError:
-        return None   # an answer with no short written form: the family draws again
-    chosen = option_values(draft, 5)
-    if len(chosen) < 3 or (draft.four is False and len(chosen) < 4):
         return None
-    count = 4 if four or len(chosen) < 4 else 5
-    chosen = chosen[:count - 1]
-    position = deck.draw(count)
+    chosen = option_values(draft, 5)
+    if len(chosen) < 4:
+        return None
+    count = 5
+    position = deck.draw()
     texts = [t for _, _, t in chosen]
     options = texts[:position] + [fmt(draft.correct)] + texts[position:]
     for text in options:
@@ -92,5 +89,4 @@ def make_family_question(draft, unit, topic, rng, deck, four_share=0.2):
                 raise ValueError(f"option {text!r} holds {bad!r}")
         if not text.strip():
             raise ValueError(f"empty option in: {draft.text}")
-    options += [""] * (5 - count)
     return Question(unit, topic, draft.text, options, position + 1), [n for n, _, _ in chosen]

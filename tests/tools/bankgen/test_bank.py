@@ -120,12 +120,12 @@ class Shipped(unittest.TestCase):
     def setUpClass(cls):
         cls.questions = shipped_questions()
 
-    def test_options_are_distinct_and_the_key_is_one_of_them(self):
+    def test_every_question_has_five_distinct_options(self):
         for unit, topic, text, options, answer in self.questions:
-            shown = [o for o in options if o]
-            self.assertEqual(len(shown), len(set(shown)), text)
-            self.assertTrue(options[answer - 1], text)
-            self.assertFalse(any(options[len(shown):]), text)
+            shown = [o.strip() for o in options]
+            self.assertTrue(all(shown), f"{unit}.{topic}: an empty option in: {text}")
+            self.assertEqual(len(set(shown)), 5, f"{unit}.{topic}: repeated options {options} in: {text}")
+            self.assertIn(answer, range(1, 6), text)
 
     def test_every_topic_has_varied_question_shapes(self):
         shapes = collections.defaultdict(collections.Counter)
@@ -137,12 +137,14 @@ class Shipped(unittest.TestCase):
             shape, most = counts.most_common(1)[0]
             self.assertLessEqual(most, families.MAX_SHAPE_REPEATS, f"topic {topic}: {most} times {shape}")
 
-    def test_the_key_spreads_over_the_letters(self):
-        keyed = collections.Counter(LETTERS[a - 1] for *_, options, a in self.questions if options[4])
-        five = sum(keyed.values())
-        for letter in LETTERS:
-            self.assertGreater(keyed[letter], five * 0.15, keyed)
-            self.assertLess(keyed[letter], five * 0.25, keyed)
+    def test_the_key_spreads_over_the_letters_in_every_topic(self):
+        keyed = collections.defaultdict(collections.Counter)
+        for unit, topic, _, _, answer in self.questions:
+            keyed[(unit, topic)][LETTERS[answer - 1]] += 1
+        for topic, counts in keyed.items():
+            share = sum(counts.values()) / 5
+            for letter in LETTERS:
+                self.assertLessEqual(abs(counts[letter] - share), 2, f"topic {topic}: {dict(counts)}")
 
 
 if __name__ == "__main__":

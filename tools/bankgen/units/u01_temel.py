@@ -56,7 +56,7 @@ def nested_parentheses(rng, v):
         right = a - (b - (c - d))
         return Draft(f"{a} {M} ({b} {M} ({c} {M} {d})) işleminin sonucu kaçtır?", right,
                      {"inner_sign_kept": a - (b - c - d), "outer_only": a - b - (c - d), "no_parentheses": a - b - c - d,
-                      "all_added": a - b + c + d}, params={"expr": f"{a} - ({b} - ({c} - {d}))"})
+                      "all_added": a - b + c + d, "sign_of_result": -right, "first_minus_dropped": a + b - c + d}, params={"expr": f"{a} - ({b} - ({c} - {d}))"})
     a, b, c, d, e, f = (rng.randint(2, 9) for _ in range(6))
     if b == c or d == e:
         b += 10
@@ -82,7 +82,7 @@ def sign_reasoning(rng, v):
     right = rng.choice(always)
     wrong = rng.sample(never, 4)
     return Draft(f"a negatif, b pozitif tam sayılardır.[br]Buna göre aşağıdakilerden hangisi [b]kesinlikle {want}[/b] sayıdır?", show(right),
-                 {f"sign_of_{i}": show(e) for i, e in enumerate(wrong)}, fmt=str, four=False,
+                 {f"sign_of_{i}": show(e) for i, e in enumerate(wrong)}, fmt=str,
                  params={"want": v, "options": {show(e): e for e in [right] + wrong}})
 
 
@@ -160,7 +160,7 @@ def always_parity(rng, v):
     wrong = _always(TWO_LETTER, envs, 1 - parity)
     r, ws = rng.choice(right), rng.sample(wrong, 4)
     return Draft(f"a tek sayı, b çift sayıdır.[br]Buna göre aşağıdakilerden hangisi [b]daima[/b] {word} sayıdır?", show(r),
-                 {f"parity_of_{w}": show(w) for w in ws}, fmt=str, four=False,
+                 {f"parity_of_{w}": show(w) for w in ws}, fmt=str,
                  params={"want": parity, "odd": ["a"], "options": {show(e): e for e in [r] + ws}})
 
 
@@ -172,7 +172,7 @@ def every_integer(rng, v):
     wrong = [e for e in ONE_LETTER if e not in right]
     r, ws = rng.choice(right), rng.sample(wrong, 4)
     return Draft(f"n bir tam sayı olmak üzere, aşağıdaki ifadelerden hangisi n sayısının her değeri için [b]{word}[/b] "
-                 f"sayıdır?", show(r), {f"one_case_only_{w}": show(w) for w in ws}, fmt=str, four=False,
+                 f"sayıdır?", show(r), {f"one_case_only_{w}": show(w) for w in ws}, fmt=str,
                  params={"want": parity, "options": {show(e): e for e in [r] + ws}})
 
 
@@ -200,7 +200,7 @@ def deduce_parity(rng, v):
         right, wrong = picks[0][1], [p[0] for p in picks[1:]]
         ask = "kesinlikle yanlıştır"
     return Draft(f"x, y ve z tam sayılardır.[br]{facts}[br]Buna göre aşağıdakilerden hangisi [b]{ask}[/b]?", right,
-                 {f"parity_rule_{i}": w for i, w in enumerate(wrong)}, fmt=str, four=False,
+                 {f"parity_rule_{i}": w for i, w in enumerate(wrong)}, fmt=str,
                  params={"rule": rule, "true_wanted": v == 0})
 
 
@@ -212,7 +212,7 @@ def parity_in_range(rng, v):
     if v == 0:
         return Draft(f"{a} ile {b} arasındaki ({a} ve {b} dahil) tek sayıların sayısı kaçtır?", len(odds),
                      {"half_of_difference": (b - a) // 2, "all_integers": b - a + 1, "ends_dropped": len(odds) - 1,
-                      "difference": b - a}, positive=True, params={"a": a, "b": b})
+                      "difference": b - a, "evens_counted": len(evens), "one_end_added": len(odds) + 1}, positive=True, params={"a": a, "b": b})
     a, b = 2 * rng.randint(1, 10), 2 * rng.randint(15, 30)
     total = sum(n for n in range(a, b + 1, 2))
     count = (b - a) // 2 + 1
@@ -235,7 +235,7 @@ def parity_equation(rng, v):
         rule, right = f"5*x + 2*y == {n}", "x*y + x"
         wrong = ["x + y", "y", "x + 1 + x*y", "y + 1", "x*y + 1"]
     ws = rng.sample(wrong, 4)
-    return Draft(text, show(right), {f"depends_on_y_{w}": show(w) for w in ws}, fmt=str, four=False,
+    return Draft(text, show(right), {f"depends_on_y_{w}": show(w) for w in ws}, fmt=str,
                  params={"rule": rule, "want": 1 if v == 0 else 0, "options": {show(e): e for e in [right] + ws}})
 
 
@@ -254,7 +254,7 @@ def quiz_points(rng, v):
         ask = "olamaz"
     return Draft(f"Bir yarışmada her doğru cevap {plus} puan kazandırıyor, her yanlış cevap {minus} puan kaybettiriyor. "
                  f"Boş soru yoktur.[br]{q} sorunun hepsini cevaplayan Deniz'in puanı aşağıdakilerden hangisi "
-                 f"[b]{ask}[/b]?", right, {f"parity_ignored_{i}": w for i, w in enumerate(wrong)}, four=False,
+                 f"[b]{ask}[/b]?", right, {f"parity_ignored_{i}": w for i, w in enumerate(wrong)},
                  params={"q": q, "plus": plus, "minus": minus, "possible": v == 0})
 
 
@@ -268,7 +268,7 @@ def pairs_left_over(rng, v):
                      f"oturuyor. Sınıfa {g} öğrenci daha katılıyor.[br]Şimdi öğrenciler ikişerli oturursa kaç sıra tam "
                      f"dolar?", (students + g) // 2,
                      {"lone_forgotten": (2 * pairs + g) // 2, "rounded_up": (students + g + 1) // 2,
-                      "newcomers_as_rows": pairs + g, "old_rows": pairs}, positive=True,
+                      "newcomers_as_rows": pairs + g, "old_rows": pairs, "not_halved": students + g}, positive=True,
                      params={"students": students + g, "group": 2})
     box = rng.choice([2, 4])
     total = rng.randint(30, 90) * 2 + 1
@@ -521,7 +521,9 @@ def digits_context(rng, v):
                      f"numaralar engelli araçlara ayrılmıştır.[br]Engelli araçlara kaç park yeri ayrılmıştır?", count,
                      {"distinct_digits_only": sum(1 for n in range(10, 100) if sum(divmod(n, 10)) == s and n % 11),
                       "order_ignored": (count + 1) // 2, "tens_from_zero": count + 1 if s < 10 else count - 1,
-                      "sum_itself": s}, positive=True, params={"s": s})
+                      "sum_itself": s, "small_sum_rule": s if s >= 10 else 19 - s,
+                      "with_zero_digit": count + 1 if s <= 9 else sum(1 for n in range(0, 100) if sum(divmod(n, 10)) == s) + 1,
+                      "sum_one_less": sum(1 for n in range(10, 100) if sum(divmod(n, 10)) == s - 1)}, positive=True, params={"s": s})
     lo, hi = rng.randint(100, 300), rng.randint(500, 999)
     d = rng.randint(1, 9)
     count = sum(str(n).count(str(d)) for n in range(lo, hi + 1))
@@ -561,10 +563,10 @@ def factorial_identity(rng, v):
     if v == 0:
         return Draft(f"{n}! + {n + 1}! toplamı aşağıdakilerden hangisine eşittir?", f"{n + 2} · {n}!",
                      {"one_added": f"{n + 1} · {n}!", "factorials_added": f"{2 * n + 1}!", "next_factorial": f"{n + 2}!",
-                      "doubled": f"2 · {n + 1}!"}, fmt=str, four=False, params={"n": n, "op": "add"})
+                      "doubled": f"2 · {n + 1}!"}, fmt=str, params={"n": n, "op": "add"})
     return Draft(f"{n + 2}! {M} {n + 1}! farkı aşağıdakilerden hangisine eşittir?", f"{n + 1} · {n + 1}!",
                  {"factorial_of_difference": "1!", "no_factor": f"{n + 1}!", "wrong_factor": f"{n + 2} · {n + 1}!",
-                  "one_less": f"{n} · {n + 1}!"}, fmt=str, four=False, params={"n": n, "op": "sub"})
+                  "one_less": f"{n} · {n + 1}!"}, fmt=str, params={"n": n, "op": "sub"})
 
 
 @family(2, 2)
@@ -606,7 +608,7 @@ def factorial_divisors(rng, v):
         nxt = min(p for p in PRIMES if p > n)
         return Draft(f"{n}! sayısı aşağıdakilerden hangisine [b]tam bölünemez[/b]?", 2 * nxt,
                      {"largest_factor": n, "product_of_two": (n - 1) * (n - 2), "prime_below": primes[-1],
-                      "power_of_two": 2 ** (n // 2)}, four=False, params={"n": n, "ask": "not_divisor"})
+                      "power_of_two": 2 ** (n // 2)}, params={"n": n, "ask": "not_divisor"})
     return Draft(f"{n}! sayısının kaç farklı asal böleni vardır?", len(primes),
                  {"one_counted": len(primes) + 1, "odd_numbers": (n + 1) // 2, "primes_below_n": len([p for p in primes if p < n]),
                   "half_of_n": n // 2 + 1, "numbers_two_to_n": n - 1, "largest_prime": primes[-1]}, positive=True,
@@ -638,7 +640,8 @@ def factorial_budget(rng, v):
                       "one_more": FACT[n + 1] * price}, params={"n": n, "price": price})
     return Draft(f"Bir şifre {n} farklı rakamın her biri bir kez kullanılarak yazılıyor. Bir deneme 1 saniye sürüyor.[br]"
                  f"Bütün şifreleri denemek en çok kaç saniye sürer?", FACT[n],
-                 {"repetition_allowed": n ** n, "sum": n * (n + 1) // 2, "one_less": FACT[n - 1], "times_ten": 10 * n},
+                 {"repetition_allowed": n ** n, "sum": n * (n + 1) // 2, "one_less": FACT[n - 1], "times_ten": 10 * n,
+                  "one_more_item": FACT[n + 1]},
                  params={"n": n, "price": 1})
 
 

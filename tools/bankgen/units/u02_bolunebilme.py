@@ -71,7 +71,7 @@ def largest_dividend(rng, v):
         return Draft(f"Bir doğal sayı {ek(b, 'e')} bölündüğünde bölüm {q} oluyor.[br]Bu sayının "
                      f"alabileceği en büyük değer kaçtır?", b * q + b - 1,
                      {"remainder_equal_divisor": b * q + b, "no_remainder": b * q, "smallest_value": b * q,
-                      "quotient_plus_divisor": b + q}, params={"b": b, "q": q, "ask": "max"})
+                      "quotient_plus_divisor": b + q, "quotient_as_bound": b * q + q - 1}, params={"b": b, "q": q, "ask": "max"})
     return Draft(f"Bir doğal sayı {ek(b, 'e')} bölündüğünde bölüm {q} oluyor.[br]Bu sayının alabileceği kaç farklı "
                  f"değer vardır?", b, {"zero_forgotten": b - 1, "divisor_included": b + 1, "quotient": q,
                                        "product": b * q}, params={"b": b, "q": q, "ask": "count"})
@@ -183,7 +183,7 @@ def missing_digit_three_nine(rng, v):
 
 @family(1, 2)
 def last_digit_rule(rng, v):
-    d = rng.choice([4, 5, 6, 8]) if v == 0 else rng.choice([4, 8])
+    d = rng.choice([4, 6, 8]) if v == 0 else rng.choice([4, 8])
     while True:
         prefix = "".join(str(rng.randint(1, 9)) for _ in range(4))
         values = [a for a in range(10) if int(prefix + str(a)) % d == 0]
@@ -193,7 +193,9 @@ def last_digit_rule(rng, v):
         return Draft(f"Beş basamaklı {prefix}A sayısı {ek(d, 'e')} tam bölünebildiğine göre, A'nın alabileceği değerlerin "
                      f"toplamı kaçtır?", sum(values),
                      {"count_given": len(values), "largest_only": max(values), "even_rule": 20 if d != 5 else 25,
-                      "smallest_dropped": sum(values) - min(values)}, positive=True, params={"prefix": prefix, "d": d})
+                      "smallest_dropped": sum(values) - min(values),
+                      "half_d_rule": sum(a for a in range(10) if int(prefix + str(a)) % (d // 2) == 0),
+                      "double_d_rule": sum(a for a in range(10) if int(prefix + str(a)) % (2 * d) == 0)}, positive=True, params={"prefix": prefix, "d": d})
     return Draft(f"Beş basamaklı {prefix}A sayısı {ek(d, 'e')} tam bölünebildiğine göre, A kaç farklı değer alabilir?",
                  len(values), {"even_digits": 5, "sum_given": sum(values), "one_extra": len(values) + 1,
                                "last_digit_only": len([a for a in range(0, 10, 2)]) - 1}, positive=True,
@@ -225,9 +227,9 @@ def which_divisible(rng, v):
             break
     if v == 0:
         return Draft(f"Aşağıdaki sayılardan hangisi {ek(d, 'e')} [b]tam bölünür[/b]?", good[0],
-                     {f"rule_misread_{i}": b for i, b in enumerate(bad[:4])}, four=False, params={"d": d, "want": True})
+                     {f"rule_misread_{i}": b for i, b in enumerate(bad[:4])}, params={"d": d, "want": True})
     return Draft(f"Aşağıdaki sayılardan hangisi {ek(d, 'e')} [b]tam bölünemez[/b]?", bad[0],
-                 {f"divisible_{i}": g for i, g in enumerate(good[:4])}, four=False, params={"d": d, "want": False})
+                 {f"divisible_{i}": g for i, g in enumerate(good[:4])}, params={"d": d, "want": False})
 
 
 @family(2, 2)
@@ -266,7 +268,7 @@ def rule_of_eleven(rng, v):
                       "one_more": (a + 1) % 10, "two_less": (a - 2) % 10}, params={"digits": digits})
     return Draft("AB iki basamaklı bir sayı olmak üzere, dört basamaklı ABAB sayısı aşağıdakilerden hangisine [b]her "
                  "zaman[/b] tam bölünür?", 101, {"digit_sum_three": 3, "eleven": 11, "nine": 9, "twice_ab": 22},
-                 four=False, params={"form": "ABAB"}, extra={"key": rng.random()})
+                params={"form": "ABAB"}, extra={"key": rng.random()})
 
 
 @family(3, 2)
@@ -342,7 +344,7 @@ def which_prime(rng, v):
     if v == 0:
         p = rng.choice([n for n in range(50, 350) if is_prime(n)])
         return Draft("Aşağıdakilerden hangisi bir asal sayıdır?", p,
-                     {f"looks_prime_{i}": c for i, c in enumerate(rng.sample(COMPOSITE, 4))}, four=False,
+                     {f"looks_prime_{i}": c for i, c in enumerate(rng.sample(COMPOSITE, 4))},
                      params={"want": "prime"}, extra={"key": p})
     while True:
         a, b = rng.randint(6, 40), rng.randint(6, 40)
@@ -354,7 +356,7 @@ def which_prime(rng, v):
         if gcd(c, d) > 1 and c != d:
             wrong.append(f"{c} ve {d}")
     return Draft("Aşağıdaki sayı çiftlerinden hangisi [b]aralarında asaldır[/b]?", f"{a} ve {b}",
-                 {f"common_factor_{i}": w for i, w in enumerate(wrong)}, fmt=str, four=False, params={"want": "coprime"})
+                 {f"common_factor_{i}": w for i, w in enumerate(wrong)}, fmt=str, params={"want": "coprime"})
 
 
 @family(1, 2)
@@ -429,7 +431,9 @@ def prime_rows(rng, v):
                  {"smallest": min(emirp), "reverse_ignored": max(n for n in range(10, 100) if is_prime(n)
                                                                  and sum(map(int, str(n))) == s) if any(is_prime(n) and sum(map(int, str(n))) == s for n in range(10, 100)) else 97,
                   "largest_digit_sum": max(n for n in range(10, 100) if sum(map(int, str(n))) == s),
-                  "count_given": len(emirp)}, positive=True, params={"s": s})
+                  "count_given": len(emirp), "digits_reversed": int(str(max(emirp))[::-1]),
+                  "smallest_reversed": int(str(min(emirp))[::-1]),
+                  "digit_sum_ignored": 97, "equal_digits_assumed": 11 * (s // 2)}, positive=True, params={"s": s})
 
 
 @family(3, 2)
@@ -520,7 +524,8 @@ def exponent_from_count(rng, v):
     s = sum(3 ** i for i in range(a + 1)) * 8
     return Draft(f"n = 3ᵃ · 7 sayısının pozitif bölenlerinin toplamı {ek(s, 'dir')}.[br]Buna göre a kaçtır?", a,
                  {"plus_one": a + 1, "minus_one": a - 1, "doubled": 2 * a, "seven_factor_ignored":
-                  max(k for k in range(1, 9) if sum(3 ** i for i in range(k + 1)) <= s)}, positive=True, params={"s": s})
+                  max(k for k in range(1, 9) if sum(3 ** i for i in range(k + 1)) <= s),
+                  "divisor_count_given": 2 * (a + 1)}, positive=True, params={"s": s})
 
 
 @family(2, 2)
@@ -533,7 +538,8 @@ def square_divisors(rng, v):
         squares = [d for d in ds if int(d ** 0.5) ** 2 == d]
         return Draft(f"{ek(n, 'in')} pozitif bölenlerinden kaç tanesi bir tam sayının karesidir?", len(squares),
                      {"one_forgotten": len(squares) - 1, "square_primes_only": len([p for p, e in f.items() if e >= 2]),
-                      "all_divisors": len(ds), "even_exponents_added": sum(e // 2 for e in f.values())}, positive=True,
+                      "all_divisors": len(ds), "even_exponents_added": sum(e // 2 for e in f.values()),
+                      "half_of_divisors": len(ds) // 2}, positive=True,
                      params={"n": n, "ask": "squares"})
     if len(ds) % 2:
         return square_divisors(rng, v)
@@ -555,7 +561,8 @@ def groups(rng, v):
     return Draft(f"Aynı büyüklükteki {n} kare karonun hepsi kullanılarak tek parça, dikdörtgen biçiminde bir zemin "
                  f"döşenecektir.[br]Kenarlarının yerleri önemsiz olmak üzere kaç farklı dikdörtgen elde edilir?",
                  (count + 1) // 2, {"order_counted": count, "all_plus_one": count + 1,
-                                    "one_by_n_dropped": (count + 1) // 2 - 1, "square_missed": count // 2},
+                                    "one_by_n_dropped": (count + 1) // 2 - 1, "square_missed": count // 2,
+                                    "square_assumed": count // 2 + 1},
                  positive=True, params={"n": n, "ask": "rectangles"})
 
 

@@ -125,7 +125,8 @@ def gcd_unknown(rng, v):
                      f"sayısı vardır?", len(found),
                      {"multiples_of_gcd": len([a for a in range(lo, hi + 1) if a % g == 0]), "one_missed": len(found) - 1,
                       "divisors_of_m": len([a for a in range(lo, hi + 1) if m % a == 0]) or len(found) + 2,
-                      "both_ends_dropped": len([a for a in range(lo + 1, hi) if gcd(a, m) == g])}, positive=True,
+                      "both_ends_dropped": len([a for a in range(lo + 1, hi) if gcd(a, m) == g]),
+                      "range_over_gcd": (hi - lo) // g}, positive=True,
                      params={"g": g, "m": m, "lo": lo, "hi": hi})
     g = rng.randint(3, 12)
     s = g * rng.choice([7, 9, 11, 13])
@@ -144,7 +145,8 @@ def cut_into_squares(rng, v):
         return Draft(f"Kenar uzunlukları {a} cm ve {b} cm olan dikdörtgen biçimindeki bir karton, hiç artmayacak biçimde "
                      f"en büyük ve eş karelere ayrılacaktır.[br]Kaç kare elde edilir?", a * b // (g * g),
                      {"side_given": g, "divided_once": a * b // g, "sides_added": (a + b) // g,
-                      "lcm_used": lcm(a, b) // g}, positive=True, params={"a": a, "b": b, "ask": "count"})
+                      "one_side_only": max(a, b) // g,
+                      "perimeter_over_side": 2 * (a + b) // g}, positive=True, params={"a": a, "b": b, "ask": "count"})
     return Draft(f"Kenar uzunlukları {a} cm ve {b} cm olan dikdörtgen biçimindeki bir bahçe, hiç artmayacak biçimde eş "
                  f"ve olabildiğince büyük kare parsellere ayrılacaktır.[br]Bir parselin çevresi kaç cm olur?", 4 * g,
                  {"side_only": g, "area_of_parcel": g * g, "two_sides": 2 * g, "lcm_side": 4 * lcm(a, b)}, positive=True,
@@ -343,9 +345,9 @@ def gcd_and_lcm(rng, v):
     if v == 0:
         return Draft(f"EBOB({a}, {b}) + EKOK({a}, {b}) toplamı kaçtır?", g + l,
                      {"product_instead": a * b + g, "lcm_twice": 2 * l, "gcd_as_smaller": min(a, b) + l,
-                      "lcm_as_product": g + a * b}, positive=True, params={"a": a, "b": b, "op": "sum"})
+                      "difference_taken": l - g}, positive=True, params={"a": a, "b": b, "op": "sum"})
     return Draft(f"EKOK({a}, {b}) : EBOB({a}, {b}) işleminin sonucu kaçtır?", l // g,
-                 {"product_over_gcd": a * b // g, "lcm_itself": l, "ratio_of_numbers": max(a, b) // min(a, b) + 1,
+                 {"product_taken": l * g, "lcm_itself": l, "sum_over_gcd": (a + b) // g, "ratio_of_numbers": max(a, b) // min(a, b) + 1,
                   "gcd_squared": l // (g * g) if l % (g * g) == 0 else l // g + 1}, positive=True,
                  params={"a": a, "b": b, "op": "ratio"})
 
@@ -412,10 +414,11 @@ def gcd_lcm_pairs(rng, v):
         return Draft(f"a ve b pozitif tam sayılardır.[br]EBOB(a, b) = {g} ve EKOK(a, b) = {l}[br]olduğuna göre, a + b "
                      f"toplamı en az kaçtır?", min(x + y for x, y in pairs),
                      {"largest": max(x + y for x, y in pairs), "gcd_plus_lcm": g + l, "product_root": 2 * g * min(p, q),
-                      "lcm_only": l}, positive=True, params={"g": g, "l": l, "ask": "min_sum"})
+                      "lcm_only": l, "ratio_parts_added": p + q, "ratio_itself": p * q}, positive=True, params={"g": g, "l": l, "ask": "min_sum"})
     return Draft(f"EBOB'u {g}, EKOK'u {l} olan kaç farklı (a, b) doğal sayı ikilisi vardır? (a ≤ b)", len(pairs),
                  {"ordered_pairs": 2 * len(pairs), "one_missed": len(pairs) - 1, "one_pair": 1 if len(pairs) != 1 else 3,
-                  "divisors_of_ratio": len([d for d in range(1, p * q + 1) if (p * q) % d == 0])}, positive=True,
+                  "divisors_of_ratio": len([d for d in range(1, p * q + 1) if (p * q) % d == 0]),
+                  "gcd_itself": g, "ratio_itself": p * q}, positive=True,
                  params={"g": g, "l": l, "ask": "pairs"})
 
 
@@ -445,7 +448,7 @@ def runners(rng, v):
         return Draft(f"Dairesel bir pistte {names[0][0]} bir turu {a} dakikada, {names[1][0]} {b} dakikada koşuyor. İkisi "
                      f"başlangıç çizgisinden aynı anda ve aynı yönde koşmaya başlıyor.[br]İlk kez kaç dakika sonra başlangıç "
                      f"çizgisinde yeniden birlikte olurlar?", l,
-                     {"product": a * b, "gcd_used": gcd(a, b), "sum": a + b, "difference": abs(a - b) or a},
+                     {"product": a * b, "gcd_used": gcd(a, b), "sum": a + b, "difference": abs(a - b) or a, "second_meeting": 2 * l},
                      positive=True, params={"a": a, "b": b, "ask": "time"})
     fast = min(a, b)
     return Draft(f"Dairesel bir pistte {names[0][0]} bir turu {a} dakikada, {names[1][0]} {b} dakikada koşuyor. Aynı anda "
@@ -465,7 +468,9 @@ def medicine(rng, v):
                      f"pazartesi saat {clock_ek(start * 60, 'de')} birlikte almıştır.[br]İki ilacı bir sonraki birlikte alışı saat kaçta "
                      f"olur?", f"{(start + l) % 24:02d}.00",
                      {"product_used": f"{(start + a * b) % 24:02d}.00", "gcd_used": f"{(start + gcd(a, b)) % 24:02d}.00",
-                      "sum_used": f"{(start + a + b) % 24:02d}.00", "twelve_hour": f"{(start + l) % 12:02d}.00"},
+                      "sum_used": f"{(start + a + b) % 24:02d}.00", "twelve_hour": f"{(start + l) % 12:02d}.00",
+                      "longer_interval_only": f"{(start + max(a, b)) % 24:02d}.00",
+                      "second_meeting": f"{(start + 2 * l) % 24:02d}.00"},
                      fmt=str, params={"a": a, "b": b, "start": start})
     days = rng.randint(2, 4)
     return Draft(f"Bir hasta bir ilacı {a} saatte bir, başka bir ilacı {b} saatte bir alıyor. İki ilacı birlikte aldığı "

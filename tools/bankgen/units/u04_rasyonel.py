@@ -56,7 +56,8 @@ def three_terms(rng, v):
                 break
         return Draft(f"{num(a)} {M} {num(b)} + {num(c)} işleminin sonucu kaçtır?", a - b + c,
                      {"minus_over_both": a - (b + c), "all_added": a + b + c, "all_subtracted": a - b - c,
-                      "sign_of_result": -(a - b + c)},
+                      "sign_of_result": -(a - b + c),
+                      "first_negated": -a - b + c, "only_last_subtracted": a + b - c},
                      params={"expr": f"{a.numerator}/{a.denominator} - {b.numerator}/{b.denominator} + "
                                      f"{c.numerator}/{c.denominator}"})
     w, a, b = rng.randint(1, 4), frac(rng, 3, 8), frac(rng, 2, 6)
@@ -205,7 +206,7 @@ def mixed_operations(rng, v):
     a, b, c = frac(rng), frac(rng), frac(rng)
     if v == 0:
         return Draft(f"{num(a)} · {num(b)} : {num(c)} işleminin sonucu kaçtır?", a * b / c,
-                     {"all_multiplied": a * b * c, "right_to_left": a * (b * c), "divided_twice": a / b / c,
+                     {"all_multiplied": a * b * c, "inverted_result": c / (a * b), "divided_twice": a / b / c, "subtracted_last": a * b - c,
                       "added_last": a * b + c}, params={
                          "expr": f"{a.numerator}/{a.denominator} * ({b.numerator}/{b.denominator}) / ({c.numerator}/{c.denominator})"})
     return Draft(f"({num(a)} + {num(b)}) · {num(c)} işleminin sonucu kaçtır?", (a + b) * c,
@@ -341,7 +342,7 @@ def order_three(rng, v):
     tops = sorted(range(3), key=lambda i: vals[i].numerator)
     word = "küçükten büyüğe" if v == 0 else "büyükten küçüğe"
     return Draft(f"{given}[br]sayılarının {word} doğru sıralanışı aşağıdakilerden hangisidir?", right,
-                 {f"compared_{w.replace(', ', '')}": w for w in wrong}, fmt=str, four=False,
+                 {f"compared_{w.replace(', ', '')}": w for w in wrong}, fmt=str,
                  params={"vals": vals, "ascending": v == 0}, extra={"key": tuple(tops)})
 
 
@@ -356,7 +357,7 @@ def extreme_fraction(rng, v):
     right = pick(vals)
     word = "en büyüktür" if v == 0 else "en küçüktür"
     return Draft(f"Aşağıdaki kesirlerden hangisi [b]{word}[/b]?", right,
-                 {f"compared_by_parts_{i}": x for i, x in enumerate(x for x in vals if x != right)}, four=False,
+                 {f"compared_by_parts_{i}": x for i, x in enumerate(x for x in vals if x != right)},
                  params={"want": v})
 
 
@@ -372,7 +373,7 @@ def between_fractions(rng, v):
         if not inside:
             return between_fractions(rng, v)
         return Draft(f"Aşağıdakilerden hangisi {num(lo)} ile {num(hi)} arasındadır?", rng.choice(inside),
-                     {f"outside_{i}": x for i, x in enumerate(rng.sample(outside, 4))}, four=False,
+                     {f"outside_{i}": x for i, x in enumerate(rng.sample(outside, 4))},
                      params={"lo": lo, "hi": hi})
     d = rng.choice([12, 15, 18, 20, 24, 30])
     count = sum(1 for n in range(1, 2 * d) if lo < F(n, d) < hi)
@@ -393,7 +394,7 @@ def nearest(rng, v):
     vals = sorted(vals, key=lambda x: abs(x - target))[:5]
     word = "1/2'ye" if v == 0 else "1'e"
     return Draft(f"Aşağıdaki kesirlerden hangisi {word} [b]en yakındır[/b]?", vals[0],
-                 {f"farther_{i}": x for i, x in enumerate(vals[1:])}, four=False, params={"target": target})
+                 {f"farther_{i}": x for i, x in enumerate(vals[1:])}, params={"target": target})
 
 
 @family(2, 2)
@@ -406,14 +407,14 @@ def negative_order(rng, v):
         given = "[br]".join(f"{NAMES3[i]} = {num(vals[i])}" for i in range(3))
         right, wrong = _order_options(vals, True)
         return Draft(f"{given}[br]sayılarının küçükten büyüğe doğru sıralanışı aşağıdakilerden hangisidir?", right,
-                     {f"sign_ignored_{w.replace(', ', '')}": w for w in wrong}, fmt=str, four=False,
+                     {f"sign_ignored_{w.replace(', ', '')}": w for w in wrong}, fmt=str,
                      params={"vals": vals, "ascending": True})
     n = rng.randint(3, 30)
     vals = [F(n, n + 1), F(n + 1, n + 2), F(n + 2, n + 3)]
     right, wrong = _order_options(vals, True)
     return Draft(f"a = {n}/{n + 1}, b = {n + 1}/{n + 2}, c = {n + 2}/{n + 3}[br]sayılarının küçükten büyüğe doğru "
                  f"sıralanışı aşağıdakilerden hangisidir?", right,
-                 {f"bigger_bottom_smaller_{w.replace(', ', '')}": w for w in wrong}, fmt=str, four=False,
+                 {f"bigger_bottom_smaller_{w.replace(', ', '')}": w for w in wrong}, fmt=str,
                  params={"vals": vals, "ascending": True})
 
 
@@ -430,13 +431,13 @@ def decimal_and_fraction(rng, v):
         given = f"a = {dec(d1)}, b = {num(f)}, c = {dec(d2)}"
         right, wrong = _order_options(vals, True)
         return Draft(f"{given}[br]sayılarının küçükten büyüğe doğru sıralanışı aşağıdakilerden hangisidir?", right,
-                     {f"digits_compared_{w.replace(', ', '')}": w for w in wrong}, fmt=str, four=False,
+                     {f"digits_compared_{w.replace(', ', '')}": w for w in wrong}, fmt=str,
                      params={"vals": vals, "ascending": True})
     lo, hi = F(rng.randint(2, 4), 10), F(rng.randint(6, 8), 10)
     inside = [F(n, d) for d in range(3, 13) for n in range(1, d) if lo < F(n, d) < hi]
     outside = [F(n, d) for d in range(3, 13) for n in range(1, d) if not lo <= F(n, d) <= hi]
     return Draft(f"Aşağıdaki kesirlerden hangisi {dec(lo)} ile {dec(hi)} arasındadır?", rng.choice(inside),
-                 {f"outside_{i}": x for i, x in enumerate(rng.sample(outside, 4))}, four=False,
+                 {f"outside_{i}": x for i, x in enumerate(rng.sample(outside, 4))},
                  params={"lo": lo, "hi": hi})
 
 
@@ -455,7 +456,7 @@ def reading_race(rng, v):
         return Draft(f"Üç arkadaş aynı kitabı okuyor. {people[0][0]} kitabın {fraction_words(vals[0], 'sini')}, "
                      f"{people[1][0]} {fraction_words(vals[1], 'sini')}, {people[2][0]} {fraction_words(vals[2], 'sini')} "
                      f"okumuştur.[br]En çok okuyandan en az okuyana doğru sıralama hangisidir?", right,
-                     {f"order_{i}": w for i, w in enumerate(wrong)}, fmt=str, four=False,
+                     {f"order_{i}": w for i, w in enumerate(wrong)}, fmt=str,
                      params={"vals": vals, "names": [p[0] for p in people]})
     total = 1
     for x in vals:
@@ -473,24 +474,27 @@ def reading_race(rng, v):
                  params={"vals": vals, "pages": pages})
 
 
-SPORTS = ["futbol", "voleybol", "basketbol", "yüzme"]
+SPORTS = ["futbol", "voleybol", "basketbol", "yüzme", "tenis"]
 
 
 @family(3, 2)
 def survey_fractions(rng, v):
+    given = 4 if v == 0 else 3
     while True:
-        f1, f2, f3 = word_frac(rng, 3, 10, 3), word_frac(rng, 3, 10, 3), word_frac(rng, 3, 10, 2)
-        rest = 1 - f1 - f2 - f3
-        shares = [f1, f2, f3, rest]
-        if rest > 0 and len(set(shares)) == 4:
+        named = [word_frac(rng, 3, 10, 3), word_frac(rng, 3, 10, 3), word_frac(rng, 3, 10, 2), word_frac(rng, 6, 12, 1)]
+        named = named[:given]
+        rest = 1 - sum(named)
+        shares = named + [rest]
+        if rest > 0 and len(set(shares)) == len(shares):
             break
-    sports = rng.sample(SPORTS, 4)
-    text = (f"Bir sınıftaki öğrencilerin {fraction_words(f1, 'si')} {sports[0]}, {fraction_words(f2, 'si')} {sports[1]}, "
-            f"{fraction_words(f3, 'si')} {sports[2]} oynamayı seviyor; geri kalanlar ise {sports[3]} dalını seçiyor.")
+    f1, f2, f3 = named[:3]
+    sports = rng.sample(SPORTS, given + 1)
     if v == 0:
-        best = max(range(4), key=lambda i: shares[i])
+        listed = ", ".join(f"{fraction_words(f, 'si')} {s}" for f, s in zip(named, sports))
+        text = f"Bir sınıftaki öğrencilerin {listed} oynamayı seviyor; geri kalanlar ise {sports[-1]} dalını seçiyor."
+        best = max(range(len(shares)), key=lambda i: shares[i])
         return Draft(f"{text}[br]En çok öğrencinin seçtiği dal hangisidir?", sports[best],
-                     {f"by_bottom_{s}": s for s in sports if s != sports[best]}, fmt=str, four=True,
+                     {f"by_bottom_{s}": s for s in sports if s != sports[best]}, fmt=str,
                      params={"shares": shares, "sports": sports})
     size = 1
     for x in shares:
@@ -556,7 +560,8 @@ def rounding(rng, v):
         r = F(int(x * 10 + F(1, 2)), 10)
         return Draft(f"{dec(x)} sayısının onda birler basamağına yuvarlanmış hâli kaçtır?", r,
                      {"cut_off": F(int(x * 10), 10), "rounded_up": F(int(x * 10) + 1, 10),
-                      "hundredths": F(int(x * 100 + F(1, 2)), 100), "whole": F(int(x + F(1, 2)))},
+                      "hundredths": F(int(x * 100 + F(1, 2)), 100), "whole": F(int(x + F(1, 2))),
+                      "hundredths_cut": F(int(x * 100), 100)},
                      fmt=dec, params={"x": x, "place": 1})
     digit = int(x * 100) % 10
     return Draft(f"{dec(x)} sayısının yüzde birler basamağındaki rakam kaçtır?", digit,
@@ -589,11 +594,13 @@ def scientific(rng, v):
     if v == 0:
         x = m / 10 ** n
         return Draft(f"{dec(x)} = {dec(m)} · 10ⁿ olduğuna göre n kaçtır?", -n,
-                     {"sign_lost": n, "zeros_counted": -(n - 1), "one_more": -(n + 1), "digits_counted": -len(dec(x)) + 2},
+                     {"sign_lost": n, "zeros_counted": -(n - 1), "one_more": -(n + 1), "digits_counted": -len(dec(x)) + 2,
+                      "sign_lost_zeros_counted": n - 1},
                      params={"x": x, "m": m})
     x = m * 10 ** n
     return Draft(f"{num(x)} sayısı bilimsel gösterimle a · 10ⁿ biçiminde yazıldığında n kaçtır?", n,
-                 {"sign_added": -n, "zeros_counted": n - 1, "digits_counted": len(str(int(x))), "one_more": n + 1},
+                 {"sign_added": -n, "zeros_counted": n - 1, "digits_counted": len(str(int(x))), "one_more": n + 1,
+                  "sign_and_zeros": -(n - 1)},
                  params={"x": x, "m": m})
 
 

@@ -24,11 +24,11 @@ def same_base(rng, v):
         e = p + q - r
         return Draft(f"{power(b, p)} · {power(b, q)} : {power(b, r)} işleminin sonucu aşağıdakilerden hangisidir?",
                      power(b, e), {"exponents_multiplied": power(b, p * q - r), "division_added": power(b, p + q + r),
-                                   "bases_multiplied": power(b * b, e), "one_off": power(b, e + 1)}, fmt=str, four=False,
+                                   "bases_multiplied": power(b * b, e), "one_off": power(b, e + 1)}, fmt=str,
                      params={"b": b, "expr": f"{b}**{p} * {b}**{q} / {b}**{r}"})
     return Draft(f"({power(b, p)})³ : {power(b, q)} işleminin sonucu aşağıdakilerden hangisidir?", power(b, 3 * p - q),
                  {"power_added": power(b, p + 3 - q), "division_added": power(b, 3 * p + q), "cubed_base": power(b ** 3, p - q)
-                  if p > q else power(b, 3 * p), "exponents_only_first": power(b, 3 * p)}, fmt=str, four=False,
+                  if p > q else power(b, 3 * p), "exponents_only_first": power(b, 3 * p)}, fmt=str,
                  params={"b": b, "expr": f"({b}**{p})**3 / {b}**{q}"})
 
 
@@ -40,7 +40,8 @@ def signed_powers(rng, v):
         right = (-a) ** m - a ** n + (-1) ** k
         return Draft(f"{power(-a, m)} {M} {power(a, n)} + {power(-1, k)} işleminin sonucu kaçtır?", right,
                      {"even_power_negative": -(a ** m) - a ** n + (-1) ** k, "minus_dropped": (-a) ** m + a ** n + (-1) ** k,
-                      "minus_one_sign": (-a) ** m - a ** n - (-1) ** k, "base_sign_moved": (-a) ** m - (-a) ** n + (-1) ** k},
+                      "minus_one_sign": (-a) ** m - a ** n - (-1) ** k, "base_sign_moved": (-a) ** m - (-a) ** n + (-1) ** k,
+                      "all_signs_ignored": a ** m + a ** n + 1, "odd_power_positive": (-a) ** m - a ** n + 1},
                      params={"expr": f"(-{a})**{m} - {a}**{n} + (-1)**{k}"})
     n = rng.randint(2, 4)
     return Draft(f"{M}{a}{sup(n)} + ({M}{a}){sup(n)} işleminin sonucu kaçtır?", -(a ** n) + (-a) ** n,
@@ -229,7 +230,7 @@ def compare_powers(rng, v):
     word = "küçükten büyüğe" if v == 0 else "büyükten küçüğe"
     return Draft(f"a = {power(2, 3 * e)}, b = {power(3, 2 * e)}, c = {power(5, e)}[br]sayılarının {word} doğru sıralanışı "
                  f"aşağıdakilerden hangisidir?", right,
-                 {f"exponents_compared_{p.replace(', ', '')}": p for p in perms if p != right}, fmt=str, four=False,
+                 {f"exponents_compared_{p.replace(', ', '')}": p for p in perms if p != right}, fmt=str,
                  params={"values": nums, "ascending": v == 0})
 
 
@@ -243,7 +244,8 @@ def population_growth(rng, v):
         return Draft(f"Bir türün nüfusu her yıl bir önceki yılın {b} katına çıkıyor. Başlangıçta {start} bin olan nüfus kaç "
                      f"yıl sonra {num(final)} bin olur?", years,
                      {"ratio_as_years": b ** years // b, "one_year_more": years + 1, "one_year_less": years - 1,
-                      "divided_by_base": final // start // b}, positive=True,
+                      "ratio_itself": b ** years, "growth_taken_as_linear": (final - start) // (start * (b - 1))},
+                     positive=True,
                      params={"start": start, "b": b, "final": final})
     return Draft(f"Bir bilgisayar virüsü her dakika bulunduğu her dosyayı {b} dosyaya kopyalıyor (toplam {b} katına "
                  f"çıkıyor). Başlangıçta {start} dosyada olan virüs {years} dakika sonra kaç dosyada olur?", final,
@@ -278,7 +280,7 @@ def simplify_root(rng, v):
         return Draft(f"Aşağıdakilerden hangisi √{n} sayısına eşittir?", root(k, r),
                      {"square_left_in": root(k * k, r), "roles_swapped": root(r, k) if r != k else root(k + 1, r),
                       "doubled": root(2 * k, r), "one_less": root(k - 1, r) if k > 2 else root(k + 2, r)}, fmt=str,
-                     four=False, params={"form": "equal", "n": n})
+                    params={"form": "equal", "n": n})
     return Draft(f"{root(k, r)} sayısı √a biçiminde yazıldığında a kaçtır?", n,
                  {"not_squared": k * r, "added": k * k + r, "doubled_coefficient": 2 * k * r, "square_of_product": (k * r) ** 2},
                  positive=True, params={"form": "inside", "k": k, "r": r})
@@ -299,7 +301,7 @@ def root_sum(rng, v):
             del wrong["radicands_added"]
             wrong["two_off"] = root(total + 2, r)
         return Draft(f"√{vals[0]} + √{vals[1]} {M} √{vals[2]} işleminin sonucu aşağıdakilerden hangisidir?",
-                     root(total, r), wrong, fmt=str, four=False, params={"terms": [(1, vals[0]), (1, vals[1]), (-1, vals[2])]})
+                     root(total, r), wrong, fmt=str, params={"terms": [(1, vals[0]), (1, vals[1]), (-1, vals[2])]})
     a, b, c2 = rng.sample(range(1, 10), 3)
     return Draft(f"√{dec(F(a * a, 100))} + √{dec(F(b * b, 100))} {M} √{dec(F(c2 * c2, 100))} işleminin sonucu kaçtır?",
                  F(a + b - c2, 10), {"under_root_added": F(a * a + b * b - c2 * c2, 100), "comma_slip": F(a + b - c2, 100),
@@ -318,7 +320,7 @@ def root_between(rng, v):
                      {"one_low": f"{lo - 1} ile {lo}", "one_high": f"{lo + 1} ile {lo + 2}",
                       "half_taken": f"{n // 2} ile {n // 2 + 1}", "tenth_taken": f"{n // 10} ile {n // 10 + 1}"
                       if n // 10 not in (lo - 1, lo, lo + 1) else f"{lo + 2} ile {lo + 3}"},
-                     fmt=str, four=False, params={"n": n, "ask": "between"})
+                     fmt=str, params={"n": n, "ask": "between"})
     m = n + rng.randint(20, 80)
     count = sum(1 for k in range(lo + 1, 40) if k * k < m)
     return Draft(f"√{n} ile √{m} arasında kaç tane tam sayı vardır?", count,
@@ -342,7 +344,7 @@ def root_compare(rng, v):
     word = "küçükten büyüğe" if v == 0 else "büyükten küçüğe"
     given = ", ".join(f"{names[i]} = {root(ks[i], rs[i])}" for i in range(3))
     return Draft(f"{given}[br]sayılarının {word} doğru sıralanışı aşağıdakilerden hangisidir?", right,
-                 {f"coefficients_compared_{p.replace(', ', '')}": p for p in perms if p != right}, fmt=str, four=False,
+                 {f"coefficients_compared_{p.replace(', ', '')}": p for p in perms if p != right}, fmt=str,
                  params={"squares": vals, "ascending": v == 0})
 
 
@@ -358,7 +360,7 @@ def root_product(rng, v):
                      {"root_lost": s * t, "doubled": 2 * r * s * t, "added": a + b, "product_inside": a * b},
                      positive=True, params={"a": a, "b": b, "op": "mul"})
     return Draft(f"√{a * t * t} : √{a} işleminin sonucu kaçtır?", t,
-                 {"radicands_divided": t * t, "root_kept": root(t, r) if r > 1 else t + 1, "one_more": t + 1,
+                 {"radicands_divided": t * t, "inverted": F(1, t), "one_more": t + 1,
                   "difference": a * t * t - a}, positive=True, params={"a": a * t * t, "b": a, "op": "div"})
 
 
@@ -405,10 +407,10 @@ def rationalise(rng, v):
         a = k * r
         return Draft(f"{a}/√{r} ifadesinin eşiti aşağıdakilerden hangisidir?", root(k, r),
                      {"root_not_cancelled": root(a, r), "roles_swapped": root(r, k) if r != k else root(k + 1, r),
-                      "doubled": root(2 * k, r), "root_dropped": str(k)}, fmt=str, four=False,
+                      "doubled": root(2 * k, r), "root_dropped": str(k)}, fmt=str,
                      params={"num": a, "r": r})
     return Draft(f"√{r} · √{k * k * r} işleminin sonucu kaçtır?", k * r,
-                 {"root_kept": root(k, r * r) if r * r < 100 else str(k), "product_inside": r * k * k * r,
+                 {"radicands_added": r + k * k * r, "product_inside": r * k * k * r,
                   "coefficient_only": k, "square_lost": k * r * r}, positive=True,
                  params={"a": r, "b": k * k * r, "op": "mul"})
 
@@ -480,14 +482,14 @@ def tv_screen(rng, v):
     if v == 0:
         return Draft(f"Kenar uzunluğu {k} cm olan kare biçimindeki bir karonun köşegen uzunluğu kaç cm'dir?", root(k, 2),
                      {"double_side": str(2 * k), "root_of_side": root(1, k) if k not in (4, 9) else root(k, 3),
-                      "side_squared": str(k * k), "root_three": root(k, 3)}, fmt=str, four=False,
+                      "side_squared": str(k * k), "root_three": root(k, 3)}, fmt=str,
                      params={"side": k, "form": "diagonal"})
     n = rng.randint(2, 6)
     area = k * k * r
     return Draft(f"Alanı {area} cm² olan kare biçimindeki {n} özdeş kart kenar kenara yan yana konarak bir şerit "
                  f"oluşturuluyor.[br]Şeridin uzun kenarı kaç cm'dir?", root(n * k, r),
                  {"area_times_n": root(1, area * n), "one_card": root(k, r),
-                  "root_lost": str(n * k * r), "doubled": root(2 * n * k, r)}, fmt=str, four=False,
+                  "root_lost": str(n * k * r), "doubled": root(2 * n * k, r)}, fmt=str,
                  params={"area": area, "n": n, "form": "strip"})
 
 
@@ -501,7 +503,7 @@ def fence_with_roots(rng, v):
         return Draft(f"Kenar uzunlukları √{a * a * r} m ve √{b * b * r} m olan dikdörtgen biçimindeki bir bahçenin çevresi "
                      f"kaç metredir?", root(2 * (a + b), r),
                      {"two_sides_only": root(a + b, r), "radicands_added": f"2√{a * a * r + b * b * r}",
-                      "area_instead": str(a * b * r), "coefficients_only": str(2 * (a + b))}, fmt=str, four=False,
+                      "area_instead": str(a * b * r), "coefficients_only": str(2 * (a + b))}, fmt=str,
                      params={"sides": [a * a * r, b * b * r], "form": "perimeter"})
     return Draft(f"Kenar uzunlukları √{a * a * r} m ve √{b * b * r} m olan dikdörtgen biçimindeki bir tarlanın alanı kaç "
                  f"m²'dir?", a * b * r,

@@ -35,7 +35,7 @@ def brackets(rng, v):
     e = a * (x - b) + c - d * x
     if v == 0:
         return Draft(f"{a}(x {M} {b}) + {c} = {term(d, 'x', True)}{signed(e)}[br]denklemini sağlayan x değeri kaçtır?", x,
-                     {"bracket_once": F(e - c + b, a - d), "sign_slip": -x, "constant_sign": F(a * b - c + e, a - d),
+                     {"bracket_once": F(e - c + b, a - d), "sign_slip": -x, "constant_sign": F(a * b + c + e, a - d), "bracket_sign": F(e - c - a * b, a - d),
                       "one_off": x + 1}, params={"eq": f"{a}*(x - {b}) + {c} == {d}*x + {e}"})
     p, q = rng.choice([(2, 3), (3, 4), (2, 5), (3, 5), (4, 5), (4, 6), (2, 6), (3, 6)])
     x = p * q // gcd(p, q) * rng.randint(1, 6)
@@ -54,7 +54,8 @@ def expression_value(rng, v):
                      {"x_only": x, "plus_one_missed": k * x, "minus_one": k * x - 1, "bracket_slip": k * (x + 1) + 1},
                      params={"eq": f"{a}*x - {b} == {c}", "expr": f"{k}*x + 1"})
     return Draft(f"{a}x {M} {b} = {c} olduğuna göre, x² {M} x ifadesinin değeri kaçtır?", x * x - x,
-                 {"x_only": x, "square_only": x * x, "plus_instead": x * x + x, "doubled": 2 * x - x},
+                 {"x_only": x, "square_only": x * x, "plus_instead": x * x + x, "minus_one_instead": x * x - 1,
+                  "factored_wrong": (x - 1) ** 2},
                  params={"eq": f"{a}*x - {b} == {c}", "expr": "x**2 - x"})
 
 
@@ -72,7 +73,7 @@ def which_root(rng, v):
     return Draft(f"{a}x + {k} = {a}(x + 1){signed(c)}[br]denklemi için aşağıdakilerden hangisi doğrudur?",
                  "Çözüm kümesi boştur.", {"thinks_zero": "Tek çözümü x = 0'dır.", "thinks_one": "Tek çözümü x = 1'dir.",
                                           "thinks_all": "Her x için sağlanır.", "thinks_minus_one": f"Tek çözümü x = {M}1'dir."},
-                 fmt=str, four=False, params={"a": a, "k": k, "c": c})
+                 fmt=str, params={"a": a, "k": k, "c": c})
 
 
 @family(3, 2)
@@ -125,8 +126,8 @@ def concert_tickets(rng, v):
     if v == 0:
         return Draft(f"Bir konserde yetişkin bileti {adult} TL, çocuk bileti {child} TL'dir. {n} kişilik bir grup toplam "
                      f"{num(total)} TL ödemiştir.[br]Grupta kaç çocuk vardır?", kids,
-                     {"adults_instead": n - kids, "mean_price": total // n, "prices_swapped": n - kids if n - kids != kids else kids + 1,
-                      "one_off": kids + 1}, positive=True, params={"adult": adult, "child": child, "n": n, "total": total})
+                     {"adults_instead": n - kids, "mean_price": total // n, "one_off": kids + 1,
+                      "gap_over_child_price": (adult * n - total) // child, "gap_over_adult_price": (adult * n - total) // adult}, positive=True, params={"adult": adult, "child": child, "n": n, "total": total})
     return Draft(f"Bir konserde yetişkin bileti {adult} TL, çocuk bileti {child} TL'dir. {n} kişilik bir grup toplam "
                  f"{num(total)} TL ödemiştir.[br]Grupta kaç yetişkin vardır?", n - kids,
                  {"children_instead": kids, "all_adults": total // adult, "difference_divided": (total - child * n) // child,
@@ -265,7 +266,9 @@ def integers_in_range(rng, v):
                      f"{lo} ile {hi} arasında ({lo} ve {hi} hariç) olan {term(a, 'x', True)} + {b} ifadesi için x kaç farklı "
                      f"tam sayı değeri alabilir?", len(xs),
                      {"ends_included": len([x for x in range(-100, 100) if lo <= a * x + b <= hi]),
-                      "range_only": hi - lo - 1, "one_missed": len(xs) - 1, "coefficient_ignored": len([x for x in range(-100, 100)
+                      "range_only": hi - lo - 1, "one_missed": len(xs) - 1,
+                      "constant_ignored": len([x for x in range(-100, 100) if lo < a * x < hi]),
+                      "one_end_included": len([x for x in range(-100, 100) if lo < a * x + b <= hi]), "coefficient_ignored": len([x for x in range(-100, 100)
                                                                                                        if lo < x + b < hi])},
                      positive=True, params={"a": a, "b": b, "lo": lo, "hi": hi, "ask": "count"})
     return Draft(f"{lo} ile {hi} arasında ({lo} ve {hi} hariç) olan {term(a, 'x', True)} + {b} ifadesi için x'in alabileceği "
@@ -339,14 +342,14 @@ def inequality_facts(rng, v):
         return Draft("a ve b gerçel sayılar ve a sayısı b sayısından küçüktür.[br]Buna göre aşağıdakilerden hangisi "
                      "[b]kesinlikle doğrudur[/b]?", "a − 1, b − 1 sayısından küçüktür.",
                      {"squares": "a², b² sayısından küçüktür.", "negatives": "−a, −b sayısından küçüktür.",
-                      "reciprocals": "1/a, 1/b sayısından büyüktür.", "products": "a · b pozitiftir."}, fmt=str, four=False,
+                      "reciprocals": "1/a, 1/b sayısından büyüktür.", "products": "a · b pozitiftir."}, fmt=str,
                      params={"kind": "shift"}, extra={"key": rng.random()})
     k = rng.randint(2, 9)
     return Draft(f"x sayısı {ek(k, 'den')} büyük olduğuna göre, aşağıdakilerden hangisi [b]kesinlikle doğrudur[/b]?",
                  f"x + 1, {ek(k + 1, 'den')} büyüktür.",
                  {"squared_wrong": f"x², {ek(k * k + 1, 'den')} büyüktür.", "negated": f"−x, −{ek(k, 'den')} büyüktür.",
                   "halved_wrong": f"x/2, {ek(k, 'den')} büyüktür.", "minus_wrong": f"x − 1, {ek(k, 'den')} büyüktür."},
-                 fmt=str, four=False, params={"kind": "bound", "k": k})
+                 fmt=str, params={"kind": "bound", "k": k})
 
 
 # 6.4 Mutlak Değer ----------------------------------------------------------------
@@ -356,7 +359,8 @@ def absolute_expression(rng, v):
     a, b, c = rng.randint(2, 12), rng.randint(2, 12), rng.randint(1, 9)
     if v == 0:
         return Draft(f"|{M}{a}| + |{b} {M} {b + c}| {M} |{M}{c}| işleminin sonucu kaçtır?", a + c - c,
-                     {"signs_kept": -a - c + c, "inner_sign": a - c - c, "last_sign": a + c + c, "all_negative": -a + c - c},
+                     {"signs_kept": -a - c + c, "inner_sign": a - c - c, "last_sign": a + c + c, "middle_left_out": a - c,
+                      "inside_added": a + 2 * b + c - c},
                      params={"expr": f"abs(-{a}) + abs({b} - {b + c}) - abs(-{c})"})
     return Draft(f"|{a} {M} {a + b}| · |{M}{c}| işleminin sonucu kaçtır?", b * c,
                  {"sign_kept": -b * c, "added": b + c, "inner_added": (2 * a + b) * c, "first_only": b},
@@ -395,7 +399,7 @@ def absolute_with_signs(rng, v):
         return Draft("a negatif, b pozitif tam sayılardır.[br]|a| + |b| + |a − b| ifadesinin eşiti aşağıdakilerden "
                      "hangisidir?", "2b − 2a",
                      {"all_positive": "2a + 2b", "difference_sign": "0", "first_sign": "2b",
-                      "last_sign": "−2a"}, fmt=str, four=False, params={"expr": "abs(a) + abs(b) + abs(a - b)", "form": "ab"},
+                      "last_sign": "−2a"}, fmt=str, params={"expr": "abs(a) + abs(b) + abs(a - b)", "form": "ab"},
                      extra={"key": rng.random()})
     k = rng.randint(2, 9)
     return Draft(f"x sayısı 0 ile {k} arasında olduğuna göre, |x| + |x {M} {k}| ifadesinin değeri kaçtır?", k,
@@ -491,7 +495,7 @@ def proportion_equation(rng, v):
                      {"cross_wrong": F(a * a * x, b), "added": a * x + b - a, "ratio_flipped": F(a * x * a, b) + 1,
                       "x_times": x}, positive=True, params={"a": a, "b": b, "c": a * x})
     return Draft(f"(x + {a})/(x {M} {a}) = {b + 1}/{b - 1} olduğuna göre, x kaçtır?", a * b,
-                 {"cross_sign_slip": F(a * (b - 1 + b + 1), 2), "constant_only": a, "ratio_top": b + 1,
+                 {"halving_forgotten": 2 * a * b, "terms_subtracted": 2 * a, "constant_only": a, "ratio_top": b + 1,
                   "one_off": a * b + 1}, positive=True, params={"a": a, "b": b})
 
 
@@ -618,11 +622,11 @@ def factor_of(rng, v):
         wrong = {"sign_slip": _lin(-a), "other_sign_slip": _lin(-b), "sum_as_root": _lin(a + b),
                  "product_as_root": _lin(a * b)}
         return Draft(f"{text} ifadesinin çarpanlarından biri aşağıdakilerden hangisidir?", right, wrong, fmt=str,
-                     four=False, params={"b": a + b, "c": a * b})
+                    params={"b": a + b, "c": a * b})
     k = rng.randint(2, 12)
     return Draft(f"x² {M} {k * k} ifadesinin çarpanlarından biri aşağıdakilerden hangisidir?", _lin(k),
                  {"square_kept": _lin(k * k), "halved": _lin(F(k * k, 2)) if (k * k) % 2 == 0 else _lin(k + 1),
-                  "double": _lin(2 * k), "minus_square": _lin(-k * k)}, fmt=str, four=False,
+                  "double": _lin(2 * k), "minus_square": _lin(-k * k)}, fmt=str,
                  params={"b": 0, "c": -k * k})
 
 
@@ -633,12 +637,12 @@ def simplify_ratio(rng, v):
         k = abs(a)
         return Draft(f"x ≠ {k} olmak üzere, (x² {M} {k * k}) / (x {M} {k}) ifadesinin sadeleşmiş hâli aşağıdakilerden "
                      f"hangisidir?", _lin(k), {"sign_slip": _lin(-k), "square_kept": _lin(k * k), "no_constant": "x",
-                                                "doubled": _lin(2 * k)}, fmt=str, four=False,
+                                                "doubled": _lin(2 * k)}, fmt=str,
                      params={"num": (0, -k * k), "den": -k})
     return Draft(f"({_quad(a + b, a * b)}) / ({_lin(a)}) ifadesinin sadeleşmiş hâli aşağıdakilerden hangisidir? "
                  f"(Payda sıfırdan farklıdır.)", _lin(b),
                  {"first_factor": _lin(a), "sign_slip": _lin(-b), "sum_used": _lin(a + b), "product_used": _lin(a * b)},
-                 fmt=str, four=False, params={"num": (a + b, a * b), "den": a})
+                 fmt=str, params={"num": (a + b, a * b), "den": a})
 
 
 @family(2, 2)
@@ -668,7 +672,7 @@ def square_garden_growth(rng, v):
     return Draft(f"Dikdörtgen biçimindeki bir tarlanın alanı ({_quad(b + c, b * c)}) m², kısa kenarı ({_lin(b)}) m'dir."
                  f"[br]Tarlanın çevresi kaç metredir?", f"4x + {2 * (b + c)}",
                  {"half_perimeter": f"2x + {b + c}", "long_side_only": _lin(c), "area_as_perimeter": f"2x + {2 * b * c}",
-                  "sides_not_doubled": f"4x + {b + c}"}, fmt=str, four=False, params={"b": b, "c": c})
+                  "sides_not_doubled": f"4x + {b + c}"}, fmt=str, params={"b": b, "c": c})
 
 
 @family(3, 2)

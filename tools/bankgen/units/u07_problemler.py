@@ -47,7 +47,8 @@ def two_numbers(rng, v):
     diff = small * (k - 1)
     return Draft(f"Farkları {diff} olan iki sayıdan büyüğü, küçüğünün {k} katıdır.[br]Bu iki sayının toplamı kaçtır?",
                  small * (k + 1), {"big_only": k * small, "small_only": small, "difference_doubled": 2 * diff,
-                                   "parts_added": F(diff, k + 1) * (k + 1) + diff}, positive=True,
+                                   "big_plus_difference": k * small + diff,
+                                   "difference_as_small": diff * (k + 1)}, positive=True,
                  params={"diff": diff, "k": k, "ask": "sum"})
 
 
@@ -141,7 +142,9 @@ def bulk_price(rng, v):
     return Draft(f"Bir markette bir şişe su {unit} TL, {size} şişelik paket ise {pack} TL'dir.[br]{money} TL ile [b]en çok[/b] kaç "
                  f"şişe su alınabilir?", (money // pack) * size + (money % pack) // unit,
                  {"single_only": money // unit, "packs_only": money // pack, "bottles_per_pack_ignored": money // pack * size // 2 or 1,
-                  "rest_ignored": (money // pack) * size}, positive=True,
+                  "rest_ignored": (money // pack) * size,
+                  "pack_as_one_bottle": money // pack + (money % pack) // unit,
+                  "packs_rounded_up": (money // pack + 1) * size, "rest_as_bottles": (money // pack) * size + money % pack}, positive=True,
                  params={"unit": unit, "pack": pack, "size": size, "money": money})
 
 
@@ -690,8 +693,8 @@ def next_term(rng, v):
         for _ in range(4):
             terms.append(terms[-1] * m + c)
         shown = ", ".join(str(t) for t in terms[:4])
-        return Draft(f"{shown}, ?[br]Yukarıdaki dizide her terim bir önceki terimin {m} katının {c} fazlasıdır. Soru işareti "
-                     f"yerine hangi sayı gelmelidir?", terms[4],
+        return Draft(f"{shown}, ?[br]Yukarıdaki sayı dizisinde her terim, bir önceki terimden aynı kuralla elde "
+                     f"edilmektedir.[br]Buna göre soru işareti yerine hangi sayı gelmelidir?", terms[4],
                      {"times_only": terms[3] * m, "plus_only": terms[3] + c, "difference_repeated": terms[3] + (terms[3] - terms[2]),
                       "one_step_more": terms[4] * m + c}, positive=True, params={"terms": terms[:4], "m": m, "c": c})
     d = rng.randint(1, 4)
@@ -699,10 +702,12 @@ def next_term(rng, v):
     for k in range(5):
         terms.append(terms[-1] + d + k)
     shown = ", ".join(str(t) for t in terms[:5])
-    return Draft(f"{shown}, ?[br]Yukarıdaki dizide ardışık terimler arasındaki fark her adımda 1 artmaktadır. Soru işareti "
-                 f"yerine hangi sayı gelmelidir?", terms[5],
+    return Draft(f"{shown}, ?[br]Yukarıdaki sayı dizisi belli bir kurala göre devam etmektedir.[br]Buna göre soru "
+                 f"işareti yerine hangi sayı gelmelidir?", terms[5],
                  {"same_difference": terms[4] + (terms[4] - terms[3]), "difference_doubled": terms[4] + 2 * (terms[4] - terms[3]),
-                  "one_less": terms[5] - 1, "sum_of_last_two": terms[3] + terms[4]}, positive=True,
+                  "sum_of_last_two": terms[3] + terms[4],
+                  "difference_grows_by_two": terms[4] + (terms[4] - terms[3]) + 2,
+                  "first_difference_repeated": terms[4] + (terms[1] - terms[0])}, positive=True,
                  params={"terms": terms[:5]})
 
 
@@ -765,7 +770,8 @@ def calendar_logic(rng, v):
     total = 3 * d + 21
     return Draft(f"Bir ayın ilk üç pazartesi gününün tarihleri toplamı {ek(total, 'dir')}.[br]Bu ayın ilk pazartesi günü "
                  f"ayın kaçıdır?", d, {"mean_date": d + 7, "third_monday": d + 14, "total_over_three": F(total, 3),
-                                      "weeks_ignored": F(total, 3) - 1 if F(total, 3) - 1 != d else d + 1},
+                                      "not_divided_by_three": 3 * d,
+                                      "consecutive_days_assumed": F(total - 3, 3)},
                  positive=True, params={"total": total})
 
 
@@ -803,18 +809,18 @@ def page_digits(rng, v):
 
 @family(3, 2)
 def height_order(rng, v):
-    names = [p[0] for p in rng.sample(PEOPLE, 4)]
+    names = [p[0] for p in rng.sample(PEOPLE, 5)]
     order = names[:]            # tallest first
     rng.shuffle(order)
-    facts = [(order[0], order[1]), (order[1], order[2]), (order[2], order[3])]
+    facts = [(order[i], order[i + 1]) for i in range(4)]
     rng.shuffle(facts)
-    text = ", ".join(f"{a}, {_from(b)} uzun" for a, b in facts[:2]) + f" ve {facts[2][0]}, {_from(facts[2][1])} uzundur."
+    text = "; ".join(f"{a}, {_from(b)} uzun" for a, b in facts[:3]) + f" ve {facts[3][0]}, {_from(facts[3][1])} uzundur."
     if v == 0:
-        return Draft(f"Dört arkadaştan {text}[br]Bu dört arkadaştan en kısa olan kimdir?", order[3],
-                     {f"not_shortest_{n}": n for n in order[:3]}, fmt=str, four=True,
+        return Draft(f"Beş arkadaştan {text}[br]Bu beş arkadaştan en kısa olan kimdir?", order[4],
+                     {f"not_shortest_{n}": n for n in order[:4]}, fmt=str,
                      params={"facts": facts, "names": names, "ask": "shortest"})
-    return Draft(f"Dört arkadaştan {text}[br]Boyca büyükten küçüğe sıralandığında ikinci sırada kim vardır?", order[1],
-                 {f"other_{n}": n for n in order if n != order[1]}, fmt=str, four=True,
+    return Draft(f"Beş arkadaştan {text}[br]Boyca büyükten küçüğe sıralandığında ikinci sırada kim vardır?", order[1],
+                 {f"other_{n}": n for n in order if n != order[1]}, fmt=str,
                  params={"facts": facts, "names": names, "ask": "second"})
 
 

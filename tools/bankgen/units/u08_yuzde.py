@@ -57,7 +57,7 @@ def percent_chain(rng, v):
                      f"göre ürünün son fiyatı ilk fiyatına göre nasıl değişmiştir?", f"{pct_fmt(change)} azalmıştır",
                      {"changes_cancel": "Değişmemiştir", "wrong_direction": f"{pct_fmt(change)} artmıştır",
                       "doubled": f"{pct_fmt(2 * change)} azalmıştır", "one_change": f"{percent(p)} azalmıştır"}, fmt=str,
-                     four=False, params={"steps": [p, -p]})
+                    params={"steps": [p, -p]})
     q = rng.choice([10, 20, 25, 50])
     total = (100 + p) * (100 + q) - 10000
     return Draft(f"Bir şehrin nüfusu bir yıl {percent(p)}, ertesi yıl {percent(q)} artmıştır.[br]İki yılda nüfus toplam yüzde "
@@ -114,7 +114,8 @@ def salary_raise(rng, v):
         return Draft(f"Bir çalışanın maaşı {num(salary)} TL'dir. Maaşına {percent(p)} zam yapılıyor, sonra yeni maaşından "
                      f"{percent(tax)} vergi kesiliyor.[br]Çalışanın eline kaç TL geçer?", F(new * (100 - tax), 100),
                      {"rates_combined": F(salary * (100 + p - tax), 100), "tax_forgotten": new,
-                      "tax_on_old": new - F(salary * tax, 100), "raise_only": F(salary * p, 100)},
+                      "tax_on_old": new - F(salary * tax, 100), "raise_only": F(salary * p, 100),
+                      "tax_added": F(salary * (100 + p + tax), 100), "raise_forgotten": F(salary * (100 - tax), 100)},
                      fmt=money, positive=True, params={"salary": salary, "p": p, "tax": tax})
     old = rng.randint(20, 80) * 5
     new = old + F(old * p, 100)
@@ -212,7 +213,7 @@ def shop_stock(rng, v):
         return shop_stock(rng, v)
     return Draft(f"Bir manav tanesi {cost} TL'den {count} kavun alıyor ve {count - sold} tanesi bozuluyor.[br]Toplamda "
                  f"{percent(target)} kâr etmek için kalan kavunların tanesini kaç TL'den satmalıdır?", need,
-                 {"spoilt_ignored": F(cost * (100 + target), 100), "profit_on_sold": F(sold * cost * (100 + target), 100 * sold),
+                 {"spoilt_ignored": F(cost * (100 + target), 100), "divided_by_spoilt": F(count * cost * (100 + target), 100 * (count - sold)),
                   "cost_only": F(count * cost, sold), "target_added": cost + target}, fmt=money, positive=True,
                  params={"count": count, "cost": cost, "sold": sold, "target": target})
 
@@ -306,7 +307,8 @@ def add_water(rng, v):
     return Draft(f"{percent(p, 'i')} tuz olan {total} gram tuzlu suya kaç gram saf su eklenirse tuz oranı {percent(target)} "
                  f"olur?", need,
                  {"new_total": salt * 100 / target, "rates_subtracted": F(total * (p - target), 100),
-                  "rate_ratio": F(total * p, target), "salt_only": salt}, fmt=money, positive=True,
+                  "ratio_inverted": F(total * target, p), "salt_only": salt,
+                  "hundred_forgotten": F(salt, target)}, fmt=money, positive=True,
                  params={"total": total, "p": p, "target": target, "ask": "water"})
 
 
@@ -518,7 +520,8 @@ def compound(rng, v):
                  f"bileşik faizle getirdiği faiz, aynı oranla basit faizle getireceği faizden kaç TL fazladır?",
                  amount - capital - F(capital * rate * years, 100),
                  {"simple_interest": F(capital * rate * years, 100), "compound_interest": amount - capital,
-                  "one_year_interest": F(capital * rate, 100), "no_difference": 0}, fmt=money, positive=True,
+                  "one_year_interest": F(capital * rate, 100), "compound_total": amount,
+                  "interest_on_interest_once": F(capital * rate * rate, 10000)}, fmt=money, positive=True,
                  params={"capital": capital, "rate": rate, "years": years, "ask": "gap"})
 
 

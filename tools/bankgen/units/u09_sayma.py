@@ -32,7 +32,7 @@ def set_operation(rng, v):
     others = {"intersection": a & b, "difference": a - b, "reverse_difference": b - a, "union": a | b,
               "symmetric_difference": a ^ b}
     return Draft(f"A = {set_text(a)}[br]B = {set_text(b)}[br]olduğuna göre, {op} kümesi aşağıdakilerden hangisidir?",
-                 set_text(result), {k: set_text(o) for k, o in others.items() if o != result}, fmt=str, four=False,
+                 set_text(result), {k: set_text(o) for k, o in others.items() if o != result}, fmt=str,
                  params={"a": sorted(a), "b": sorted(b), "op": v})
 
 
@@ -88,7 +88,7 @@ def language_survey(rng, v):
         return Draft(f"Bir sınıfta İngilizce bilen {en}, Almanca bilen {de} öğrenci vardır. Bu öğrencilerden {both} tanesi "
                      f"her iki dili de bilmektedir. Sınıfta bu iki dilden hiçbirini bilmeyen {none} öğrenci olduğuna göre, "
                      f"sınıf mevcudu kaçtır?", total,
-                     {"both_not_removed": en + de + none, "none_forgotten": en + de - both, "both_added": total + both,
+                     {"both_not_removed": en + de + none, "none_forgotten": en + de - both, "german_forgotten": en + none,
                       "removed_twice": total - both}, positive=True,
                      params={"en": en, "de": de, "both": both, "none": none, "ask": "total"})
     return Draft(f"{total} kişilik bir sınıfta İngilizce bilen {en}, Almanca bilen {de} öğrenci vardır. Her iki dili de "
@@ -160,6 +160,10 @@ def defined_operation(rng, v):
 def operation_unknown(rng, v):
     text, f = rng.choice(OPS[:5])
     a, x = rng.randint(1, 6), rng.randint(1, 9)
+    # The equation has one integer solution only, so no other option can also satisfy it.
+    solves = (lambda y: f(a, y) == f(a, x)) if v == 0 else (lambda y: f(y, a) == f(x, a))
+    if sum(1 for y in range(-60, 60) if solves(y)) != 1:
+        return operation_unknown(rng, v)
     if v == 0:
         return Draft(f"a ∗ b = {text}[br]olduğuna göre, {a} ∗ x = {f(a, x)} eşitliğini sağlayan x kaçtır?", x,
                      {"result_as_x": f(a, x) - a, "swapped_solution": next((y for y in range(-20, 30) if f(y, a) == f(a, x) and y != x), x + 2),
@@ -253,7 +257,10 @@ def mod_equation(rng, v):
     lo, hi = 10, 60
     count = sum(1 for x in range(lo, hi + 1) if a * x % m == r)
     return Draft(f"{lo} ile {hi} arasındaki ({lo} ve {hi} dahil) kaç x doğal sayısı {a}x ≡ {r} (mod {m}) denkliğini sağlar?",
-                 count, {"range_over_m": (hi - lo) // m, "one_more": count + 1, "one_less": count - 1, "modulus": m},
+                 count, {"range_over_m": (hi - lo) // m, "one_more": count + 1, "one_less": count - 1, "modulus": m,
+                         "ends_excluded": sum(1 for x in range(lo + 1, hi) if a * x % m == r),
+                         "range_rounded_up": -(-(hi - lo) // m), "remainder_as_count": r,
+                         "one_period_only": len([x for x in range(m) if a * x % m == r])},
                  positive=True, params={"a": a, "r": r, "m": m, "lo": lo, "hi": hi, "ask": "count"})
 
 
@@ -513,7 +520,8 @@ def dice(rng, v):
                       "ways_over_twelve": F(ways, 12)}, params={"sum": s, "ask": "sum"})
     k = rng.randint(2, 6)
     return Draft(f"Bir zar atılıyor.[br]Üst yüze gelen sayının {k} veya daha büyük olma olasılığı kaçtır?", F(7 - k, 6),
-                 {"strictly_greater": F(6 - k, 6), "smaller": F(k - 1, 6), "one_face": F(1, 6), "k_over_six": F(k, 6)},
+                 {"strictly_greater": F(6 - k, 6), "smaller": F(k - 1, 6), "one_face": F(1, 6), "k_over_six": F(k, 6),
+                  "boundary_shifted": F(8 - k, 6), "faces_miscounted": F(7 - k, 7)},
                  params={"k": k, "ask": "at_least"})
 
 
@@ -696,8 +704,7 @@ def chart_share(rng, v):
     above = sum(1 for x in values if x > mean)
     return Draft(f"{CHART} dört kafenin bir günde sattığı çay sayıları var.[br]Kaç kafenin satışı ortalamanın "
                  f"üstündedir?", above,
-                 {"at_or_above": sum(1 for x in values if x >= mean), "below": 4 - above, "half_assumed": 2 if above != 2 else 3,
-                  "all": 4}, image=_picture(values, step), image_kind="grafik", params={"values": values, "ask": "above"},
+                 {"at_or_above": sum(1 for x in values if x >= mean), "below": 4 - above, "half_assumed": 2, "all": 4, "none": 0}, image=_picture(values, step), image_kind="grafik", params={"values": values, "ask": "above"},
                  extra={"key": tuple(values)})
 
 
@@ -732,7 +739,8 @@ def chart_budget(rng, v):
         return Draft(f"{CHART} bir ailenin aylık giderleri (yüz TL) var: A kira, B mutfak, C fatura, D ulaşım, E diğer."
                      f"[br]Kira, toplam giderin yüzde kaçıdır?", F(values[0] * 100, total),
                      {"value_as_percent": values[0], "without_rent_base": F(values[0] * 100, total - values[0]),
-                      "fifth_assumed": 20, "largest_share": F(max(values) * 100, total)},
+                      "fifth_assumed": 20, "largest_share": F(max(values) * 100, total),
+                      "smallest_share": F(min(values) * 100, total)},
                      fmt=lambda x: "%" + (num(x) if F(x).denominator == 1 else dec(x)), positive=True,
                      image=_picture(values, step), image_kind="grafik", params={"values": values, "ask": "rent_share"},
                      extra={"key": tuple(values)})

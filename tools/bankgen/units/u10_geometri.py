@@ -43,12 +43,14 @@ def around_a_point(rng, v):
     if v == 0:
         return Draft(f"Şekilde O noktasından çıkan üç ışın arasındaki açılardan ikisi {p}° ve {q}°'dir.[br]Buna göre x "
                      f"kaçtır?", x, {"straight_angle_used": abs(180 - x) if x != 180 else 90, "sum_given": p + q,
-                                     "full_minus_one": 360 - p, "two_right_angles": abs(p + q - 180)},
+                                     "full_minus_one": 360 - p,
+                                     "full_minus_other": 360 - q, "mean_of_given": F(p + q, 2)},
                      fmt=deg, positive=True, image=lambda path: figures.around_point(path, dirs, [deg(p), deg(q), "x"]),
                      image_kind="aci", params={"total": 360, "known": [p, q]}, extra={"key": ("around", p, q)})
     return Draft(f"Bir noktanın çevresindeki üç açıdan ikisi {p}° ve {q}° olduğuna göre, üçüncü açının bütünleri kaç "
                  f"derecedir? (Üçüncü açı 180°'den küçüktür.)", 180 - x,
-                 {"third_angle": x, "complement": abs(90 - x), "full_turn": 360 - x, "sum_given": p + q},
+                 {"third_angle": x, "complement": abs(90 - x), "full_turn": 360 - x, "given_supplement": 180 - p,
+                  "reflex_third": 180 + x},
                  fmt=deg, positive=True, params={"total": 360, "known": [p, q], "then": "supplement"}, image=lambda path: figures.around_point(path, dirs, [deg(p), deg(q), "?"]), image_kind="aci")
 
 
@@ -91,7 +93,7 @@ def complement_supplement(rng, v):
         return complement_supplement(rng, v)
     return Draft(f"Bir açının tümleri, kendisinin {k} katına eşittir.[br]Bu açı kaç derecedir?", x,
                  {"supplement_used": F(180, k + 1), "complement_taken": 90 - x, "divided_by_k": F(90, k),
-                  "times_k": k * x}, fmt=deg, positive=True, params={"k": k, "ask": "angle"})
+                  "parts_miscounted": F(90, k - 1), "supplement_of_answer": 180 - x}, fmt=deg, positive=True, params={"k": k, "ask": "angle"})
 
 
 @family(2, 2)
@@ -338,7 +340,7 @@ def is_right_triangle(rng, v):
     texts = [f"{x}, {y}, {z}" for x, y, z in wrong if x < y < z or x < z and y < z]
     if v == 0:
         return Draft("Kenar uzunlukları aşağıda verilen üçgenlerden hangisi bir dik üçgendir?", f"{a}, {b}, {c}",
-                     {f"near_triple_{i}": t for i, t in enumerate(texts)}, fmt=str, four=False,
+                     {f"near_triple_{i}": t for i, t in enumerate(texts)}, fmt=str,
                      params={"ask": "right"}, extra={"key": (a, b, c)})
     k = rng.randint(2, 4)
     return Draft(f"Kenarları {a * k}, {b * k} ve x olan bir üçgen, en uzun kenarı x olan bir dik üçgendir.[br]Buna göre x "
@@ -386,7 +388,7 @@ def special_right(rng, v):
                      fmt=lambda x: x if isinstance(x, str) else num(x), positive=True, params={"k": k, "ask": "30"})
     return Draft(f"İkizkenar bir dik üçgenin dik kenarları {k} cm'dir.[br]Hipotenüsü kaç cm'dir?", f"{k}√2",
                  {"doubled": str(2 * k), "root_three": f"{k}√3", "legs_squared": str(2 * k * k), "same_side": str(k)},
-                 fmt=str, four=False, params={"k": k, "ask": "45"})
+                 fmt=str, params={"k": k, "ask": "45"})
 
 
 # 10.4 Üçgende Alan ---------------------------------------------------------------
@@ -428,7 +430,7 @@ def right_area(rng, v):
     area = side * side
     return Draft(f"Bir eşkenar üçgenin bir kenar uzunluğu {side} cm'dir.[br]Bu üçgenin alanı kaç cm²'dir?", f"{num(area // 4)}√3",
                  {"halved_only": f"{num(area // 2)}√3", "square_area": f"{num(area)}√3", "root_two": f"{num(area // 4)}√2",
-                  "no_root": num(area // 2)}, fmt=str, four=False, params={"side": side, "ask": "equilateral"})
+                  "no_root": num(area // 2)}, fmt=str, params={"side": side, "ask": "equilateral"})
 
 
 @family(2, 2)
@@ -441,10 +443,12 @@ def area_ratio(rng, v):
                      f"ABC üçgeninin alanı {base * h} cm² olduğuna göre, ABD üçgeninin alanı kaç cm²'dir?",
                      F(base * h * part, base),
                      {"half_area": F(base * h, 2), "other_part": F(base * h * (base - part), base),
-                      "ratio_flipped": F(base * h * part, base - part), "part_times_h": part * h}, positive=True,
+                      "ratio_flipped": F(base * h * part, base - part),
+                      "piece_halved": F(base * h * part, 2 * base), "parts_difference": F(base * h * abs(base - 2 * part), base)}, positive=True,
                      params={"total": base * h, "parts": (part, base - part), "ask": "piece"})
     return Draft(f"Bir üçgenin tabanı {k} katına çıkarılıp yüksekliği aynı bırakılırsa alanı kaç katına çıkar?", k,
-                 {"squared": k * k, "halved": F(k, 2), "doubled": 2 * k, "unchanged": 1}, positive=True,
+                 {"squared": k * k, "halved": F(k, 2), "doubled": 2 * k, "unchanged": 1,
+                  "increase_read_as_factor": k + 1}, positive=True,
                  params={"k": k, "ask": "scale"})
 
 
@@ -475,7 +479,7 @@ def garden_triangle(rng, v):
         return Draft(f"Üçgen biçimindeki bir bahçenin bir kenarı {base} m, bu kenara ait yüksekliği {h} m'dir. Bahçenin "
                      f"her metrekaresine {price} TL'lik çim ekilecektir.[br]Çim için kaç TL ödenir?", area * price,
                      {"not_halved": base * h * price, "area_only": area, "sides_added": (base + h) * price,
-                      "doubled_price": area * 2 * price}, positive=True,
+                      "halved_twice": F(base * h * price, 4), "height_left_out": base * price}, positive=True,
                      params={"base": base, "h": h, "price": price, "ask": "cost"})
     bags = rng.choice([4, 5, 6, 10])
     return Draft(f"Üçgen biçimindeki bir arsanın bir kenarı {base} m, bu kenara ait yüksekliği {h} m'dir. Bir torba gübre "
@@ -586,7 +590,7 @@ def trapezoid(rng, v):
                      image_kind="dortgen", params={"top": top, "bottom": bottom, "h": h, "ask": "area"},
                      extra={"key": ("trap", top, bottom, h, left)})
     return Draft(f"Alanı {area} cm² olan bir yamuğun paralel kenarları {top} cm ve {bottom} cm'dir.[br]Yamuğun yüksekliği "
-                 f"kaç cm'dir?", h, {"not_doubled": F(area, top + bottom), "halved": F(h, 2),
+                 f"kaç cm'dir?", h, {"not_doubled": F(area, top + bottom), "doubled": 2 * h, "top_base_only": F(2 * area, top),
                                      "one_base": F(2 * area, bottom), "difference_used": F(2 * area, bottom - top)},
                  positive=True, params={"top": top, "bottom": bottom, "area": area, "ask": "height"}, image=lambda path: figures.quadrilateral(path, pts, side_labels=(None, num(bottom), None, num(top)), height=("x", 0, (1, 2))), image_kind="dortgen")
 
@@ -667,7 +671,7 @@ def from_diameter(rng, v):
                      params={"d": d, "ask": "area"}, extra={"key": ("cap", d)})
     c = 6 * r
     return Draft(f"Çevresi {c} cm olan bir çemberin yarıçapı kaç cm'dir? (π = 3 alınız.)", r,
-                 {"diameter_instead": 2 * r, "divided_by_pi": c // 3, "halved": c // 2, "area_based": c // 6 + 1},
+                 {"diameter_instead": 2 * r, "pi_left_out": c // 2, "two_multiplied": 2 * c // 3, "pi_multiplied": c * 3 // 2},
                  positive=True, params={"c": c, "ask": "radius"})
 
 

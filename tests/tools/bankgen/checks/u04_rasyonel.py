@@ -126,7 +126,7 @@ def _race(p, v, q):
 def _survey(p, v, q):
     shares = p["shares"]
     if "sports" in p:
-        return p["sports"][max(range(4), key=lambda i: shares[i])]
+        return p["sports"][max(range(len(shares)), key=lambda i: shares[i])]
     return p["size"] - sum(x * p["size"] for x in shares)
 
 

@@ -251,8 +251,11 @@ _DAYS = ["pazartesi", "salı", "çarşamba", "perşembe", "cuma", "cumartesi", "
 def _next_term(p, v, q):
     t = p["terms"]
     if "m" in p:
-        assert all(t[i + 1] == t[i] * p["m"] + p["c"] for i in range(len(t) - 1))
-        return t[-1] * p["m"] + p["c"]
+        # The rule is read from the terms, as the student must: t(n+1) = m·t(n) + c.
+        m = (t[2] - t[1]) // (t[1] - t[0])
+        c = t[1] - m * t[0]
+        assert all(t[i + 1] == t[i] * m + c for i in range(len(t) - 1))
+        return t[-1] * m + c
     gaps = [t[i + 1] - t[i] for i in range(len(t) - 1)]
     assert all(gaps[i + 1] - gaps[i] == 1 for i in range(len(gaps) - 1))
     return t[-1] + gaps[-1] + 1
@@ -304,7 +307,7 @@ def _page_digits(p, v, q):
 def _heights(p, v, q):
     orders = [o for o in _permutations(p["names"]) if all(o.index(a) < o.index(b) for a, b in p["facts"])]
     assert len(orders) == 1
-    return orders[0][3] if p["ask"] == "shortest" else orders[0][1]
+    return orders[0][-1] if p["ask"] == "shortest" else orders[0][1]
 
 
 CHECKS.update({
