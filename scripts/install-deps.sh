@@ -1,9 +1,19 @@
 #!/usr/bin/env bash
 # Installs every Debian package the build, the app and the tests need.
 # Idempotent: installs only what is missing. Works as root or through sudo.
-# Also adds a source entry for the Debian archive the machine already uses, so
-# scripts/web-deps.sh can fetch the libraries' sources for the browser build.
+#   scripts/install-deps.sh            the packages
+#   scripts/install-deps.sh --sources  also a source entry (deb-src) for the
+#                                      archive the machine already uses, so
+#                                      scripts/web-deps.sh can fetch the browser
+#                                      build's libraries from Debian's sources
 set -euo pipefail
+
+with_sources=0
+case "${1:-}" in
+  "") ;;
+  --sources) with_sources=1 ;;
+  *) echo "usage: scripts/install-deps.sh [--sources]" >&2; exit 2 ;;
+esac
 
 packages=(
   build-essential cmake ninja-build pkg-config git
@@ -13,7 +23,7 @@ packages=(
   fonts-dejavu-core
   clang libclang-rt-14-dev
   xvfb xauth xdotool x11-utils imagemagick xdg-utils
-  desktop-file-utils appstream openbox x11-utils
+  desktop-file-utils appstream openbox
   python3
   emscripten tcl dpkg-dev
   chromium chromium-driver python3-selenium
@@ -26,25 +36,72 @@ if [ "$(id -u)" -ne 0 ]; then
 fi
 export DEBIAN_FRONTEND=noninteractive
 
-# The archive address of the machine's own bookworm entry (deb822 or one-line form).
-debian_mirror() {
+apt_sources=(/etc/apt/sources.list /etc/apt/sources.list.d/*.list /etc/apt/sources.list.d/*.sources)
+codename=$(. /etc/os-release && echo "${VERSION_CODENAME:-}")
+
+# Prints "URI KEYRING" (KEYRING may be empty) of the first binary entry for
+# $codename in the machine's apt sources, in the deb822 or the one-line form.
+archive_entry() {
   local f
-  for f in /etc/apt/sources.list.d/*.sources; do
+  for f in "${apt_sources[@]}"; do
     [ -f "$f" ] || continue
-    awk 'BEGIN{RS=""} /Types:[^\n]*deb/ && /Suites:[^\n]*bookworm([ \n]|$)/ {
-           if (match($0, /URIs:[ \t]*[^ \t\n]+/)) { u=substr($0,RSTART,RLENGTH); sub(/URIs:[ \t]*/,"",u); print u; exit } }' "$f"
+    case "$f" in
+      *.sources)
+        awk -v suite="$codename" 'BEGIN { RS = "" }
+          $0 ~ "(^|\n)Types:[^\n]*[ \t]deb([ \t\n]|$)" && $0 ~ "(^|\n)Suites:[^\n]*[ \t]" suite "([ \t\n]|$)" {
+            uri = ""; key = ""
+            n = split($0, lines, "\n")
+            for (i = 1; i <= n; i++) {
+              if (lines[i] ~ /^URIs:/)      { split(lines[i], w, /[ \t]+/); uri = w[2] }
+              if (lines[i] ~ /^Signed-By:[ \t]*\//) { split(lines[i], w, /[ \t]+/); key = w[2] }
+            }
+            if (uri != "") { print uri, key; exit }
+          }' "$f" ;;
+      *)
+        awk -v suite="$codename" '$1 == "deb" {
+            key = ""; uri = ""; s = 0
+            for (i = 2; i <= NF; i++) {
+              t = $i; sub(/^\[/, "", t); sub(/\]$/, "", t)
+              if (t ~ /^signed-by=/) key = substr(t, 11)
+              else if (uri == "" && $i ~ /^[a-z+]+:\/\//) { uri = $i; s = i + 1 }
+            }
+            if (uri != "" && $s == suite) { print uri, key; exit }
+          }' "$f" ;;
+    esac
   done
-  awk '$1=="deb" && $0 ~ / bookworm / { for (i=2;i<=NF;i++) if ($i ~ /^[a-z]+:\/\//) { print $i; exit } }' \
-    /etc/apt/sources.list /etc/apt/sources.list.d/*.list 2>/dev/null
 }
-src_list=/etc/apt/sources.list.d/ovelta-deb-src.list
+
+# True when some entry already offers sources for $codename.
+has_source_entry() {
+  local f
+  for f in "${apt_sources[@]}"; do
+    [ -f "$f" ] || continue
+    case "$f" in
+      *.sources)
+        awk -v suite="$codename" 'BEGIN { RS = ""; found = 1 }
+          $0 ~ "(^|\n)Types:[^\n]*[ \t]deb-src([ \t\n]|$)" && $0 ~ "(^|\n)Suites:[^\n]*[ \t]" suite "([ \t\n]|$)" { found = 0; exit }
+          END { exit found }' "$f" && return 0 ;;
+      *)
+        awk -v suite="$codename" 'BEGIN { found = 1 }
+          $1 == "deb-src" { for (i = 2; i <= NF; i++) if ($i ~ /^[a-z+]+:\/\//) { if ($(i + 1) == suite) { found = 0; exit } break } }
+          END { exit found }' "$f" && return 0 ;;
+    esac
+  done
+  return 1
+}
+
 added_src=0
-if [ ! -f "$src_list" ]; then
-  mirror=$(debian_mirror | head -n1 || true)
-  [ -n "$mirror" ] || mirror=http://deb.debian.org/debian
-  echo "install-deps: adding a source entry for $mirror"
-  echo "deb-src [signed-by=/usr/share/keyrings/debian-archive-keyring.gpg] $mirror bookworm main" |
-    "${sudo_cmd[@]}" tee "$src_list" >/dev/null
+if [ "$with_sources" -eq 1 ] && ! has_source_entry; then
+  read -r uri keyring < <(archive_entry; echo) || true
+  if [ -z "${uri:-}" ]; then
+    echo "install-deps: no 'deb' entry for '${codename:-?}' in /etc/apt/sources.list or /etc/apt/sources.list.d/," >&2
+    echo "install-deps: so there is nowhere to fetch the browser build's library sources from;" >&2
+    echo "install-deps: add the archive's 'deb' entry (or a 'deb-src' entry) and run again" >&2
+    exit 1
+  fi
+  entry="deb-src ${keyring:+[signed-by=$keyring] }$uri $codename main"
+  echo "install-deps: adding the source entry: $entry"
+  echo "$entry" | "${sudo_cmd[@]}" tee /etc/apt/sources.list.d/ovelta-deb-src.list >/dev/null
   added_src=1
 fi
 
