@@ -311,6 +311,7 @@ void GoogleAdMobController::ShowAppOpenAd() {
         std::string currency = value.currencyCode;
         int64_t amount = value.valueMicros;
         handOver(self, [currency, amount](GoogleAdMobController& c) {
+            // Verbatim: the status has no closing parenthesis.
             c.status(std::string("AppOpenAd received a paid event.") + " (currency: " + currency +
                      ", value: " + std::to_string(amount));
         });

@@ -44,6 +44,7 @@ void LoadGiris::launchApp(int mode) {
             activity.startActivity(intent);
         } catch (const std::exception& failure) {
             try {
+                // Verbatim: "Opeen" is the system's own spelling of this warning.
                 ov::Log::Warning(std::string("Failed to Opeen App: ") + failure.what());
                 ov::Application::OpenURL(ov::Config::Get("links.storeAppPage") + package);
             } catch (const std::exception&) {

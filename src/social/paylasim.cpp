@@ -11,6 +11,7 @@
 
 namespace {
 constexpr const char* kCountKey = "anaMenuCount";
+// Verbatim: the file keeps the name another of the maker's apps gave it.
 constexpr const char* kScreenshot = "morrest.png";
 constexpr const char* kShareImageName = "Image.png";
 constexpr const char* kSubject = "ovelta";
@@ -34,6 +35,7 @@ std::string Paylasim::ShareText(int mode) {
     switch (mode) {
         case 1: return "İşte test sonucum! Bu uygulamayı sen de dene. Çok yararlı. " + link +
                        ". Google Play Store'dan hemen indirebilirsin.";
+        // Verbatim: "edermisin" and "sende" as the system writes them (not "eder misin", "sen de").
         case 2: return "Bu soru için yardım edermisin? Bu uygulamayı " + link +
                        " Google Play Store'dan sende indirebilirsin.";
         case 3: return "Bu uygulamayı dene. Çok yararlı. " + link + ". Google Play Store'dan hemen indirin :)";

@@ -22,5 +22,6 @@ public:
 private:
     std::string EscapeURLFunction(const std::string& url);
     std::string email_string = ov::Config::Get("mail.support");
+    // Verbatim: this component's subject names another of the maker's apps (Eposta's names Ovelta).
     std::string subject_string = "Morrest Uygulaması, Hata Bildirimi";
 };

@@ -25,6 +25,7 @@ void SocialShare::ShareButtonClick() {
 
 ov::Routine SocialShare::TakeSSAndShare() {
     co_await ov::WaitForEndOfFrame{};
+    // Verbatim: the sibling game's file name.
     std::string screenshot = ovelta::social::CaptureScreenToCache("pellowby.png", "SocialShare");
     ov::NativeShare share;
     if (!screenshot.empty()) share.AddFile(screenshot);
