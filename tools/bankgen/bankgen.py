@@ -66,16 +66,17 @@ def generate_family_topic(unit_no, topic_no, families, pictures_dir, counters, r
         shapes[fam.shape(draft.text)] = shapes.get(fam.shape(draft.text), 0) + 1
         check_text(draft.text)
         q, mistakes = made
+        labels = []
         if draft.image:
             counters[draft.image_kind] = counters.get(draft.image_kind, 0) + 1
             name = f"{PICTURE_FOLDER}/{draft.image_kind}_{counters[draft.image_kind]}.png"
-            draft.image(os.path.join(pictures_dir, name))
+            labels = draft.image(os.path.join(pictures_dir, name))
             q.image = name
         questions.append(q)
         if record is not None:
             record.append({"family": fam.family_name(fn), "variant": variant, "level": fn.level, "unit": unit_no,
                            "topic": topic_no, "params": draft.params, "correct": draft.correct, "fmt": draft.fmt,
-                           "mistakes": mistakes, "question": q})
+                           "mistakes": mistakes, "question": q, "labels": labels})
     strict = {fam.strict_shape(q.text) for q in questions}
     if os.environ.get("BANKGEN_SHAPES"):
         print(f"{unit_no}.{topic_no}: {len(shapes)} shapes ({len(strict)} without suffixes), "

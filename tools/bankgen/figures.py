@@ -1,8 +1,14 @@
 """Figures of the bank's picture questions: lines and angles, triangles,
 quadrilaterals and circles, solids (cuboid, cube, cylinder) and bar charts, drawn
 from the same numbers the question uses, with labels in the stroke font. White
-background, dark lines, 600 x 400."""
+background, dark lines, 600 x 400.
+
+Every label is recorded with its place and the part of the figure it names (a
+Part), and saving a figure returns that record, so the tests can hold each label
+to its part: a length at the middle of its segment, an angle inside its arc, a
+point's name beside the point, a bar's name under the bar."""
 import math
+from dataclasses import dataclass
 
 from png import Canvas
 from strokefont import draw_text, text_width
@@ -35,17 +41,61 @@ def _direction(p, q):
     return math.degrees(math.atan2(-(q[1] - p[1]), q[0] - p[0])) % 360
 
 
-def _label(c, text, x, y):
-    draw_text(c, text, x, y, SCALE)
+@dataclass(frozen=True)
+class Part:
+    """What a label names: kind "segment" (ends a, b; `name` such as "AB"), "angle"
+    (vertex a, counter-clockwise from direction d1 to d2 in degrees, y up), "point"
+    (a), "bar" (x range a[0]..b[0]) or "scale" (a value on a chart's axis)."""
+    kind: str
+    name: str = ""
+    a: tuple = ()
+    b: tuple = ()
+    d1: float = 0.0
+    d2: float = 0.0
 
 
-def _angle_mark(c, vertex, d1, d2, text, radius=40, label_at=None):
+@dataclass(frozen=True)
+class Label:
+    text: str
+    x: float
+    y: float
+    width: float
+    part: Part
+
+
+class Figure(Canvas):
+    """A canvas that keeps the labels drawn on it."""
+
+    def __init__(self, width=W, height=H):
+        super().__init__(width, height)
+        self.labels = []
+
+    def save(self, path):
+        super().save(path)
+        return list(self.labels)
+
+
+def segment(name, a, b):
+    return Part("segment", name, tuple(a), tuple(b))
+
+
+def point(name, a):
+    return Part("point", name, tuple(a))
+
+
+def _label(c, text, x, y, part, scale=SCALE):
+    draw_text(c, text, x, y, scale)
+    c.labels.append(Label(text, x, y, text_width(text, scale), part))
+
+
+def _angle_mark(c, vertex, d1, d2, text, radius=40, label_at=None, name=""):
     """Arc at vertex from direction d1 counter-clockwise to d2, with a label inside."""
     span = (d2 - d1) % 360
     c.arc(vertex[0], vertex[1], radius, d1, d1 + span, 2.2, 70)
     mid = math.radians(d1 + span / 2)
     dist = label_at or (radius + 12 + text_width(text, SCALE) / 2 + (20 if span < 40 else 0))
-    _label(c, text, vertex[0] + dist * math.cos(mid), vertex[1] - dist * math.sin(mid))
+    _label(c, text, vertex[0] + dist * math.cos(mid), vertex[1] - dist * math.sin(mid),
+           Part("angle", name, tuple(vertex), (), d1, d1 + span))
 
 
 def _right_mark(c, vertex, d1, d2, size=18):
@@ -58,16 +108,16 @@ def _right_mark(c, vertex, d1, d2, size=18):
 
 def _vertex_name(c, name, vertex, centroid, dist=26):
     ux, uy = _unit(vertex[0] - centroid[0], vertex[1] - centroid[1])
-    _label(c, name, vertex[0] + ux * dist, vertex[1] + uy * dist)
+    _label(c, name, vertex[0] + ux * dist, vertex[1] + uy * dist, point(name, vertex))
 
 
-def _side_label(c, text, p, q, centroid, dist=24):
+def _side_label(c, text, p, q, centroid, name, dist=24):
     mx, my = (p[0] + q[0]) / 2, (p[1] + q[1]) / 2
     nx, ny = _unit(-(q[1] - p[1]), q[0] - p[0])
     if (mx + nx - centroid[0]) ** 2 + (my + ny - centroid[1]) ** 2 < (mx - centroid[0]) ** 2 + (my - centroid[1]) ** 2:
         nx, ny = -nx, -ny
     extra = text_width(text, SCALE) / 2 * abs(nx)
-    _label(c, text, mx + nx * (dist + extra), my + ny * dist)
+    _label(c, text, mx + nx * (dist + extra), my + ny * dist, segment(name, p, q))
 
 
 def _tick(c, p, q, count=1):
@@ -83,44 +133,45 @@ def _tick(c, p, q, count=1):
 def straight_angle(path, given, unknown, theta):
     """A, O, B on a line; ray OC at theta degrees from OB. given labels angle BOC,
     unknown labels angle COA."""
-    c = Canvas(W, H)
+    c = Figure()
     o = (W / 2, H * 0.68)
     a, b = (70, o[1]), (W - 70, o[1])
     ray = (o[0] + 220 * math.cos(math.radians(theta)), o[1] - 220 * math.sin(math.radians(theta)))
     c.line(a[0], a[1], b[0], b[1], LINE)
     c.line(o[0], o[1], ray[0], ray[1], LINE)
     c.dot(o[0], o[1])
-    _angle_mark(c, o, 0, theta, given, 38)
-    _angle_mark(c, o, theta, 180, unknown, 52, label_at=80)
-    _label(c, "A", a[0] - 6, a[1] + 30)
-    _label(c, "B", b[0] + 6, b[1] + 30)
-    _label(c, "O", o[0], o[1] + 30)
-    _label(c, "C", ray[0] + 20 * math.cos(math.radians(theta)), ray[1] - 24 * math.sin(math.radians(theta)))
-    c.save(path)
+    _angle_mark(c, o, 0, theta, given, 38, name="BOC")
+    _angle_mark(c, o, theta, 180, unknown, 52, label_at=80, name="COA")
+    _label(c, "A", a[0] - 6, a[1] + 30, point("A", a))
+    _label(c, "B", b[0] + 6, b[1] + 30, point("B", b))
+    _label(c, "O", o[0], o[1] + 30, point("O", o))
+    _label(c, "C", ray[0] + 20 * math.cos(math.radians(theta)), ray[1] - 24 * math.sin(math.radians(theta)),
+           point("C", ray))
+    return c.save(path)
 
 
 def right_angle_split(path, given, unknown, theta):
     """Right angle AOB (OA up, OB right) split by ray OC at theta degrees from OB."""
-    c = Canvas(W, H)
+    c = Figure()
     o = (W * 0.30, H * 0.82)
     a, b = (o[0], 50), (W - 90, o[1])
     ray = (o[0] + 300 * math.cos(math.radians(theta)), o[1] - 300 * math.sin(math.radians(theta)))
     for p in (a, b, ray):
         c.line(o[0], o[1], p[0], p[1], LINE)
     _right_mark(c, o, 0, 90, 16)
-    _angle_mark(c, o, 0, theta, given, 60)
-    _angle_mark(c, o, theta, 90, unknown, 78)
-    _label(c, "A", a[0] - 24, a[1])
-    _label(c, "B", b[0] + 22, b[1])
-    _label(c, "O", o[0] - 22, o[1] + 16)
-    _label(c, "C", ray[0] + 18, ray[1] - 10)
-    c.save(path)
+    _angle_mark(c, o, 0, theta, given, 60, name="BOC")
+    _angle_mark(c, o, theta, 90, unknown, 78, name="COA")
+    _label(c, "A", a[0] - 24, a[1], point("A", a))
+    _label(c, "B", b[0] + 22, b[1], point("B", b))
+    _label(c, "O", o[0] - 22, o[1] + 16, point("O", o))
+    _label(c, "C", ray[0] + 18, ray[1] - 10, point("C", ray))
+    return c.save(path)
 
 
 def around_point(path, directions, labels):
     """Rays from O in the given directions (degrees, increasing); labels[i] marks the
     angle from ray i to ray i+1 (the last one back to ray 0)."""
-    c = Canvas(W, H)
+    c = Figure()
     o = (W / 2, H / 2)
     for d in directions:
         r = math.radians(d)
@@ -130,13 +181,13 @@ def around_point(path, directions, labels):
     for i in range(n):
         d1, d2 = directions[i], directions[(i + 1) % n]
         _angle_mark(c, o, d1, d2, labels[i], 34 + 6 * (i % 2), label_at=70 + text_width(labels[i], SCALE) / 2)
-    c.save(path)
+    return c.save(path)
 
 
 def crossing_lines(path, theta, label_a, label_b):
     """Two lines crossing at O with angle theta between them; label_a and label_b
     mark two vertical (opposite) angles."""
-    c = Canvas(W, H)
+    c = Figure()
     o = (W / 2, H / 2)
     for d in (0, theta):
         r = math.radians(d)
@@ -145,7 +196,7 @@ def crossing_lines(path, theta, label_a, label_b):
     c.dot(o[0], o[1])
     _angle_mark(c, o, 0, theta, label_a, 36, label_at=60 + text_width(label_a, SCALE) / 2)
     _angle_mark(c, o, 180, 180 + theta, label_b, 36, label_at=60 + text_width(label_b, SCALE) / 2)
-    c.save(path)
+    return c.save(path)
 
 
 def triangle(path, angle_b, angle_c, base=1.0, names=("A", "B", "C"), angle_labels=(None, None, None),
@@ -164,14 +215,14 @@ def triangle(path, angle_b, angle_c, base=1.0, names=("A", "B", "C"), angle_labe
         extra.append((pa[0], 0.0))
     fitted, _ = _fit(abstract + extra)
     a, b, cpt = fitted[0], fitted[1], fitted[2]
-    c = Canvas(W, H)
+    c = Figure()
     centroid = ((a[0] + b[0] + cpt[0]) / 3, (a[1] + b[1] + cpt[1]) / 3)
     c.polyline([a, b, cpt], LINE, closed=True)
     if extend_c:
         d = fitted[3]
         c.line(cpt[0], cpt[1], d[0], d[1], LINE)
-        _label(c, "D", d[0] + 4, d[1] + 30)
-        _angle_mark(c, cpt, 0, _direction(cpt, a), extend_c, 36)
+        _label(c, "D", d[0] + 4, d[1] + 30, point("D", d))
+        _angle_mark(c, cpt, 0, _direction(cpt, a), extend_c, 36, name=f"{names[0]}{names[2]}D")
     if height:
         foot = (a[0], b[1])
         c.dashed(a[0], a[1], foot[0], foot[1])
@@ -181,7 +232,8 @@ def triangle(path, angle_b, angle_c, base=1.0, names=("A", "B", "C"), angle_labe
         _right_mark(c, foot, 90, 0 if foot[0] <= cpt[0] else 180, 14)
         # The label goes on the side of the height with more room inside the triangle.
         side = -1 if abs(foot[0] - cpt[0]) < abs(foot[0] - b[0]) else 1
-        _label(c, height, foot[0] + side * (16 + text_width(height, SCALE) / 2), (a[1] * 0.4 + foot[1] * 0.6))
+        _label(c, height, foot[0] + side * (16 + text_width(height, SCALE) / 2), (a[1] * 0.4 + foot[1] * 0.6),
+               segment("height", a, foot))
     verts = {"A": a, "B": b, "C": cpt}
     neighbours = {"A": (b, cpt), "B": (cpt, a), "C": (a, b)}
     for name, label in zip("ABC", angle_labels):
@@ -191,7 +243,7 @@ def triangle(path, angle_b, angle_c, base=1.0, names=("A", "B", "C"), angle_labe
         d1, d2 = _direction(v, neighbours[name][0]), _direction(v, neighbours[name][1])
         if (d2 - d1) % 360 > 180:
             d1, d2 = d2, d1
-        _angle_mark(c, v, d1, d2, label, 34)
+        _angle_mark(c, v, d1, d2, label, 34, name=name)
     if right_at:
         v = verts[right_at]
         d1, d2 = _direction(v, neighbours[right_at][0]), _direction(v, neighbours[right_at][1])
@@ -199,14 +251,15 @@ def triangle(path, angle_b, angle_c, base=1.0, names=("A", "B", "C"), angle_labe
             d1, d2 = d2, d1
         _right_mark(c, v, d1, d2)
     sides = [(b, cpt), (cpt, a), (a, b)]
-    for (p, q), label, tick in zip(sides, side_labels, ticks):
+    side_names = [names[1] + names[2], names[2] + names[0], names[0] + names[1]]
+    for (p, q), label, tick, side_name in zip(sides, side_labels, ticks, side_names):
         if label:
-            _side_label(c, label, p, q, centroid)
+            _side_label(c, label, p, q, centroid, side_name)
         if tick:
             _tick(c, p, q, tick)
     for name, v in zip(names, (a, b, cpt)):
         _vertex_name(c, name, v, centroid)
-    c.save(path)
+    return c.save(path)
 
 
 def quadrilateral(path, points, names=("A", "B", "C", "D"), side_labels=(None, None, None, None),
@@ -216,13 +269,13 @@ def quadrilateral(path, points, names=("A", "B", "C", "D"), side_labels=(None, N
     height: (label, from index, to side (i, j)) draws a dashed height. diagonal:
     (i, j, label) draws a diagonal."""
     fitted, _ = _fit(points)
-    c = Canvas(W, H)
+    c = Figure()
     centroid = (sum(p[0] for p in fitted) / 4, sum(p[1] for p in fitted) / 4)
     c.polyline(fitted, LINE, closed=True)
     for k in range(4):
         p, q = fitted[k], fitted[(k + 1) % 4]
         if side_labels[k]:
-            _side_label(c, side_labels[k], p, q, centroid)
+            _side_label(c, side_labels[k], p, q, centroid, names[k] + names[(k + 1) % 4])
     for k in right_angles:
         v = fitted[k]
         d1 = _direction(v, fitted[(k + 1) % 4])
@@ -237,40 +290,41 @@ def quadrilateral(path, points, names=("A", "B", "C", "D"), side_labels=(None, N
         foot = (t[0], p[1]) if abs(p[1] - q[1]) < 1e-6 else t
         c.dashed(t[0], t[1], foot[0], foot[1])
         _right_mark(c, foot, 90, 0, 14)
-        _label(c, label, foot[0] + 16 + text_width(label, SCALE) / 2, (t[1] + foot[1]) / 2)
+        _label(c, label, foot[0] + 16 + text_width(label, SCALE) / 2, (t[1] + foot[1]) / 2, segment("height", t, foot))
     if diagonal:
         i, j, label = diagonal
         p, q = fitted[i], fitted[j]
         c.line(p[0], p[1], q[0], q[1], 2.4, 60)
         if label:
             mx, my = (p[0] + q[0]) / 2, (p[1] + q[1]) / 2
-            _label(c, label, mx + 18, my - 22)
+            _label(c, label, mx + 18, my - 22, segment(names[i] + names[j], p, q))
     for name, v in zip(names, fitted):
         _vertex_name(c, name, v, centroid)
-    c.save(path)
+    return c.save(path)
 
 
 def circle(path, radius_label, diameter=False, chord_label=None):
     """A circle with centre O and a radius (or diameter) drawn and labelled."""
-    c = Canvas(W, H)
+    c = Figure()
     o = (W / 2, H / 2)
     r = 150
     c.circle(o[0], o[1], r, LINE)
     c.dot(o[0], o[1])
     if diameter:
         c.line(o[0] - r, o[1], o[0] + r, o[1], 2.6, 40)
-        _label(c, "A", o[0] - r - 24, o[1])
-        _label(c, "B", o[0] + r + 24, o[1])
-        _label(c, radius_label, o[0] + r / 2, o[1] - 22)
+        a, b = (o[0] - r, o[1]), (o[0] + r, o[1])
+        _label(c, "A", a[0] - 24, a[1], point("A", a))
+        _label(c, "B", b[0] + 24, b[1], point("B", b))
+        _label(c, radius_label, o[0], o[1] - 24, segment("AB", a, b))
     else:
         end = (o[0] + r * math.cos(math.radians(30)), o[1] - r * math.sin(math.radians(30)))
         c.line(o[0], o[1], end[0], end[1], 2.6, 40)
-        _label(c, "A", end[0] + 22, end[1] - 10)
+        _label(c, "A", end[0] + 22, end[1] - 10, point("A", end))
         # Above the radius, clear of the line: along its normal.
         nx, ny = -math.sin(math.radians(30)), -math.cos(math.radians(30))
-        _label(c, radius_label, (o[0] + end[0]) / 2 + nx * 36, (o[1] + end[1]) / 2 + ny * 36)
-    _label(c, "O", o[0] - 6, o[1] + 28)
-    c.save(path)
+        _label(c, radius_label, (o[0] + end[0]) / 2 + nx * 36, (o[1] + end[1]) / 2 + ny * 36, segment("OA", o, end))
+    _label(c, "O", o[0] - 6, o[1] + 28, point("O", o))
+    return c.save(path)
 
 
 def _oblique(x, y, z, s, ox, oy):
@@ -287,7 +341,7 @@ def cuboid(path, a, b, c, labels=("a", "b", "c")):
     ox = (W - s * (a + depth)) / 2
     oy = (H + s * (b + rise)) / 2
     p = {k: _oblique(*k, s, ox, oy) for k in [(x, y, z) for x in (0, a) for y in (0, b) for z in (0, c)]}
-    cv = Canvas(W, H)
+    cv = Figure()
     visible = [((0, 0, 0), (a, 0, 0)), ((a, 0, 0), (a, b, 0)), ((a, b, 0), (0, b, 0)), ((0, b, 0), (0, 0, 0)),
                ((0, b, 0), (0, b, c)), ((a, b, 0), (a, b, c)), ((a, 0, 0), (a, 0, c)), ((0, b, c), (a, b, c)),
                ((a, b, c), (a, 0, c))]
@@ -297,19 +351,19 @@ def cuboid(path, a, b, c, labels=("a", "b", "c")):
     for u, w in hidden:
         cv.dashed(*p[u], *p[w])
     bottom = ((p[(0, 0, 0)][0] + p[(a, 0, 0)][0]) / 2, p[(0, 0, 0)][1] + 30)
-    _label(cv, labels[0], *bottom)
+    _label(cv, labels[0], *bottom, segment("width", p[(0, 0, 0)], p[(a, 0, 0)]))
     if labels[1]:
         _label(cv, labels[1], p[(a, 0, 0)][0] - 14 - text_width(labels[1], SCALE) / 2,
-               (p[(a, 0, 0)][1] + p[(a, b, 0)][1]) / 2)
+               (p[(a, 0, 0)][1] + p[(a, b, 0)][1]) / 2, segment("height", p[(a, 0, 0)], p[(a, b, 0)]))
     if labels[2]:
         _label(cv, labels[2], (p[(a, b, 0)][0] + p[(a, b, c)][0]) / 2 - 8 - text_width(labels[2], SCALE) / 2,
-               (p[(a, b, 0)][1] + p[(a, b, c)][1]) / 2 - 22)
-    cv.save(path)
+               (p[(a, b, 0)][1] + p[(a, b, c)][1]) / 2 - 22, segment("depth", p[(a, b, 0)], p[(a, b, c)]))
+    return cv.save(path)
 
 
 def cylinder(path, r_label, h_label):
     """An upright cylinder with its radius on the top face and its height on the side."""
-    cv = Canvas(W, H)
+    cv = Figure()
     cx, rx, ry = W / 2, 130, 38
     top, bottom = 85, H - 70
     pts = lambda cy, a0, a1: [(cx + rx * math.cos(math.radians(t)), cy + ry * math.sin(math.radians(t)))
@@ -323,21 +377,23 @@ def cylinder(path, r_label, h_label):
     cv.line(cx + rx, top, cx + rx, bottom, LINE)
     cv.dot(cx, top)
     cv.line(cx, top, cx + rx, top, 2.6, 40)
-    _label(cv, r_label, cx + rx + 24 + text_width(r_label, SCALE) / 2, top - 26)
-    _label(cv, h_label, cx + rx + 20 + text_width(h_label, SCALE) / 2, (top + bottom) / 2)
-    cv.save(path)
+    _label(cv, r_label, cx + rx / 2, top - 15, segment("radius", (cx, top), (cx + rx, top)))
+    _label(cv, h_label, cx + rx + 20 + text_width(h_label, SCALE) / 2, (top + bottom) / 2,
+           segment("height", (cx + rx, top), (cx + rx, bottom)))
+    return cv.save(path)
 
 
 def bar_chart(path, names, values, step):
     """Vertical bars named by capital letters, on a value axis ruled every `step`."""
-    cv = Canvas(W, H)
+    cv = Figure()
     left, right, top, bottom = 95, W - 30, 30, H - 60
     high = step * math.ceil(max(values) / step)
     y = lambda v: bottom - (bottom - top) * v / high
     tick = 0
     while tick <= high:
         cv.line(left, y(tick), right, y(tick), 1.2 if tick else 2.6, 190 if tick else 30)
-        _label(cv, num_label(tick), left - 16 - text_width(num_label(tick), SCALE * 0.85) / 2 + 0, y(tick))
+        _label(cv, num_label(tick), left - 16 - text_width(num_label(tick), SCALE * 0.85) / 2 + 0, y(tick),
+               Part("scale", num_label(tick), (left, y(tick))))
         tick += step
     cv.line(left, top - 10, left, bottom, 2.6)
     slot = (right - left) / len(values)
@@ -345,8 +401,8 @@ def bar_chart(path, names, values, step):
         x0, x1 = left + slot * (i + 0.22), left + slot * (i + 0.78)
         cv.fill_rect(x0, y(value), x1, bottom, 150)
         cv.polyline([(x0, bottom), (x0, y(value)), (x1, y(value)), (x1, bottom)], 2.2, 40)
-        _label(cv, name, (x0 + x1) / 2, bottom + 30)
-    cv.save(path)
+        _label(cv, name, (x0 + x1) / 2, bottom + 30, Part("bar", name, (x0, bottom), (x1, bottom)))
+    return cv.save(path)
 
 
 def num_label(v):

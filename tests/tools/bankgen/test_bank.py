@@ -9,6 +9,7 @@ contextual multi-step ones.
 """
 import collections
 import importlib
+import math
 import os
 import re
 import sys
@@ -107,12 +108,66 @@ class Generated(unittest.TestCase):
             self.assertGreaterEqual(levels.count(3), families.MIN_CONTEXT_QUESTIONS, topic)
             self.assertTrue(1 in levels and 2 in levels, topic)
 
+    def test_every_figure_label_sits_on_the_part_it_names(self):
+        misplaced = []
+        for r in self.record:
+            for label in r["labels"]:
+                fault = label_fault(label, r["question"].text)
+                if fault:
+                    misplaced.append(f"{r['question'].image} ({r['family']}): {label.text!r} {fault}")
+        self.assertFalse(misplaced, "\n".join(misplaced[:20]))
+
     def test_wrong_options_are_named_mistakes(self):
         for r in self.record:
             q = r["question"]
             count = sum(1 for o in q.options if o)
             self.assertEqual(len(r["mistakes"]), count - 1, q.text)
             self.assertEqual(len(set(r["mistakes"])), len(r["mistakes"]), q.text)
+
+
+LENGTH_GIVEN = re.compile(r"\|([A-Z]{2})\| = (\d+)")
+
+
+def label_fault(label, text):
+    """Why a figure label does not say what the question says, or None: a number the
+    text does not hold, a length given for one segment in the text and written on
+    another in the figure, or a label away from its part (a length off the middle of
+    its segment, an angle outside its arc, a name away from its point or bar)."""
+    part = label.part
+    if part.kind == "scale":
+        return None
+    given = set(re.findall(r"\d+", text))
+    for number in re.findall(r"\d+", label.text):
+        if number not in given:
+            return f"holds {number}, which the question does not give"
+    if part.kind == "segment":
+        named = {seg for seg, n in LENGTH_GIVEN.findall(text) if n == label.text}
+        if named and part.name not in named and part.name[::-1] not in named:
+            return f"is written on {part.name}, the text gives it for {sorted(named)}"
+        (ax, ay), (bx, by) = part.a, part.b
+        dx, dy = bx - ax, by - ay
+        length2 = dx * dx + dy * dy
+        t = ((label.x - ax) * dx + (label.y - ay) * dy) / length2
+        off = abs((label.x - ax) * dy - (label.y - ay) * dx) / math.sqrt(length2)
+        if not 0.3 <= t <= 0.7:
+            return f"is {t:.2f} of the way along {part.name}, not at its middle"
+        if off > 45 + label.width / 2:
+            return f"is {off:.0f} px away from {part.name}"
+    elif part.kind == "angle":
+        vx, vy = part.a
+        direction = math.degrees(math.atan2(-(label.y - vy), label.x - vx))
+        into = (direction - part.d1) % 360
+        if into > (part.d2 - part.d1) % 360 + 3 and into < 357:
+            return f"lies outside the arc of angle {part.name or 'at ' + str(part.a)}"
+        if math.hypot(label.x - vx, label.y - vy) > 170:
+            return "is too far from its angle's vertex"
+    elif part.kind == "point":
+        if math.hypot(label.x - part.a[0], label.y - part.a[1]) > 48:
+            return f"is away from point {part.name}"
+    elif part.kind == "bar":
+        if not part.a[0] <= label.x <= part.b[0] or label.y < part.a[1]:
+            return f"is not under bar {part.name}"
+    return None
 
 
 class Shipped(unittest.TestCase):
