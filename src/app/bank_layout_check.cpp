@@ -9,11 +9,11 @@
 #include "bank/bank_files.h"
 #include "bank/bank_read.h"
 #include "bank/question_text.h"
+#include "bank/test_choice.h"
 #include "exam/load_exam.h"
 #include "exam/question_card_layout.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/log.h"
-#include "platform/engine/preferences.h"
 #include "platform/host/headless_host.h"
 #include "practice/load_question.h"
 
@@ -198,8 +198,7 @@ void CheckTextsFitScreens(const std::filesystem::path& bankDir, const ov::bank::
     float smallest = 32;
     for (const Variant& variant : kVariants) {
         ov::HeadlessHost host(ov::HostOptions{.width = variant.width, .height = variant.height, .seed = 1});
-        ov::Prefs().SetInt("Unite", 1);
-        ov::Prefs().SetInt("Konu", 1);
+        ov::bank::WriteChoice(ov::bank::TestChoice::OfTopic(1, 1));
         host.Load(std::to_string(variant.suffix));
         MeasureScreen(host, Screen::Exam, variant, entries, misfits, smallest);
         host.Load("TestScene" + std::to_string(variant.suffix));

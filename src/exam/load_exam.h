@@ -11,8 +11,8 @@
 // "0" for not answered.
 //
 // An exam that selects no question (an empty topic, a `Unite` without a unit
-// file, or 14 and above) shows `noQuestionsPanel` and every operation leaves
-// the empty lists alone.
+// file, or a code above the units that is no mixed exam: bank/test_choice.h)
+// shows `noQuestionsPanel` and every operation leaves the empty lists alone.
 #pragma once
 #include <memory>
 #include <string>

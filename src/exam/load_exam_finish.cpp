@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "bank/test_choice.h"
 #include "exam/load_exam.h"
 #include "platform/engine/log.h"
 #include "stats/mistakes_store.h"
@@ -104,7 +105,7 @@ void LoadExam::finishExamDialogResult(int dialogAnswer) {
                                  .perQuestion = resultSure->text},
                                 uniteNo, konuNo);
     // A topic exam's rate counts for its topic's best; a mixed exam has no topic.
-    if (uniteNo >= 1 && uniteNo <= int(xmlUniteFiles.size())) ovelta::progress::NoteTopicRate(uniteNo, konuNo, rate);
+    if (ov::bank::TestChoice{uniteNo, konuNo}.isTopic()) ovelta::progress::NoteTopicRate(uniteNo, konuNo, rate);
 }
 
 void LoadExam::seeAnswers() {

@@ -5,17 +5,15 @@
 
 #include "bank/bank_files.h"
 #include "bank/bank_read.h"
+#include "bank/test_choice.h"
 #include "exam/load_exam.h"
 #include "platform/engine/log.h"
-#include "platform/engine/preferences.h"
 
 std::shared_ptr<LoadExam> LoadExam::instance;
 
 namespace {
 constexpr const char* kCorrectMarker = "{C}";
 constexpr const char* kOptionSeparator = "{|}";
-constexpr int kLastUnit = 10;         // `Unite` above this is a mixed exam
-constexpr int kLastMixed = 13;        // 11, 12, 13: 10, 20, 30 questions
 }  // namespace
 
 void LoadExam::Awake() {
@@ -23,10 +21,11 @@ void LoadExam::Awake() {
 }
 
 void LoadExam::Start() {
-    uniteNo = ov::Prefs().GetInt("Unite");
+    const ov::bank::TestChoice choice = ov::bank::ReadChoice();
+    uniteNo = choice.unite;
     soruIndex = 0;
     const ov::TextAsset* file = nullptr;
-    if (uniteNo > kLastUnit)
+    if (choice.aboveUnits())
         file = &xmlHepsiFile;
     else if (uniteNo >= 1 && uniteNo <= int(xmlUniteFiles.size()))
         file = &xmlUniteFiles[size_t(uniteNo - 1)];
@@ -36,7 +35,7 @@ void LoadExam::Start() {
         xmlData = file->text;
         soruFiltre(xmlData);
     } else {
-        konuNo = ov::Prefs().GetInt("Konu");
+        konuNo = choice.konu;
         toplamSoruText->text = "0";
         ov::Log::Warning("load_exam_setup.cpp: Start: Unite " + std::to_string(uniteNo) +
                          " names no unit file (the screen has " + std::to_string(xmlUniteFiles.size()) + ")");
@@ -65,14 +64,15 @@ std::string LoadExam::bankFileName() const {
 }
 
 void LoadExam::soruFiltre(const std::string& xmlData) {
-    uniteNo = ov::Prefs().GetInt("Unite");
-    konuNo = ov::Prefs().GetInt("Konu");
+    const ov::bank::TestChoice choice = ov::bank::ReadChoice();
+    uniteNo = choice.unite;
+    konuNo = choice.konu;
     ov::xml::Document doc = ov::bank::ParseBankText(xmlData, bankFileName());
     const int available = int(ov::bank::CountQuestions(doc));
     const ov::xml::NodeList questions = ov::bank::IndexQuestions(doc);
 
-    if (uniteNo > kLastUnit) {
-        if (uniteNo <= kLastMixed) drawMixed(available, (uniteNo - kLastUnit) * 10);
+    if (choice.aboveUnits()) {
+        if (choice.isMixed()) drawMixed(available, choice.mixedQuestions());
         for (int r : RndTest) prepareQuestions(questions, r);
     } else {
         for (int i = 0; i < available; ++i) {

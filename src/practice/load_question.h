@@ -1,6 +1,7 @@
 // LoadQuestion: the practice test screen. It picks the test's questions when the
-// screen starts (a unit and topic, a mixed draw from the all-questions file, or
-// the remembered mistakes: `Unite` 14, the drill built by stats/mistakes_store.h),
+// screen starts, by the test choice of bank/test_choice.h (a unit and topic, a
+// mixed draw from the all-questions file, or the remembered mistakes, the drill
+// built by stats/mistakes_store.h),
 // shows them one at a time, judges each pressed option with green or red feedback
 // and a 1.5 s real-time pause, offers continue / show solution after a wrong
 // answer, runs the clock, and at the finish shows the summary with a result

@@ -3,6 +3,7 @@
 #include "bank/bank_files.h"
 #include "bank/bank_read.h"
 #include "bank/question_text.h"
+#include "bank/test_choice.h"
 #include "platform/engine/class_library.h"
 #include "platform/engine/log.h"
 #include "platform/engine/scene.h"
@@ -108,7 +109,7 @@ void LoadQuestion::CevapKontrol() {
     const bool right = *correct == elcevap;
     // A wrong answer is remembered for the mistakes drill; in the drill itself
     // every answer counts towards leaving the list or starts it again.
-    if (uniteNo == ovelta::mistakes::kDrillCode) ovelta::mistakes::NoteDrillAnswer(iii, right);
+    if (ov::bank::TestChoice{uniteNo}.isDrill()) ovelta::mistakes::NoteDrillAnswer(iii, right);
     else if (!right) ovelta::mistakes::NoteWrong(bankFileName(), data, {soruindex});
     ovelta::progress::NoteAnswers(bankFileName(), data, {{soruindex, right}});
     if (right) DogruCevap();

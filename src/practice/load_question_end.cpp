@@ -1,5 +1,6 @@
 // LoadQuestion's clock, the end of the test (summary, result picture, statistics
 // record) and the screen's exits to the unit screen.
+#include "bank/test_choice.h"
 #include "platform/engine/class_library.h"
 #include "platform/engine/scene.h"
 #include "platform/engine/time.h"
@@ -76,7 +77,7 @@ void LoadQuestion::TestBitti() {
 
     ovelta::history::RecordPractice(record, uniteNo, konuNo);
     // A topic test's rate counts for its topic's best; mixed tests and the drill have no topic.
-    if (unitFile(uniteNo)) ovelta::progress::NoteTopicRate(uniteNo, konuNo, rounded);
+    if (ov::bank::TestChoice{uniteNo, konuNo}.isTopic()) ovelta::progress::NoteTopicRate(uniteNo, konuNo, rounded);
 
     toplamsoru = 0;
     yanlisSayisi = 0;

@@ -4,18 +4,14 @@
 
 #include "bank/bank_files.h"
 #include "bank/bank_read.h"
+#include "bank/test_choice.h"
 #include "platform/engine/class_library.h"
 #include "platform/engine/log.h"
-#include "platform/engine/preferences.h"
 #include "practice/load_question.h"
 #include "stats/mistakes_store.h"
+#include "words/terms.h"
 
 std::shared_ptr<LoadQuestion> LoadQuestion::instance;
-
-namespace {
-constexpr int kFirstMixedCode = 11;
-constexpr int kLastMixedCode = 13;
-}  // namespace
 
 const ov::TextAsset* LoadQuestion::unitFile(int unit) const {
     const std::array<const ov::TextAsset*, ov::bank::kUnitCount> files = {
@@ -26,7 +22,7 @@ const ov::TextAsset* LoadQuestion::unitFile(int unit) const {
 }
 
 std::string LoadQuestion::bankFileName() const {
-    if (uniteNo == ovelta::mistakes::kDrillCode) return "Yanlışlarım";
+    if (ov::bank::TestChoice{uniteNo}.isDrill()) return std::string(ovelta::words::kMistakes);
     if (uniteNo >= 1 && uniteNo <= ov::bank::kUnitCount) return ov::bank::FileName(ov::bank::BankFile::Unit, uniteNo);
     return ov::bank::FileName(ov::bank::BankFile::AllQuestions);
 }
@@ -35,18 +31,19 @@ void LoadQuestion::Start() {
     instance = self<LoadQuestion>();
     testBittiPanel->SetActive(false);
     soruYokPanel->SetActive(false);
-    uniteNo = ov::Prefs().GetInt("Unite");
+    const ov::bank::TestChoice choice = ov::bank::ReadChoice();
+    uniteNo = choice.unite;
 
     if (const ov::TextAsset* file = unitFile(uniteNo)) hangiunite = file->text;
 
-    if (uniteNo == ovelta::mistakes::kDrillCode) {
+    if (choice.isDrill()) {
         // The mistakes drill: its questions gathered from their files into one text.
         ovelta::mistakes::Drill drill = ovelta::mistakes::PrepareDrill();
         hangiunite = drill.bankText;
         data = std::move(drill.bankText);
         for (int p = 0; p < int(drill.entries.size()); ++p) ListSorular.push_back(p);
-    } else if (uniteNo >= kFirstMixedCode && uniteNo <= kLastMixedCode) {
-        limit = 10 * (uniteNo - 10);
+    } else if (choice.isMixed()) {
+        limit = choice.mixedQuestions();
         ov::Log::Info(std::to_string(uniteNo) + "-" + std::to_string(limit));
         TestHazirlik();
         hangiunite = xmlRawFileHepsi.text;
@@ -95,8 +92,9 @@ void LoadQuestion::TestHazirlik() {
 }
 
 void LoadQuestion::SoruSuz(const std::string& xmlData) {
-    uniteNo = ov::Prefs().GetInt("Unite");
-    konuNo = ov::Prefs().GetInt("Konu");
+    const ov::bank::TestChoice choice = ov::bank::ReadChoice();
+    uniteNo = choice.unite;
+    konuNo = choice.konu;
     ov::xml::Document doc = ov::bank::ParseBankText(xmlData, bankFileName());
     const int n = int(ov::bank::CountQuestions(doc));
     const ov::xml::NodeList questions = ov::bank::IndexQuestions(doc);

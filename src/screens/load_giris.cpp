@@ -3,11 +3,11 @@
 #include "screens/load_giris.h"
 
 #include "ads/google_admob_controller.h"
+#include "bank/test_choice.h"
 #include "platform/engine/application.h"
 #include "platform/engine/config.h"
 #include "platform/engine/input.h"
 #include "platform/engine/log.h"
-#include "platform/engine/preferences.h"
 #include "platform/engine/scene.h"
 #include "screens/load_uniteler.h"
 #include "screens/screen_ratio_selector.h"
@@ -110,15 +110,14 @@ void LoadGiris::closeMoreApp() {
 
 // ---- quick tests --------------------------------------------------------------
 
-void LoadGiris::startQuickTest(int unite) {
-    ov::Prefs().SetInt("Unite", unite);
-    ov::Prefs().SetInt("Konu", 1);
+void LoadGiris::startQuickTest(int questions) {
+    ov::bank::WriteChoice(ov::bank::TestChoice::Mixed(questions).value());
     if (auto* s = selector("quick test")) s->loadTestScene();
 }
 
-void LoadGiris::OnSoru() { startQuickTest(11); }
-void LoadGiris::YirmiSoru() { startQuickTest(12); }
-void LoadGiris::OtuzSoru() { startQuickTest(13); }
+void LoadGiris::OnSoru() { startQuickTest(10); }
+void LoadGiris::YirmiSoru() { startQuickTest(20); }
+void LoadGiris::OtuzSoru() { startQuickTest(30); }
 
 // ---- navigation and links ----------------------------------------------------
 

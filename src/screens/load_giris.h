@@ -66,7 +66,7 @@ public:
     static void Describe(ov::ClassBuilder<LoadGiris>& c);
 
 private:
-    void startQuickTest(int unite);
+    void startQuickTest(int questions);   // the mixed test of 10, 20 or 30 questions
     void fillStatTable();
     ov::Routine LoadHazirlikScene();   // the entry screen's tap: 2 s, then the main menu
     ov::Routine BekleBiraz();          // 3 s after a launch, the loading panel hides

@@ -8,8 +8,8 @@
 #include "bank/bank_files.h"
 #include "bank/bank_labels.h"
 #include "bank/bank_read.h"
+#include "bank/test_choice.h"
 #include "platform/engine/log.h"
-#include "platform/engine/preferences.h"
 #include "platform/engine/scene.h"
 #include "screens/screen_ratio_selector.h"
 #include "words/terms.h"
@@ -144,11 +144,11 @@ void LoadUniteler::backtoUnite() {
 }
 
 void LoadUniteler::PlayerPrefUnite() {
-    ov::Prefs().SetInt("Unite", uniteNo);
+    ov::bank::WriteUnite(uniteNo);
 }
 
 void LoadUniteler::PlayerPrefKonu() {
-    ov::Prefs().SetInt("Konu", konuNo);
+    ov::bank::WriteKonu(konuNo);
 }
 
 void LoadUniteler::Hazirlik() {

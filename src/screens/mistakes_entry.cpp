@@ -1,8 +1,8 @@
 // MistakesEntry: the count on the main menu's entry and the way into the drill.
 #include "screens/mistakes_entry.h"
 
+#include "bank/test_choice.h"
 #include "platform/engine/log.h"
-#include "platform/engine/preferences.h"
 #include "screens/screen_ratio_selector.h"
 #include "stats/mistakes_store.h"
 
@@ -13,8 +13,7 @@ void MistakesEntry::Start() {
 
 void MistakesEntry::open() {
     if (count <= 0) return;
-    ov::Prefs().SetInt("Unite", ovelta::mistakes::kDrillCode);
-    ov::Prefs().SetInt("Konu", 1);
+    ov::bank::WriteChoice(ov::bank::TestChoice::Drill());
     if (ScreenRatioSelector::instance) ScreenRatioSelector::instance->loadTestScene();
     else ov::Log::Warning("MistakesEntry.open: no ScreenRatioSelector has woken; nothing is loaded");
 }

@@ -4,28 +4,23 @@
 #include <string>
 
 #include "ads/google_admob_controller.h"
+#include "bank/test_choice.h"
 #include "platform/engine/log.h"
-#include "platform/engine/preferences.h"
 #include "screens/screen_ratio_selector.h"
 
 void SinavGiris::DenemeSinavi(int soruSayisi) {
-    int unite = 0;
-    switch (soruSayisi) {
-        case 10: unite = 11; break;
-        case 20: unite = 12; break;
-        case 30: unite = 13; break;
-        default:
-            ov::Log::Warning("SinavGiris.DenemeSinavi: no mixed exam of " + std::to_string(soruSayisi) +
-                             " questions (10, 20 or 30); nothing is started");
-            return;
+    const auto choice = ov::bank::TestChoice::Mixed(soruSayisi);
+    if (!choice) {
+        ov::Log::Warning("SinavGiris.DenemeSinavi: no mixed exam of " + std::to_string(soruSayisi) +
+                         " questions (10, 20 or 30); nothing is started");
+        return;
     }
-    ov::Prefs().SetInt("Unite", unite);
-    ov::Prefs().SetInt("Konu", 1);
+    ov::bank::WriteChoice(*choice);
     openExamScreen();
 }
 
 void SinavGiris::KonuSinavi(int konuID) {
-    ov::Prefs().SetInt("Konu", konuID);
+    ov::bank::WriteKonu(konuID);
     openExamScreen();
 }
 

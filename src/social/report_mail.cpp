@@ -2,8 +2,8 @@
 #include "social/report_mail.h"
 
 #include "bank/bank_read.h"
+#include "bank/test_choice.h"
 #include "exam/load_exam.h"
-#include "platform/engine/preferences.h"
 #include "practice/load_question.h"
 
 namespace ovelta::social {
@@ -49,7 +49,8 @@ ReportNumbers CurrentReportNumbers() {
         if (test.ListSorular.empty()) return chosen;
         return questionNumbers(test.data, test.soruindex, chosen);
     }
-    return {ov::Prefs().GetInt("Unite"), ov::Prefs().GetInt("Konu")};
+    const ov::bank::TestChoice chosen = ov::bank::ReadChoice();
+    return {chosen.unite, chosen.konu};
 }
 
 std::string MailLink(const std::string& address, const std::string& escapedSubject,

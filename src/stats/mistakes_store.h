@@ -17,7 +17,6 @@
 namespace ovelta::mistakes {
 
 inline constexpr std::string_view kKey = "yanlislarim";
-inline constexpr int kDrillCode = 14;      // the `Unite` value that opens the drill on the test screen
 inline constexpr int kDrillSize = 20;      // a drill takes at most this many, oldest first
 inline constexpr int kRightToLeave = 2;    // right answers in a row in the drill that end an entry
 
@@ -44,7 +43,7 @@ void NoteWrong(const std::string& file, std::string_view bankText, const std::ve
 // the app runs on, and gives the count left.
 int Prune();
 
-// The drill: the first kDrillSize entries after pruning, as one bank text whose
+// The drill (the test choice bank/test_choice.h calls Drill): the first kDrillSize entries after pruning, as one bank text whose
 // question p is entry p. The drill's entries stay known until the next drill, so
 // its answers can be noted by position.
 struct Drill {

@@ -6,20 +6,17 @@
 
 #include "bank/bank_files.h"
 #include "bank/bank_labels.h"
+#include "bank/test_choice.h"
 #include "platform/engine/log.h"
 #include "platform/engine/preferences.h"
 #include "platform/engine/resources.h"
 #include "platform/engine/wall_clock.h"
-#include "stats/mistakes_store.h"
 #include "stats/stored_fields.h"
-#include "words/terms.h"
 
 namespace ovelta::history {
 namespace {
 
 constexpr int kFields = 12;
-constexpr int kLastUnit = ov::bank::kUnitCount;   // `Unite` 1..10: a unit's topic
-constexpr int kLastMixed = kLastUnit + 3;          // 11..13: a mixed test or exam over every unit
 
 const std::string& key() {
     static const std::string k(kKey);
@@ -94,9 +91,13 @@ std::string Stamp() {
     return buf;
 }
 
+ov::bank::TestChoice Choice(const Entry& e) {
+    return {e.unite, e.konu};
+}
+
 // The unit's and topic's names from the bank the app runs on ("" when absent).
 void FillNames(Entry& e) {
-    if (e.unite < 1 || e.unite > kLastUnit) return;
+    if (!Choice(e).isTopic()) return;
     using ov::bank::BankFile;
     if (e.unitName.empty())
         if (const auto units = ov::Resources::LoadText(ov::bank::AssetPath(BankFile::UnitList)))
@@ -186,21 +187,11 @@ std::vector<PastTest> NewestFirst(const std::vector<ovelta::stats::Record>& reco
 }
 
 std::string Title(const Entry& e) {
-    using namespace ovelta::words;
-    const bool exam = e.kind == Kind::Exam;
-    if (e.unite >= 1 && e.unite <= kLastUnit)
-        return std::string(exam ? kExam : kPractice) + " · " + std::string(kUnit) + " " + std::to_string(e.unite) +
-               " · " + std::string(kTopic) + " " + std::to_string(e.konu);
-    if (e.unite > kLastUnit && e.unite <= kLastMixed)
-        return std::string(exam ? kMockExam : kQuickTest) + " · " + std::to_string(e.questions) + " Soru";
-    if (!exam && e.unite == ovelta::mistakes::kDrillCode) return std::string(kMistakes);
-    return std::string(exam ? kExam : kPractice);
+    return ov::bank::Title(Choice(e), e.kind == Kind::Exam, e.questions);
 }
 
 std::string Place(const Entry& e) {
-    if (e.unite > kLastUnit && e.unite <= kLastMixed) return std::string(ovelta::words::kAllUnitsMixed);
-    if (e.unite == ovelta::mistakes::kDrillCode && e.kind == Kind::Practice)
-        return std::string(ovelta::words::kMistakesPlace);
+    if (const auto source = ov::bank::Source(Choice(e), e.kind == Kind::Exam)) return std::string(*source);
     if (e.unitName.empty() || e.topicName.empty()) return e.unitName + e.topicName;
     return e.unitName + " › " + e.topicName;
 }
