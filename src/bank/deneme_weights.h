@@ -1,0 +1,48 @@
+// The mock exam's weights table: an optional file of the bank folder,
+// deneme_agirliklari.xml, naming each unit's share of the exam's questions. No
+// Part's reader reads it; only the mock exam's draw does. Its form:
+//   <denemeAgirliklari>
+//     <kaynak>where the shares come from</kaynak>   (any number, not read)
+//     <unite><no>1</no><soruSayisi>4</soruSayisi></unite>   (one per unit)
+//   </denemeAgirliklari>
+// A unit left out has no share. The shares are weights: Apportion turns them
+// into whole counts of any exam size (the shipped table's shares sum to 40, so
+// they are the counts themselves).
+#pragma once
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace ov::bank {
+
+inline constexpr std::string_view kDenemeWeightsFile = "deneme_agirliklari.xml";
+inline constexpr std::string_view kDenemeWeightsRoot = "denemeAgirliklari";
+inline constexpr std::string_view kDenemeUnitElement = "unite";
+inline constexpr std::string_view kDenemeShareElement = "soruSayisi";
+
+struct UnitShare {
+    int unit = 0;        // 1..10
+    int questions = 0;   // its share, 0 or more
+    bool operator==(const UnitShare&) const = default;
+};
+
+// The shares in file order. A table that cannot be used as a whole (not XML,
+// another root, an entry without a unit 1..10 or a share 0 or more, a unit
+// twice, no share above 0) gives nullopt and one warning naming the file, the
+// entry and the reason.
+std::optional<std::vector<UnitShare>> ReadDenemeWeights(std::string_view text);
+
+// The table of the bank the app runs on; nullopt without one (no warning) or
+// when it cannot be used (warned as above).
+std::optional<std::vector<UnitShare>> LoadDenemeWeights();
+
+// The asset path of the table, "bank/deneme_agirliklari.xml".
+std::string DenemeWeightsAssetPath();
+
+// Whole counts summing to `total`, in proportion to the shares: each gets the
+// whole part of its exact share, and the questions left go one each to the
+// largest remainders (ties to the earlier entry).
+std::vector<UnitShare> Apportion(const std::vector<UnitShare>& shares, int total);
+
+}  // namespace ov::bank
