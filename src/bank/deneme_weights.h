@@ -1,5 +1,6 @@
 // The mock exam's weights table: an optional file of the bank folder,
-// deneme_agirliklari.xml, naming each unit's share of the exam's questions. No
+// deneme_agirliklari.xml (the shipped one is written by hand in tools/bankgen/
+// and copied by the generator), naming each unit's share of the exam's questions. No
 // Part's reader reads it; only the mock exam's draw does. Its form:
 //   <denemeAgirliklari>
 //     <kaynak>where the shares come from</kaynak>   (any number, not read)

@@ -15,6 +15,7 @@ import argparse
 import os
 import random
 import re
+import shutil
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -31,6 +32,7 @@ PER_TOPIC = 28
 UNITS = [u01_temel, u02_bolunebilme, u03_ebob_ekok, u04_rasyonel, u05_uslu_koklu, u06_denklemler, u07_problemler,
          u08_yuzde, u09_sayma, u10_geometri]
 PICTURE_FOLDER = "geo"
+DENEME_WEIGHTS = "deneme_agirliklari.xml"
 MARKUP = re.compile(r"\[br\]|\[b\]|\[/b\]")
 
 
@@ -115,6 +117,8 @@ def generate_bank(assets, record=None):
     write_questions(os.path.join(bank_dir, "hepsi.xml"), mixed)
     write_unit_list(os.path.join(bank_dir, "uniteler.xml"), unit_list)
     write_topic_list(os.path.join(bank_dir, "konular.xml"), topic_list)
+    # The mock exam's weights table is written by hand (its shares are cited in it).
+    shutil.copyfile(os.path.join(HERE, DENEME_WEIGHTS), os.path.join(bank_dir, DENEME_WEIGHTS))
     pictured = sum(1 for q in everything if q.image)
     print(f"{len(everything)} questions in {len(topic_list)} topics of {len(unit_list)} units; "
           f"{pictured} with a picture")
