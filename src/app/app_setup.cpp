@@ -7,6 +7,7 @@
 #include "ads/ad_network_link.h"
 #include "ads/ads_driver_commands.h"
 #include "bank/bank_check.h"
+#include "close_guard.h"
 #include "components.h"
 #include "keyboard_map.h"
 #include "platform/android/desktop_apps.h"
@@ -26,6 +27,7 @@ void InstallApp() {
     ov::InstallShareDriverCommands();
     hooks.afterSetup = [] {
         InstallKeyboardMap();
+        InstallCloseGuard();
         // The desktop stand-ins for the sibling apps: no file, no mapping (the
         // launcher opens the store page); a broken file is one warning, the same.
         ov::android::LoadDesktopApps(ov::Application::PersistentDataPath() + "/" + kDesktopAppsFile);

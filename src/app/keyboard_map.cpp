@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "exam/load_exam.h"
 #include "platform/engine/builtin_components.h"
 #include "platform/engine/engine.h"
 
@@ -15,39 +16,62 @@ using ov::Key;
 struct Control {
     std::string_view name;              // the button's object name
     std::string_view whenShown = {};    // only while an object of this name is shown
+    bool (*when)() = nullptr;           // only while this holds
 };
 struct Binding {
     std::vector<Key> keys;
     std::vector<Control> controls;
 };
 
-// Dialog answers come before the screen's controls only for readability: a
-// control under a dialog is never reachable anyway.
+// The exam's Enter moves on but never wraps: on the last question it stays.
+bool examNotOnLastQuestion() {
+    const LoadExam* exam = LoadExam::instance.get();
+    return exam && exam->soruIndex < exam->toplamSoru - 1;
+}
+
+// The answers of the open dialogs and panels that keep the student's work
+// where the other throws it away: Enter's and Space's first choice.
+const std::vector<Control> kDialogDefaults = {
+    {"Stay"}, {"No"}, {"Left"}, {"Anladim"}, {"Kapat"}, {"SimdiButton"}, {"DevamButton"}, {"WatchAdButton"},
+    {"UnitelereDonButton"}, {"AnaMenuyeDonButton"}, {"Close"}, {"CopyButton"}};
+
+std::vector<Control> with(std::vector<Control> first, const std::vector<Control>& then) {
+    first.insert(first.end(), then.begin(), then.end());
+    return first;
+}
+
 const std::vector<Binding>& table() {
     static const std::vector<Binding> t = {
-        {{Key::Digit1, Key::A}, {{"CevapAA"}, {"OptionA"}}},
-        {{Key::Digit2, Key::B}, {{"CevapBB"}, {"OptionB"}}},
-        {{Key::Digit3, Key::C}, {{"CevapCC"}, {"OptionC"}}},
-        {{Key::Digit4, Key::D}, {{"CevapDD"}, {"OptionD"}}},
-        {{Key::Digit5, Key::E}, {{"CevapEE"}, {"OptionE"}}},
         {{Key::Left, Key::PageUp}, {{"Prev"}}},
         {{Key::Right, Key::PageDown}, {{"Next"}}},
-        // Enter: a dialog's default (the answer that keeps the student's work
-        // where the other throws it away), then the screen's primary control.
-        // The exam's is "Sınavı Bitir", which asks first (Sonraki wraps from
-        // the last question to the first, so it never ends anything); the
-        // practice test's "Bitir" only once the test is over.
+        // Enter: a dialog's default, then the screen's primary control: the
+        // exam's next question (the finish asks through its own button only),
+        // the practice test's "Bitir" once the test is over.
         {{Key::Enter},
-         {{"Stay"}, {"Yes"}, {"Anladim"}, {"Kapat"}, {"SimdiButton"}, {"DevamButton"}, {"WatchAdButton"},
-          {"UnitelereDonButton"}, {"Close"},
-          {"FinishButton", "EndCue"}, {"Finish"}, {"SeeAnswers"}}},
+         with(kDialogDefaults, {{"FinishButton", "EndCue"}, {"Next", {}, examNotOnLastQuestion}, {"SeeAnswers"}})},
+        {{Key::Space}, kDialogDefaults},
         // Escape: the top dialog's or panel's cancel, else the way back.
         {{Key::Escape},
-         {{"Stay"}, {"No"}, {"Left"}, {"CloseButton"}, {"Kapat"}, {"Anladim"}, {"SonraButton"},
+         {{"Stay"}, {"No"}, {"Left"}, {"CloseButton"}, {"Kapat"}, {"Anladim"}, {"SonraButton"}, {"DevamButton"},
           {"CloseImageButton"}, {"BackButton"}, {"Geri"}, {"HomeButton"}, {"Home"}, {"AnaSayfaButton"},
-          {"UnitelereDonButton"}, {"Close"}}},
+          {"UnitelereDonButton"}, {"AnaMenuyeDonButton"}, {"Close"}}},
     };
     return t;
+}
+
+// The option buttons of both question screens, whatever their slot.
+constexpr std::string_view kOptionNames[] = {"CevapAA", "CevapBB", "CevapCC", "CevapDD", "CevapEE",
+                                             "OptionA", "OptionB", "OptionC", "OptionD", "OptionE"};
+
+int optionKey(Key key) {
+    switch (key) {
+        case Key::Digit1: case Key::A: return 1;
+        case Key::Digit2: case Key::B: return 2;
+        case Key::Digit3: case Key::C: return 3;
+        case Key::Digit4: case Key::D: return 4;
+        case Key::Digit5: case Key::E: return 5;
+        default: return 0;
+    }
 }
 
 bool shown(std::string_view name) {
@@ -68,6 +92,19 @@ ov::Button* reachable(std::string_view name) {
     });
     return top;
 }
+// The n-th option as the screen shows it, from the top: keys follow the
+// letters shown, whichever stored option a slot holds.
+bool pressShownOption(int n) {
+    const ov::KeyEvents& keys = ov::Engine::Get().keys();
+    std::vector<ov::Button*> options;
+    ov::VisitTrees(ov::Engine::Get().roots(), ov::TreeWalk::Active, [&](ov::GameObject& o) {
+        for (std::string_view name : kOptionNames)
+            if (o.name == name)
+                if (auto* b = o.GetComponent<ov::Button>(); b && keys.Reachable(*b)) options.push_back(b);
+    });
+    options = ov::InReadingOrder(options, [](const ov::Button& b) { return ov::Engine::Get().PixelRect(b.gameObject()); });
+    return n <= int(options.size()) && ov::Engine::Get().keys().Press(*options[size_t(n - 1)]);
+}
 }  // namespace
 
 bool PressControlForKey(ov::KeyPress key) {
@@ -81,12 +118,14 @@ bool PressControlForKey(ov::KeyPress key) {
         engine.QueueMouse(false, x, y);
         return true;
     }
+    if (int n = optionKey(key.key)) return pressShownOption(n);
     for (const Binding& binding : table()) {
         bool matches = false;
         for (Key k : binding.keys) matches |= k == key.key;
         if (!matches) continue;
         for (const Control& c : binding.controls) {
             if (!c.whenShown.empty() && !shown(c.whenShown)) continue;
+            if (c.when && !c.when()) continue;
             if (ov::Button* b = reachable(c.name)) return ov::Engine::Get().keys().Press(*b);
         }
         return false;

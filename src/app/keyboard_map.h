@@ -3,10 +3,12 @@
 // first of them that a tap could reach (shown, enabled, not under a dialog) is
 // pressed. So Escape closes the top dialog or panel (its cancel control is the
 // only one reachable), else takes the screen's way back (which asks first where
-// leaving would lose answers); Enter presses the dialog's default answer or the
-// screen's primary control; 1-5 and A-E choose an option; Left/Right and Page
-// Up/Down move between exam questions. Keys that name no control here fall
-// through to the scroll views (statistics lists).
+// leaving would lose answers); Enter presses the dialog's default answer (the
+// one that keeps the student's work) or the screen's primary control (in the
+// exam the next question, never the finish); Space the dialog's default; 1-5
+// and A-E choose the first to fifth option as shown, from the top; Left/Right
+// and Page Up/Down move between exam questions. Keys that name no control here
+// fall through to the focus walk and the scroll views (statistics lists).
 #pragma once
 #include "platform/engine/key_events.h"
 

@@ -42,6 +42,8 @@ public:
     std::vector<ov::Ref<ov::Image>> selectionList;        // choice markers, entry n-1: answer n
     std::vector<ov::Ref<ov::Image>> trueSelectionList;    // right-markers on the correct option
     std::vector<ov::Ref<ov::Image>> falseSelectionList;   // wrong-markers on the correct option
+    std::vector<ov::Ref<ov::Image>> wrongChoiceList;      // review: "Yanlış" on a wrong choice, entry n-1: answer n
+    std::vector<ov::Ref<ov::Image>> blankList;            // review: "Boş" on the correct option of a blank question
     ov::Ref<ov::Image> questionImage;
     ov::Ref<ov::Image> questionImagePanel;
     ov::Ref<ov::Button> closeImageButton;
@@ -113,6 +115,9 @@ public:
     // Leaving (load_exam_finish.cpp): asks first while answers would be lost.
     void leaveExam();
     void leaveDialogResult(int dialogAnswer);   // 1 leave, 2 stay
+    // The window is being closed: true when the exam asks first (the leave
+    // question, whose leave answer then quits the app); false to quit at once.
+    bool askBeforeClosing();
 
     static void Describe(ov::ClassBuilder<LoadExam>& c);
 
@@ -121,12 +126,17 @@ private:
     void drawMixed(int available, int target);   // fills RndTest
     // The steps every navigation shares after the new position is shown.
     void afterQuestionChange();
+    void showOptions(const std::vector<std::string>& parts);   // the five parts of allAnswers, stored order
+    std::vector<ov::Vec2> slotPositions_;                      // the option slots from the top, as the screen gives them
     void showChoiceMarker(const std::string& answerNumber);
     void hideAll(const std::vector<ov::Ref<ov::Image>>& markers);
     void setQuestionImageShown(bool shown);
     bool hasQuestions() const { return toplamSoru > 0; }
     bool optionIsEmpty(int position) const;    // answer number 1..5 on the shown question
     float rateBeforeLeaveDialog_ = 1;
+    bool closing_ = false;              // the leave question was asked by a window close
+    bool leaveWouldAsk() const;
+    void openLeaveDialog();
     bool questionHasPicture_ = false;   // the shown question has a picture to open
     std::string bankFileName() const;   // the chosen file, for log lines
     std::string bankAsset_;             // asset path of the chosen file ("" when none)

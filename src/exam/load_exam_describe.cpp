@@ -18,6 +18,8 @@ void LoadExam::Describe(ov::ClassBuilder<LoadExam>& c) {
         .field("selectionList", &LoadExam::selectionList)
         .field("trueSelectionList", &LoadExam::trueSelectionList)
         .field("falseSelectionList", &LoadExam::falseSelectionList)
+        .field("wrongChoiceList", &LoadExam::wrongChoiceList)
+        .field("blankList", &LoadExam::blankList)
         .field("questionImage", &LoadExam::questionImage)
         .field("questionImagePanel", &LoadExam::questionImagePanel)
         .field("closeImageButton", &LoadExam::closeImageButton)

@@ -5,6 +5,7 @@
 
 #include "bank/test_choice.h"
 #include "exam/load_exam.h"
+#include "platform/engine/application.h"
 #include "platform/engine/log.h"
 #include "stats/mistakes_store.h"
 #include "stats/stats_store.h"
@@ -124,13 +125,28 @@ void LoadExam::watchAds() {
 
 // Leaving throws the exam away: with an answer given and the exam not finished
 // the screen asks first, and the clock stands still while it asks.
-void LoadExam::leaveExam() {
+bool LoadExam::leaveWouldAsk() const {
     const bool answered =
         std::any_of(givenAnswersList.begin(), givenAnswersList.end(), [](const std::string& g) { return g != "0"; });
-    if (!answered || controlMode || !leaveDialog) {
+    return answered && !controlMode && leaveDialog;
+}
+
+void LoadExam::leaveExam() {
+    if (!leaveWouldAsk()) {
         onLeave.Invoke();
         return;
     }
+    openLeaveDialog();
+}
+
+bool LoadExam::askBeforeClosing() {
+    if (!leaveWouldAsk()) return false;
+    closing_ = true;
+    openLeaveDialog();
+    return true;
+}
+
+void LoadExam::openLeaveDialog() {
     if (leaveDialog->activeSelf()) return;
     leaveDialog->SetActive(true);
     rateBeforeLeaveDialog_ = countTimer;
@@ -140,8 +156,10 @@ void LoadExam::leaveExam() {
 void LoadExam::leaveDialogResult(int dialogAnswer) {
     if (!leaveDialog || !leaveDialog->activeSelf()) return;
     if (dialogAnswer == 1) {
-        onLeave.Invoke();
+        if (closing_) ov::Application::Quit();
+        else onLeave.Invoke();
     } else if (dialogAnswer == 2) {
+        closing_ = false;
         leaveDialog->SetActive(false);
         countTimer = rateBeforeLeaveDialog_;
     }

@@ -67,14 +67,7 @@ void LoadExam::soruGetir(const std::string& xmlData, int soruIndex) {
     questionText->text =
         ov::bank::ConvertQuestionText(ov::bank::ChildAtPosition(e, QuestionChild::Soru, place).InnerMarkup());
 
-    const std::vector<std::string> parts = splitOptions(allAnswers[size_t(soruIndex)]);
-    const ov::Ref<ov::Button>* buttons[] = {&cevapAA, &cevapBB, &cevapCC, &cevapDD, &cevapEE};
-    // An empty option keeps its dealt slot but shows no button, so nothing chooses it.
-    for (size_t k = 0; k < 5; ++k) {
-        const std::string text = k < parts.size() ? withoutMarker(parts[k]) : "";
-        if (ov::Text* label = optionLabel(**buttons[k])) label->text = text;
-        (*buttons[k])->gameObject().SetActive(!text.empty());
-    }
+    showOptions(splitOptions(allAnswers[size_t(soruIndex)]));
 
     // The question's own picture; the picture button only where there is one.
     std::string image = ov::bank::ChildByName(e, QuestionChild::Image, place).InnerMarkup();
@@ -86,6 +79,28 @@ void LoadExam::soruGetir(const std::string& xmlData, int soruIndex) {
     questionImage->sprite = hasPicture ? ov::Resources::LoadPicture(*name) : nullptr;
     questionHasPicture_ = hasPicture;
     imageButton->gameObject().SetActive(hasPicture && !islem);
+}
+
+// The screen's mapping from what is shown to what is stored: the button of
+// answer number k keeps its number (its choice, its markers and the score stay
+// with the stored position) but takes the next free slot from the top and that
+// slot's letter, so an empty option leaves no gap and the letters run A, B, C...
+void LoadExam::showOptions(const std::vector<std::string>& parts) {
+    const ov::Ref<ov::Button>* buttons[] = {&cevapAA, &cevapBB, &cevapCC, &cevapDD, &cevapEE};
+    if (slotPositions_.empty())
+        for (const auto* b : buttons) slotPositions_.push_back((*b)->gameObject().rect.position);
+    size_t slot = 0;
+    for (size_t k = 0; k < 5; ++k) {
+        ov::GameObject& button = (*buttons[k])->gameObject();
+        const std::string text = k < parts.size() ? withoutMarker(parts[k]) : "";
+        if (ov::Text* label = optionLabel(**buttons[k])) label->text = text;
+        button.SetActive(!text.empty());
+        if (text.empty()) continue;
+        button.rect.position = slotPositions_[slot];
+        if (ov::GameObject* letter = button.Find("Letter/Text"))
+            if (auto* t = letter->GetComponent<ov::Text>()) t->text = std::string(1, "ABCDE"[slot]);
+        ++slot;
+    }
 }
 
 void LoadExam::nextQuestion() {
@@ -145,17 +160,26 @@ void LoadExam::hideAll(const std::vector<ov::Ref<ov::Image>>& markers) {
 void LoadExam::resetControlSelection() {
     hideAll(trueSelectionList);
     hideAll(falseSelectionList);
+    hideAll(wrongChoiceList);
+    hideAll(blankList);
 }
 
+// Review: the right-marker on a right answer; otherwise the correct option's
+// marker, with "Yanlış" on the student's wrong choice or "Boş" beside the
+// correct option when the question was left blank.
 void LoadExam::controlSelection() {
     if (!controlMode || !hasQuestions()) return;
     const std::string& c = answersList[size_t(soruIndex)];
     const std::string& g = givenAnswersList[size_t(soruIndex)];
+    auto show = [](const std::vector<ov::Ref<ov::Image>>& markers, int n) {
+        if (n >= 1 && n <= int(markers.size())) markers[size_t(n - 1)]->gameObject().SetActive(true);
+    };
+    if (g != "0" && g != c) show(wrongChoiceList, answerPosition(g));
     // A question without a correct option (an empty cevap) has no marker to show.
     int correct = answerPosition(c);
     if (!correct) return;
-    const auto& markers = g != "0" && g == c ? trueSelectionList : falseSelectionList;
-    if (correct <= int(markers.size())) markers[size_t(correct - 1)]->gameObject().SetActive(true);
+    show(g != "0" && g == c ? trueSelectionList : falseSelectionList, correct);
+    if (g == "0") show(blankList, correct);
 }
 
 void LoadExam::setQuestionImageShown(bool shown) {

@@ -99,6 +99,9 @@ public:
     // otherwise asks first (the clock stands still while it asks).
     void leaveTest();
     void leaveDialogResult(int dialogAnswer);   // 1 leave, 2 stay
+    // The window is being closed: true when the test asks first (the leave
+    // question, whose leave answer then quits the app); false to quit at once.
+    bool askBeforeClosing();
 
     // Answer reveal.
     void CozumGoster();
@@ -117,4 +120,6 @@ private:
     void colourOption(int option, ov::Color colour);   // option 1..5
     void showEndCue();
     bool finished_ = false;                            // TestBitti has run
+    bool closing_ = false;                             // the leave question was asked by a window close
+    bool leaveWouldAsk() const;
 };

@@ -1,6 +1,7 @@
 // LoadQuestion's clock, the end of the test (summary, result picture, statistics
 // record) and the screen's exits to the unit screen.
 #include "bank/test_choice.h"
+#include "platform/engine/application.h"
 #include "platform/engine/class_library.h"
 #include "platform/engine/scene.h"
 #include "platform/engine/time.h"
@@ -93,19 +94,34 @@ void LoadQuestion::showEndCue() {
     if (finishButton) finishButton->color = kFinishStandsOut;
 }
 
+bool LoadQuestion::leaveWouldAsk() const {
+    return dogruSayisi + yanlisSayisi > 0 && !finished_ && leaveDialog;
+}
+
 void LoadQuestion::leaveTest() {
-    const bool answered = dogruSayisi + yanlisSayisi > 0;
-    if (!answered || finished_ || !leaveDialog) {
+    if (!leaveWouldAsk()) {
         AnaSayfa();
         return;
     }
     leaveDialog->SetActive(true);
 }
 
+bool LoadQuestion::askBeforeClosing() {
+    if (!leaveWouldAsk()) return false;
+    closing_ = true;
+    leaveDialog->SetActive(true);
+    return true;
+}
+
 void LoadQuestion::leaveDialogResult(int dialogAnswer) {
     if (!leaveDialog || !leaveDialog->activeSelf()) return;
-    if (dialogAnswer == 1) AnaSayfa();
-    else if (dialogAnswer == 2) leaveDialog->SetActive(false);
+    if (dialogAnswer == 1) {
+        if (closing_) ov::Application::Quit();
+        else AnaSayfa();
+    } else if (dialogAnswer == 2) {
+        closing_ = false;
+        leaveDialog->SetActive(false);
+    }
 }
 
 void LoadQuestion::AnaSayfa() {

@@ -7,6 +7,9 @@
 #include <string>
 
 #include "app/app_setup.h"
+#include "exam/load_exam.h"
+#include "platform/engine/application.h"
+#include "practice/load_question.h"
 #include "platform/ads/network.h"
 #include "platform/engine/builtin_components.h"
 #include "platform/engine/engine.h"
@@ -79,11 +82,132 @@ TEST_F(KeyboardTest, AnExamRunsToItsResultWithKeysAlone) {
     host->Wait(0.6);
     host->Key("PageDown");
     host->Wait(0.6);
-    host->Key("Enter");   // Sınavı Bitir
+    TabTo("Finish");      // Sınavı Bitir
     ASSERT_TRUE(shownByName("FinishDialog"));
-    host->Key("Enter");   // the dialog's default: Evet, Bitir
+    TabTo("Yes");         // Evet, Bitir
     host->Wait(0.5);
     EXPECT_TRUE(shownByName("ResultPanel"));
+}
+
+// Enter moves through the exam and stops on the last question; it never opens
+// the finish, and in the finish dialog its default keeps the exam going.
+TEST_F(KeyboardTest, EnterInTheExamGoesToTheNextQuestionAndTheFinishDialogKeepsTheWork) {
+    TabTo("Sinav10");
+    host->Wait(3.5);
+    ASSERT_EQ(host->Scene(), "1");
+    const LoadExam& exam = *LoadExam::instance;
+    host->Key("1");
+    for (int i = 0; i < 12; i++) {
+        host->Key("Enter");
+        host->Wait(0.6);
+        EXPECT_EQ(exam.soruIndex, std::min(i + 1, 9));
+    }
+    EXPECT_FALSE(shownByName("FinishDialog"));
+    TabTo("Finish");
+    ASSERT_TRUE(shownByName("FinishDialog"));
+    host->Key("Enter");
+    EXPECT_FALSE(shownByName("FinishDialog"));
+    EXPECT_FALSE(exam.controlMode) << "Enter's default is Hayır, Devam Et";
+    TabTo("Finish");
+    host->Key("Space");
+    EXPECT_FALSE(exam.controlMode);
+    EXPECT_EQ(exam.countTimer, 1) << "the clock runs again";
+}
+
+// The window's close button (Alt+F4, the desktop's quit) during a test or an
+// exam with answers asks the home control's question; its leave answer quits.
+// Without answers, and on the menus, the app quits at once.
+TEST_F(KeyboardTest, ClosingTheWindowWithAnswersAsksFirstAndElsewhereQuits) {
+    struct Case { const char* open; const char* answer; };
+    for (Case c : {Case{"Sinav10", "1"}, Case{"Test10", "1"}}) {
+        SCOPED_TRACE(c.open);
+        ov::Application::ResetQuit();
+        host->Load("HazirlikScene1");
+        TabTo(c.open);
+        host->Wait(3.5);
+        ov::Application::RequestClose();
+        EXPECT_TRUE(ov::Application::IsQuitting()) << "nothing answered yet";
+        ov::Application::ResetQuit();
+        host->Key(c.answer);
+        host->Wait(2);
+        if (shownByName("DevamPanel")) host->Key("Escape");   // a wrong practice answer: Devam
+        ov::Application::RequestClose();
+        EXPECT_FALSE(ov::Application::IsQuitting());
+        ASSERT_TRUE(shownByName("LeaveDialog"));
+        host->Key("Enter");                                    // the default stays
+        EXPECT_FALSE(shownByName("LeaveDialog"));
+        EXPECT_FALSE(ov::Application::IsQuitting());
+        ov::Application::RequestClose();
+        TabTo("Leave");
+        EXPECT_TRUE(ov::Application::IsQuitting()) << "leaving a close request quits";
+    }
+    ov::Application::ResetQuit();
+    host->Load("HazirlikScene1");
+    ov::Application::RequestClose();
+    EXPECT_TRUE(ov::Application::IsQuitting());
+    ov::Application::ResetQuit();
+}
+
+// Escape on the wrong-answer card is its Devam; the statistics' clear dialog
+// answers Enter and Space with Vazgeç, and keeps the records.
+TEST_F(KeyboardTest, EscapeContinuesAfterAWrongAnswerAndTheClearDialogTakesEnterAndSpace) {
+    TabTo("Test10");
+    host->Wait(3.5);
+    for (int i = 0; i < 5 && !shownByName("DevamPanel"); i++) {
+        host->Key(std::to_string(i + 1));
+        host->Wait(1.6);
+    }
+    ASSERT_TRUE(shownByName("DevamPanel"));
+    const int before = LoadQuestion::instance->ii;
+    host->Key("Escape");
+    EXPECT_FALSE(shownByName("DevamPanel"));
+    EXPECT_EQ(LoadQuestion::instance->ii, before + 1) << "Devam went on to the next question";
+
+    ov::Prefs().SetString("istatistik", "10|07|03|070|00:04:12|00:25");
+    host->Load("IstatistikScene");
+    for (const char* key : {"Enter", "Space"}) {
+        SCOPED_TRACE(key);
+        TabTo("TumunuSil");
+        ASSERT_TRUE(shownByName("DialogPanel"));
+        host->Key(key);
+        EXPECT_FALSE(shownByName("DialogPanel"));
+        EXPECT_TRUE(ov::Prefs().HasKey("istatistik"));
+    }
+}
+
+// After a panel or dialog closes the focus is back on the control that opened
+// it, never on one that quits; Up and Down walk the unit list like Tab, in
+// reading order.
+TEST_F(KeyboardTest, TheFocusReturnsAfterAPanelAndArrowsWalkTheLists) {
+    TabTo("AyarlarButton");
+    ASSERT_TRUE(shownByName("SettingPanel"));
+    host->Key("Escape");
+    ASSERT_FALSE(shownByName("SettingPanel"));
+    ov::GameObject* f = ov::Engine::Get().keys().focused();
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->name, "AyarlarButton");
+    host->Key("Enter");
+    EXPECT_TRUE(shownByName("SettingPanel")) << "a stray Enter opens Ayarlar again, it does not quit";
+    EXPECT_FALSE(ov::Application::IsQuitting());
+    host->Key("Escape");
+
+    TabTo("UnitelerButton");
+    host->Wait(0.2);
+    TabTo("Unite1");
+    host->Wait(0.2);
+    host->Key("Escape");   // back to the unit list
+    host->Wait(0.2);
+    std::vector<std::string> walked;
+    for (int i = 0; i < 3; i++) {
+        host->Key("Down");
+        ov::GameObject* at = ov::Engine::Get().keys().focused();
+        ASSERT_NE(at, nullptr);
+        walked.push_back(at->name);
+    }
+    host->Key("Up");
+    ASSERT_NE(ov::Engine::Get().keys().focused(), nullptr);
+    EXPECT_EQ(ov::Engine::Get().keys().focused()->name, walked[1]);
+    EXPECT_NE(walked[0], walked[1]);
 }
 
 TEST_F(KeyboardTest, EscapeClosesTheTopDialogAndAKeyNeverReachesWhatIsUnderIt) {
@@ -111,6 +235,9 @@ TEST_F(KeyboardTest, EscapeClosesMenuPanelsTheFullScreenAdAndTheStatisticsDialog
         SCOPED_TRACE(c.open);
         TabTo(c.open);
         ASSERT_TRUE(shownByName(c.panel));
+        if (std::string(c.panel) == "HelpPanel")
+            EXPECT_NE(host->Text("/Canvas/HelpPanel/Card/Body").find("Klavye: 1–5 ya da A–E"), std::string::npos)
+                << "Yardım names the keys";
         host->Key("Escape");
         EXPECT_FALSE(shownByName(c.panel));
     }

@@ -32,7 +32,10 @@ xvfb-run -a -s "-screen 0 1280x1100x24" bash -c '
   k Escape; sleep 0.4; k Escape; sleep 0.8 # to the units, back to the main menu
   k Tab Tab Tab Tab Tab Tab Return; sleep 3.6   # Deneme Sınavı, 10 Soru
   for q in $(seq 10); do k b Right; sleep 0.7; done
-  k Return; sleep 0.4; k Return; sleep 0.8       # Sınavı Bitir, Evet, Bitir
+  # Enter only moves on: the finish is its own button (Shift+Tab from the
+  # end: Sonraki, then Sınavı Bitir), and in its dialog Tab reaches Evet, Bitir.
+  k Return; sleep 0.7                             # on the last question Enter stays
+  k shift+Tab shift+Tab Return; sleep 0.4; k Tab Return; sleep 0.8
   import -window root "$2/keyboard_exam_result.png"
   k Escape; sleep 1
   kill -TERM $pid; wait $pid || true

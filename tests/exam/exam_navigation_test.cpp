@@ -1,11 +1,23 @@
 // Exam navigation on the real exam screen: wrapping at the ends, choice markers
 // that follow the question, the clock, the question picture, the swipe label
 // and the question-change overlay.
+#include <cmath>
+
+#include "app/keyboard_map.h"
 #include "exam_test_support.h"
 
 using namespace exam_test;
 
 namespace {
+double luminance(const uint8_t* rgb) {
+    auto lin = [](uint8_t c) {
+        double v = c / 255.0;
+        return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * lin(rgb[0]) + 0.7152 * lin(rgb[1]) + 0.0722 * lin(rgb[2]);
+}
+double contrast(double a, double b) { return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05); }
+
 // Which choice markers are shown, as "10000"-style flags for answers 1..5.
 std::string shownMarkers(ov::HeadlessHost& h, const std::string& list) {
     std::string out;
@@ -179,9 +191,33 @@ TEST_F(ExamScreen, ReviewMarksTheCorrectOptionNotThePickOfAWrongAnswer) {
     EXPECT_EQ(shownMarkers(*host, "falseSelectionList"), std::string(5, '0').replace(size_t(c - 1), 1, "1"));
     EXPECT_EQ(shownMarkers(*host, "trueSelectionList"), "00000");
     EXPECT_EQ(shownMarkers(*host, "selectionList"), std::string(5, '0').replace(size_t(g - 1), 1, "1"));
-    EXPECT_EQ(host->Text("LoadExam.falseSelectionList[" + std::to_string(c - 1) + "]/Pill/Text"), "Doğru cevap");
+    EXPECT_EQ(host->Text("LoadExam.falseSelectionList[" + std::to_string(c - 1) + "]/Pill/Text"), "Doğru Cevap");
     EXPECT_EQ(host->Text("LoadExam.selectionList[" + std::to_string(g - 1) + "]/Tag"), "Cevabınız");
     EXPECT_EQ(host->Text("/Canvas/ExamPanel/BottomBar/Finish"), "Sonuç") << "in review it only shows the result";
+    // The wrong choice says so; nothing says "Boş" on an answered question.
+    EXPECT_EQ(shownMarkers(*host, "wrongChoiceList"), std::string(5, '0').replace(size_t(g - 1), 1, "1"));
+    EXPECT_EQ(host->Text("LoadExam.wrongChoiceList[" + std::to_string(g - 1) + "]/Pill/Text"), "Yanlış");
+    EXPECT_EQ(shownMarkers(*host, "blankList"), "00000");
+}
+
+// Review of a right and of a blank question: a right answer carries only its
+// right-marker; a blank one says "Boş" beside the correct option's marker.
+TEST_F(ExamScreen, ReviewSaysBlankBesideTheCorrectOptionAndMarksNoWrongChoiceOnARightAnswer) {
+    Open(3, 4);
+    Answer(0, true);
+    Finish();
+    host->Tap("/Canvas/ResultPanel/Card/SeeAnswers");
+    const int c0 = std::stoi(exam().answersList[0]);
+    EXPECT_EQ(shownMarkers(*host, "trueSelectionList"), std::string(5, '0').replace(size_t(c0 - 1), 1, "1"));
+    EXPECT_EQ(shownMarkers(*host, "wrongChoiceList") + shownMarkers(*host, "blankList"), std::string(10, '0'));
+    host->Tap("/Canvas/ExamPanel/BottomBar/Next");
+    ASSERT_EQ(exam().givenAnswersList[1], "0");
+    const int c1 = std::stoi(exam().answersList[1]);
+    const std::string onCorrect = std::string(5, '0').replace(size_t(c1 - 1), 1, "1");
+    EXPECT_EQ(shownMarkers(*host, "falseSelectionList"), onCorrect);
+    EXPECT_EQ(shownMarkers(*host, "blankList"), onCorrect);
+    EXPECT_EQ(host->Text("LoadExam.blankList[" + std::to_string(c1 - 1) + "]/Text"), "Boş");
+    EXPECT_EQ(shownMarkers(*host, "wrongChoiceList"), "00000");
 }
 
 // A swipe that starts and ends on option A is a swipe, not a choice; a press
@@ -196,4 +232,27 @@ TEST_F(ExamScreen, ASwipeOverAnOptionMarksNothingAndAShakyTapStillDoes) {
     EXPECT_EQ(shownMarkers(*host, "selectionList"), "00000");
     host->Drag(a.x + a.w / 2, y, a.x + a.w / 2 + 12, y + 8, 3);
     EXPECT_EQ(exam().givenAnswersList[0], "1");
+}
+
+// The focus ring stands out against the button it marks, whatever its colour:
+// the orange "Sınavı Bitir" and the blue "Sonraki" (the frame as drawn).
+TEST_F(ExamScreen, TheFocusRingContrastsWithOrangeAndBlueButtons) {
+    Open(3, 4);
+    ovelta::InstallKeyboardMap();
+    for (const char* name : {"Next", "Finish"}) {
+        SCOPED_TRACE(name);
+        host->Key("Shift+Tab");
+        ov::GameObject* f = ov::Engine::Get().keys().focused();
+        ASSERT_NE(f, nullptr);
+        ASSERT_EQ(f->name, name);
+        host->Frames(1);
+        const ov::RgbImage frame = host->renderer()->ReadFrame();
+        const ov::RectF r = ov::Engine::Get().PixelRect(*f);
+        const int x = int(r.x + r.w / 2);
+        auto at = [&](int y) { return &frame.pixels[size_t((y * frame.width + x) * 3)]; };
+        const double button = luminance(at(int(r.y + r.h / 2 + 20)));   // the fill, below the label
+        double best = 1;
+        for (int y = int(r.y) - 1; y > int(r.y) - 24 && y >= 0; --y) best = std::max(best, contrast(button, luminance(at(y))));
+        EXPECT_GE(best, 3.0) << "the ring above the button";
+    }
 }

@@ -5,6 +5,7 @@
 #include <iterator>
 #include <set>
 
+#include "app/keyboard_map.h"
 #include "exam_test_support.h"
 
 using namespace exam_test;
@@ -184,4 +185,47 @@ TEST_F(ExamScreen, AnEmptyOptionKeepsItsSlotButCannotBeChosenAndTheAnswerFollows
         EXPECT_EQ(host->Text("LoadExam.resultYanlis"), "1") << "the unmarked copy is a wrong answer";
         EXPECT_EQ(host->Text("LoadExam.resultBos"), "1");
     }
+}
+
+// A four-option question shows its options closed up, lettered A-D from the
+// top in the slots of A-D; keys and taps choose what the slot shows, and the
+// stored answer is the dealt position the scoring compares.
+TEST_F(ExamScreen, AnEmptyOptionLeavesNoGapAndKeysAndTapsFollowTheLettersShown) {
+    const char* buttons[] = {"cevapAA", "cevapBB", "cevapCC", "cevapDD", "cevapEE"};
+    int gapsInTheMiddle = 0;
+    for (uint64_t seed = 1; seed <= 12; ++seed) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        Open(3, 7, Bank(), seed);
+        ovelta::InstallKeyboardMap();
+        // The slots, from question 2, which shows all five options.
+        std::vector<float> slotY;
+        host->Tap("/Canvas/ExamPanel/BottomBar/Next");
+        for (const char* b : buttons) slotY.push_back(ov::Engine::Get().PixelRect(host->Resolve(std::string("LoadExam.") + b)).y);
+        ASSERT_TRUE(std::is_sorted(slotY.begin(), slotY.end()));
+        host->Tap("/Canvas/ExamPanel/BottomBar/Prev");
+        const auto parts = split(exam().allAnswers[0], "{|}");
+        const size_t empty = size_t(std::find(parts.begin(), parts.end(), "") - parts.begin());
+        ASSERT_LT(empty, 5u);
+        if (empty < 4) ++gapsInTheMiddle;
+        // Shown from the top: the dealt positions other than the empty one, in order.
+        std::vector<std::pair<float, size_t>> shown;
+        for (size_t k = 0; k < 5; ++k)
+            if (host->Shown(std::string("LoadExam.") + buttons[k]))
+                shown.push_back({ov::Engine::Get().PixelRect(host->Resolve(std::string("LoadExam.") + buttons[k])).y, k});
+        std::sort(shown.begin(), shown.end());
+        ASSERT_EQ(shown.size(), 4u);
+        for (size_t slot = 0; slot < 4; ++slot) {
+            const std::string button = std::string("LoadExam.") + buttons[shown[slot].second];
+            EXPECT_EQ(host->Text(button + "/Letter/Text"), std::string(1, "ABCD"[slot]));
+            EXPECT_EQ(shown[slot].first, slotY[slot]) << "slot " << slot << " closes up";
+        }
+        host->Key("B");
+        EXPECT_EQ(exam().givenAnswersList[0], std::to_string(shown[1].second + 1)) << "B is the second shown";
+        host->Tap(std::string("LoadExam.") + buttons[shown[3].second]);
+        EXPECT_EQ(exam().givenAnswersList[0], std::to_string(shown[3].second + 1)) << "a tap on the D shown";
+        EXPECT_TRUE(host->Shown(std::string("LoadExam.selectionList[") + std::to_string(shown[3].second) + "]"));
+        host->Key("E");
+        EXPECT_EQ(exam().givenAnswersList[0], std::to_string(shown[3].second + 1)) << "no fifth option shown";
+    }
+    EXPECT_GT(gapsInTheMiddle, 0) << "some seed deals the empty option above the last slot";
 }

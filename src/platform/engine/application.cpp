@@ -29,6 +29,7 @@ struct AppState {
     std::string cacheDir;
     std::string platformName = "headless";
     std::atomic<bool> quitting{false};
+    std::function<bool()> closeGuard;   // main thread only
     std::atomic<unsigned> tempCounter{0};
 };
 
@@ -104,6 +105,13 @@ std::vector<std::string> TakeOpenedUrls() {
 void Quit() { State().quitting = true; }
 
 bool IsQuitting() { return State().quitting; }
+
+void RequestClose() {
+    if (State().closeGuard && State().closeGuard()) return;
+    Quit();
+}
+
+void SetCloseGuard(std::function<bool()> guard) { State().closeGuard = std::move(guard); }
 
 void ResetQuit() { State().quitting = false; }
 

@@ -10,6 +10,11 @@ namespace ov::Application {
     void OpenURL(const std::string& url);
     void Quit();
     bool IsQuitting();
+    // The system asks to close the app (the window's close button, Alt+F4, the
+    // desktop's quit). The guard the app installs may keep it open to ask the
+    // student first (true); without a guard, or when it declines, the app quits.
+    void RequestClose();
+    void SetCloseGuard(std::function<bool()> guard);
     std::string TemporaryCachePath();   // folder, created on demand
     std::string PersistentDataPath();   // the data folder
     void SetFolders(const std::string& dataDir, const std::string& cacheDir);

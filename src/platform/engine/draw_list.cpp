@@ -21,14 +21,20 @@ Color multiply(Color a, Color b) {
 namespace {
 // The keyboard focus: an accent ring just outside the button, thick enough to
 // see at the window's half size.
+// The focus ring: a white band round the button inside a dark one, so that one
+// of them stands out against every button colour and every background.
 void appendFocusRing(DrawList& list, RectF r) {
-    const Color accent{0xF5 / 255.0f, 0x9E / 255.0f, 0x0B / 255.0f, 1};
-    const float t = std::max(4.0f, r.h * 0.05f), g = t;   // thickness, gap
-    RectF o{r.x - g - t, r.y - g - t, r.w + 2 * (g + t), r.h + 2 * (g + t)};
-    list.push_back(RectCommand({o.x, o.y, o.w, t}, accent));
-    list.push_back(RectCommand({o.x, o.y + o.h - t, o.w, t}, accent));
-    list.push_back(RectCommand({o.x, o.y + t, t, o.h - 2 * t}, accent));
-    list.push_back(RectCommand({o.x + o.w - t, o.y + t, t, o.h - 2 * t}, accent));
+    const Color dark{0x11 / 255.0f, 0x18 / 255.0f, 0x27 / 255.0f, 1}, light{1, 1, 1, 1};
+    const float t = std::max(4.0f, r.h * 0.04f);   // each band's thickness
+    auto band = [&](float inset, Color c) {
+        RectF o{r.x - inset - t, r.y - inset - t, r.w + 2 * (inset + t), r.h + 2 * (inset + t)};
+        list.push_back(RectCommand({o.x, o.y, o.w, t}, c));
+        list.push_back(RectCommand({o.x, o.y + o.h - t, o.w, t}, c));
+        list.push_back(RectCommand({o.x, o.y + t, t, o.h - 2 * t}, c));
+        list.push_back(RectCommand({o.x + o.w - t, o.y + t, t, o.h - 2 * t}, c));
+    };
+    band(0, light);
+    band(t, dark);
 }
 }  // namespace
 

@@ -18,6 +18,7 @@ constexpr std::array<const char*, 22> kNames = {
     "1", "2", "3", "4", "5", "A", "B", "C", "D", "E", "Left", "Right", "Up", "Down",
     "PageUp", "PageDown", "Home", "End", "Enter", "Escape", "Tab", "Space"};
 constexpr float kLineScroll = 120;   // layout units an arrow key scrolls
+constexpr size_t kEarlierFoci = 8;   // buttons the focus returns to after a dialog
 }  // namespace
 
 std::optional<KeyPress> ParseKeyName(const std::string& text) {
@@ -59,9 +60,18 @@ bool KeyEvents::Press(Button& button) const {
     return true;
 }
 
+Button* KeyEvents::focusedButton() const {
+    // A dialog covers the focused button: the focus is inside the dialog, or
+    // nowhere. Once the dialog closes, it is back on the button it left.
+    if (Button* b = focus_.get(); b && Reachable(*b)) return b;
+    for (auto it = earlier_.rbegin(); it != earlier_.rend(); ++it)
+        if (Button* b = it->get(); b && Reachable(*b)) return b;
+    return nullptr;
+}
+
 GameObject* KeyEvents::focused() const {
-    Button* b = focus_.get();
-    return b && Reachable(*b) ? &b->gameObject() : nullptr;
+    Button* b = focusedButton();
+    return b ? &b->gameObject() : nullptr;
 }
 
 std::vector<Button*> KeyEvents::reachableButtons() const {
@@ -69,7 +79,35 @@ std::vector<Button*> KeyEvents::reachableButtons() const {
     VisitTrees(stage_.roots(), TreeWalk::Active, [&](GameObject& o) {
         if (auto* b = o.GetComponent<Button>(); b && Reachable(*b)) out.push_back(b);
     });
+    return InReadingOrder(out, [this](const Button& b) { return canvas_.PixelRect(b.gameObject()); });
+}
+
+std::vector<Button*> InReadingOrder(std::vector<Button*> buttons, const std::function<RectF(const Button&)>& rectOf) {
+    // Rows from the top: a button whose middle lies within the first button of
+    // the row is on that row; each row left to right.
+    std::vector<std::pair<Button*, RectF>> items;
+    for (Button* b : buttons) items.push_back({b, rectOf(*b)});
+    std::stable_sort(items.begin(), items.end(), [](auto& a, auto& b) { return a.second.y < b.second.y; });
+    std::vector<Button*> out;
+    for (size_t start = 0; start < items.size();) {
+        const RectF first = items[start].second;
+        size_t end = start + 1;
+        while (end < items.size() && items[end].second.y + items[end].second.h / 2 < first.y + first.h) ++end;
+        std::stable_sort(items.begin() + long(start), items.begin() + long(end),
+                         [](auto& a, auto& b) { return a.second.x < b.second.x; });
+        for (size_t i = start; i < end; ++i) out.push_back(items[i].first);
+        start = end;
+    }
     return out;
+}
+
+void KeyEvents::setFocus(Button* button) {
+    if (Button* current = focus_.get(); current && current != button) {
+        std::erase_if(earlier_, [&](const Ref<Button>& r) { return !r.alive() || r.get() == current; });
+        earlier_.push_back(focus_);
+        if (earlier_.size() > kEarlierFoci) earlier_.erase(earlier_.begin());
+    }
+    focus_ = button ? button->self<Button>() : Ref<Button>();
 }
 
 bool KeyEvents::moveFocus(bool back) {
@@ -78,19 +116,24 @@ bool KeyEvents::moveFocus(bool back) {
         focus_.reset();
         return true;
     }
-    auto it = std::find(buttons.begin(), buttons.end(), focus_.get());
+    auto it = std::find(buttons.begin(), buttons.end(), focusedButton());
     size_t n = buttons.size(), next;
     if (it == buttons.end()) next = back ? n - 1 : 0;
     else next = (size_t(it - buttons.begin()) + (back ? n - 1 : 1)) % n;
-    focus_ = buttons[next]->self<Button>();
+    setFocus(buttons[next]);
     return true;
 }
 
-bool KeyEvents::scroll(Key key) {
-    ScrollView* target = nullptr;   // the topmost shown scroll view
+ScrollView* KeyEvents::topScrollView() const {
+    ScrollView* target = nullptr;
     VisitTrees(stage_.roots(), TreeWalk::Active, [&](GameObject& o) {
         if (auto* sv = o.GetComponent<ScrollView>(); sv && sv->enabled) target = sv;
     });
+    return target;
+}
+
+bool KeyEvents::scroll(Key key) {
+    ScrollView* target = topScrollView();
     if (!target) return false;
     float page = canvas_.LayoutRect(target->gameObject()).h;
     float delta = 0;
@@ -111,9 +154,12 @@ bool KeyEvents::dispatch(KeyPress key) {
     if (Overlays::DispatchKey(key)) return true;
     if (key.key == Key::Tab) return moveFocus(key.shift);
     if (key.key == Key::Enter || key.key == Key::Space) {
-        if (Button* b = focus_.get(); b && Press(*b)) return true;
+        if (Button* b = focusedButton(); b && Press(*b)) return true;
     }
     if (keyMap_ && keyMap_(key)) return true;
+    // Up and Down scroll a shown list view; elsewhere they walk the focus
+    // through the screen's buttons (a list of units or topics) like Tab.
+    if ((key.key == Key::Up || key.key == Key::Down) && !topScrollView()) return moveFocus(key.key == Key::Up);
     return scroll(key.key);
 }
 

@@ -22,6 +22,8 @@ class GameObject;
 class Canvas;
 class SceneStage;
 class PointerEvents;
+class ScrollView;
+struct RectF;
 
 enum class Key {
     Digit1, Digit2, Digit3, Digit4, Digit5,
@@ -58,7 +60,9 @@ public:
     bool Dispatch();
 
     void SetKeyMap(KeyMap map) { keyMap_ = std::move(map); }
-    // The focused button's object while it can still be pressed; nullptr otherwise.
+    // The focused button's object while it can still be pressed; nullptr
+    // otherwise. While a dialog covers it, the focus is inside the dialog; when
+    // the dialog closes, it is back where it was.
     GameObject* focused() const;
 
     // True when a tap at the button's centre would press it.
@@ -68,8 +72,11 @@ public:
 
 private:
     bool dispatch(KeyPress key);
-    std::vector<Button*> reachableButtons() const;
+    std::vector<Button*> reachableButtons() const;   // in reading order
+    Button* focusedButton() const;
+    void setFocus(Button* button);
     bool moveFocus(bool back);
+    ScrollView* topScrollView() const;
     bool scroll(Key key);
 
     const SceneStage& stage_;
@@ -78,6 +85,11 @@ private:
     std::vector<KeyPress> queued_;
     KeyMap keyMap_;
     Ref<Button> focus_;
+    std::vector<Ref<Button>> earlier_;   // buttons focused before, oldest first
 };
+
+// Buttons in reading order: rows from the top (a button whose middle lies
+// within a row's first button joins that row), each row left to right.
+std::vector<Button*> InReadingOrder(std::vector<Button*> buttons, const std::function<RectF(const Button&)>& rectOf);
 
 }  // namespace ov

@@ -106,7 +106,7 @@ int RunDesktop(const DesktopOptions& options) {
             }
             if (QueueSdlInputEvent(engine, window, e)) continue;
             switch (e.type) {
-                case SDL_QUIT: running = false; break;
+                case SDL_QUIT: Application::RequestClose(); break;   // may ask first
                 case SDL_WINDOWEVENT:
                     // The engine draws a frame only when its picture changed; a
                     // window event may have lost what the window showed.

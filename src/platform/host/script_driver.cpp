@@ -10,6 +10,7 @@
 
 #include "platform/engine/application.h"
 #include "platform/engine/class_library.h"
+#include "platform/engine/engine.h"
 #include "platform/engine/log.h"
 #include "platform/engine/preferences.h"
 
@@ -192,6 +193,12 @@ ScriptDriver::ScriptDriver(HeadlessHost& host, std::ostream& out) : out_(out) {
         {"urls", "urls", 0, 0, [](Args, std::ostream& o) {
              for (auto& u : Application::TakeOpenedUrls()) line(o, EscapeForDriver(u));
              line(o, "end");
+         }},
+        // The window's close button (or Alt+F4): the app may ask before it quits.
+        {"close", "close", 0, 0, [](Args, std::ostream&) { Application::RequestClose(); }},
+        {"focused", "focused", 0, 0, [](Args, std::ostream& o) {
+             GameObject* f = Engine::Get().keys().focused();
+             line(o, f ? f->Path() : "none");
          }},
         {"quitting", "quitting", 0, 0, [](Args, std::ostream& o) { line(o, boolText(Application::IsQuitting())); }},
         {"dump", "dump [TARGET]", 0, 1, [&h](Args a, std::ostream& o) { o << h.Dump(a.empty() ? "" : a[0]) << std::flush; }},
