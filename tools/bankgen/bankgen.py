@@ -13,6 +13,7 @@ again rewrites the same files byte for byte.
 """
 import argparse
 import os
+from fractions import Fraction
 import random
 import re
 import shutil
@@ -58,6 +59,9 @@ def generate_family_topic(unit_no, topic_no, families, pictures_dir, counters, r
             key = (draft.text, repr(draft.extra.get("key")), repr(draft.correct))
             if key in seen or shapes.get(fam.shape(draft.text), 0) >= fam.MAX_SHAPE_REPEATS:
                 continue
+            # A story whose answer is a whole count or amount gets whole wrong options too.
+            draft.whole = draft.whole or (fn.level == 3 and draft.fmt is None and Fraction(draft.correct).denominator == 1
+                                          if isinstance(draft.correct, (int, Fraction)) else draft.whole)
             made = make_family_question(draft, unit_no, topic_no, rng, deck)
             if made:
                 break

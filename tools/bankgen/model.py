@@ -6,10 +6,11 @@ options, placing the correct one at the position the topic's deck deals. Every o
 answer as displayed text and, for numbers, as value, so no wrong option can be
 equal to the right one in another form.
 """
+import re
 from dataclasses import dataclass, field
 from fractions import Fraction
 
-from turkish import num
+from turkish import MINUS, num
 
 FORBIDDEN_IN_OPTIONS = ("&", "<", ">", "{C}", "{|}")
 
@@ -33,8 +34,20 @@ class Draft:
     image: object = None     # callable(name) -> file name written, or None
     image_kind: str = ""     # picture file prefix, e.g. "ucgen"
     positive: bool = False   # numeric options must be > 0
+    whole: bool = False      # a count or an amount of a story: the answer and the options are whole numbers
     extra: dict = field(default_factory=dict)
     params: dict = field(default_factory=dict)   # the givens, for the tests' second computation
+
+
+_LONG_NUMBER = re.compile(r"(?<![\d.,\w])(\d{4,})(?![\d\w]|[.,]\d)(?! yıl)")
+
+
+def written_numbers(text):
+    """A family's text with the numbers it wrote by their digits put the bank's way:
+    the true minus sign, and thousands grouped as num() groups them (a year stays
+    plain)."""
+    text = re.sub(r"(?<![\w])-(?=\d)", MINUS, text)
+    return _LONG_NUMBER.sub(lambda m: num(int(m.group(1))), text)
 
 
 def _key(value):
@@ -53,6 +66,8 @@ def option_values(draft, count):
         if len(chosen) == count - 1:
             break
         if draft.positive and isinstance(value, (int, Fraction)) and value <= 0:
+            continue
+        if draft.whole and isinstance(value, Fraction) and value.denominator != 1:
             continue
         try:
             key, text = _key(value), fmt(value)
@@ -76,6 +91,9 @@ def make_family_question(draft, unit, topic, rng, deck):
         fmt(draft.correct)
     except ValueError:
         return None
+    if draft.whole and isinstance(draft.correct, Fraction) and draft.correct.denominator != 1:
+        return None
+    draft.text = written_numbers(draft.text)
     chosen = option_values(draft, 5)
     if len(chosen) < 4:
         return None

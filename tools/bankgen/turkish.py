@@ -75,7 +75,8 @@ def suffix_for_word(word, kind):
 
 def num(value):
     """A number as written in the bank: Unicode minus, decimal comma, thousands
-    grouped with a dot from 10 000 on; fractions as a/b."""
+    grouped with a dot from 1000 on (so 5.040 stands beside 40.320 the same way);
+    fractions as a/b. Years are written plainly by the families that give them."""
     if isinstance(value, Fraction):
         if value.denominator == 1:
             return num(value.numerator)
@@ -86,7 +87,7 @@ def num(value):
     n = int(value)
     sign = MINUS if n < 0 else ""
     digits = str(abs(n))
-    if abs(n) >= 10000:
+    if abs(n) >= 1000:
         groups = []
         while digits:
             groups.insert(0, digits[-3:])
@@ -112,7 +113,7 @@ def dec(value, places=None):
         rest -= d
     if rest != 0:
         raise ValueError(f"{value} has no short decimal form")
-    text = num(whole) if whole >= 10000 else str(whole)
+    text = num(whole)
     return sign + text + ("," + digits if digits else "")
 
 

@@ -25,6 +25,7 @@ sys.path.insert(0, HERE)
 
 import bankgen  # noqa: E402
 import families  # noqa: E402
+import turkish_lint  # noqa: E402
 
 ASSETS = os.path.join(ROOT, "assets")
 LETTERS = "ABCDE"
@@ -192,6 +193,10 @@ class Shipped(unittest.TestCase):
             shape, most = counts.most_common(1)[0]
             self.assertLessEqual(most, families.MAX_SHAPE_REPEATS, f"topic {topic}: {most} times {shape}")
 
+    def test_the_turkish_is_as_a_teacher_writes_it(self):
+        found = turkish_lint.bank_findings(os.path.join(ASSETS, "bank"))
+        self.assertFalse(found, "\n".join(found[:20]))
+
     def test_the_key_spreads_over_the_letters_in_every_topic(self):
         keyed = collections.defaultdict(collections.Counter)
         for unit, topic, _, _, answer in self.questions:
@@ -200,6 +205,30 @@ class Shipped(unittest.TestCase):
             share = sum(counts.values()) / 5
             for letter in LETTERS:
                 self.assertLessEqual(abs(counts[letter] - share), 2, f"topic {topic}: {dict(counts)}")
+
+
+class TurkishLint(unittest.TestCase):
+    CASES = [  # (rule, what a slip looks like, the teacher's form)
+        ("grafikte_var", "Grafikte beş fırının satışları var.[br]Toplam kaçtır?",
+         "Aşağıdaki grafikte beş fırının satışları verilmiştir.[br]Toplam kaçtır?"),
+        ("one_times_variable", "f(x) = 4x + 5 ve g(x) = 1x + 38 olduğuna göre", "f(x) = 4x + 5 ve g(x) = x + 38 olduğuna göre"),
+        ("her_1", "Musluk her 1 saatte bir 20 litre akıtıyor.", "Musluk her saat 20 litre akıtıyor."),
+        ("mixture_rate", "%20'yi şekerli 80 gram su", "şeker oranı %20 olan 80 gram şekerli su"),
+        ("hyphen_minus", "x − y = -5 olduğuna göre", "x − y = −5 olduğuna göre"),
+        ("angle_without_degree", "Tümleri 36'ya eşit olan açı", "Tümleri 36°'ye eşit olan açı"),
+        ("number_grouping", "5040 ile 40.320 toplamı", "5.040 ile 40.320 toplamı"),
+        ("class_size", "72 kişilik bir sınıfta", "32 kişilik bir sınıfta"),
+        ("rule_stated", "2, 5, 11, ?[br]Dizide her terim önceki terimin 2 katının 1 fazlasıdır.",
+         "2, 5, 11, ?[br]Yukarıdaki sayı dizisi belli bir kurala göre devam etmektedir."),
+    ]
+
+    def test_each_rule_finds_its_slip_and_passes_the_teachers_form(self):
+        for rule, slip, fixed in self.CASES:
+            self.assertIn(rule, [r for r, _ in turkish_lint.findings(slip)], slip)
+            self.assertEqual(turkish_lint.findings(fixed), [], fixed)
+
+    def test_a_year_and_a_fraction_keep_their_plain_digits(self):
+        self.assertEqual(turkish_lint.findings("2007 yılında doğan biri 12.000 TL biriktirir; oran 3520/13"), [])
 
 
 if __name__ == "__main__":

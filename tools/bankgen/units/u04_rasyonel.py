@@ -502,6 +502,8 @@ def survey_fractions(rng, v):
     if size > 60:
         return survey_fractions(rng, v)
     size *= max(1, 30 // size)
+    if not 24 <= size <= 36:
+        return survey_fractions(rng, v)   # a class of 24 to 36 pupils
     return Draft(f"{size} kişilik bir sınıfta öğrencilerin {fraction_words(f1, 'si')} {sports[0]}, "
                  f"{fraction_words(f2, 'si')} {sports[1]}, {fraction_words(f3, 'si')} {sports[2]} oynamayı seviyor; geri "
                  f"kalanlar {sports[3]} dalını seçiyor.[br]{sports[3].capitalize()} dalını kaç öğrenci seçmiştir?",

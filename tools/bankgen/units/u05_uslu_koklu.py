@@ -258,7 +258,7 @@ def population_growth(rng, v):
 def decibels(rng, v):
     k = rng.randint(2, 5)
     if v == 0:
-        return Draft(f"Bir depremin şiddet ölçeğinde her 1 birimlik artış, yer sarsıntısının 10 katına çıkması demektir."
+        return Draft(f"Bir depremin şiddet ölçeğindeki her birimlik artış, yer sarsıntısının 10 katına çıkması demektir."
                      f"[br]{k + 2} büyüklüğündeki bir sarsıntı, 2 büyüklüğündeki bir sarsıntının kaç katıdır?", 10 ** k,
                      {"difference_only": k, "ten_times_difference": 10 * k, "one_zero_less": 10 ** (k - 1),
                       "ratio_of_sizes": (k + 2) // 2}, positive=True, params={"k": k})

@@ -482,7 +482,7 @@ def direct_inverse(rng, v):
     more_kg = kg + rng.randint(1, 6)
     return Draft(f"{kg} kg elma {kg * price} TL'dir.[br]{more_kg} kg elma kaç TL'dir?", more_kg * price,
                  {"inverse_proportion": F(kg * kg * price, more_kg), "difference_added": kg * price + (more_kg - kg),
-                  "price_per_kg": price, "sum_times": (kg + more_kg) * price}, positive=True,
+                  "price_per_kg": price, "sum_times": (kg + more_kg) * price}, positive=True, whole=True,
                  params={"kg": kg, "price": kg * price, "more": more_kg, "kind": "direct"})
 
 
@@ -813,7 +813,7 @@ def phone_bill_function(rng, v):
     x = F(d - b, a - c) if a != c else None
     if x is None or x.denominator != 1 or x <= 0:
         return phone_bill_function(rng, v)
-    return Draft(f"İki kırtasiyenin fotokopi ücretleri, x sayfa sayısı olmak üzere f(x) = {a}x + {b} ve g(x) = {c}x + {d} TL "
+    return Draft(f"İki kırtasiyenin fotokopi ücretleri, x sayfa sayısı olmak üzere f(x) = {_affine(a, b)} ve g(x) = {_affine(c, d)} TL "
                  f"ile hesaplanıyor.[br]Kaç sayfalık fotokopide iki kırtasiyenin ücreti eşit olur?", x,
                  {"constants_added": F(d + b, a - c), "slopes_added": F(d - b, a + c), "difference_of_constants": d - b,
                   "one_more": x + 1}, positive=True, params={"f": (a, b), "g": (c, d), "ask": "equal"})

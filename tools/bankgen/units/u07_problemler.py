@@ -153,7 +153,10 @@ def bulk_price(rng, v):
 @family(1, 2)
 def part_known(rng, v):
     f = word_frac(rng, 3, 9, 5)
+    # A class of 24 to 36 pupils; the part question of another group may be larger.
     whole = f.denominator * rng.randint(2, 20)
+    if v == 0 and not 24 <= whole <= 36:
+        return part_known(rng, v)
     if v == 0:
         return Draft(f"Bir sınıftaki {whole} öğrencinin {fraction_words(f, 'si')} kızdır.[br]Sınıfta kaç erkek öğrenci vardır?",
                      whole - whole * f, {"girls_instead": whole * f, "one_part": whole // f.denominator,
@@ -238,6 +241,8 @@ def class_trip(rng, v):
     f = word_frac(rng, 3, 6, 2)
     g = word_frac(rng, 3, 6, 2)
     size = f.denominator * g.denominator * rng.randint(1, 3)
+    if not 24 <= size <= 36:
+        return class_trip(rng, v)
     went = size * f
     girls = went * g
     if girls.denominator != 1 or went.denominator != 1:
@@ -258,6 +263,8 @@ def salary_plan(rng, v):
     rent, food = rng.choice([F(1, 3), F(1, 4), F(2, 5), F(3, 8)]), rng.choice([F(1, 2), F(1, 3), F(1, 4), F(2, 3)])
     salary = 240 * rng.randint(20, 60)
     rest = salary - salary * rent - (salary - salary * rent) * food
+    if F(rest).denominator != 1 or F(salary * rent).denominator != 1:
+        return salary_plan(rng, v)   # every amount of the story in whole liras
     if v == 0:
         return Draft(f"Bir çalışan maaşının {fraction_words(rent, 'sini')} kiraya, kalan paranın {fraction_words(food, 'sini')} "
                      f"mutfak giderlerine ayırıyor. Maaşı {salary} TL'dir.[br]Geriye kaç TL kalır?", rest,
@@ -633,7 +640,8 @@ def catch_up(rng, v):
         return Draft(f"Saatte {slow} km hızla giden bir kamyon yola çıktıktan {head} saat sonra, aynı yerden saatte {fast} km "
                      f"hızla bir otomobil aynı yöne yola çıkıyor.[br]Otomobil kamyona kaç saatte yetişir?", t,
                      {"speeds_added": F(gap, fast + slow), "head_start": head, "gap_over_fast": F(gap, fast),
-                      "total_time": t + head}, positive=True, params={"slow": slow, "fast": fast, "head": head, "ask": "time"})
+                      "total_time": t + head, "speed_difference": fast - slow, "gap_as_time": gap}, positive=True,
+                     params={"slow": slow, "fast": fast, "head": head, "ask": "time"})
     return Draft(f"Saatte {slow} km hızla giden bir kamyon yola çıktıktan {head} saat sonra, aynı yerden saatte {fast} km "
                  f"hızla bir otomobil aynı yöne yola çıkıyor.[br]Otomobil kamyona yetiştiğinde başlangıçtan kaç km "
                  f"uzaktadır?", fast * t,

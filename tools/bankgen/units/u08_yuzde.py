@@ -91,14 +91,14 @@ def election_survey(rng, v):
     if votes.denominator != 1:
         return election_survey(rng, v)
     if v == 0:
-        return Draft(f"Bir okuldaki {num(voters)} öğrencinin {percent(turnout, 'i')} temsilci seçiminde oy kullanmıştır. Oy "
-                     f"kullananların {percent(share, 'i')} Ece'ye oy vermiştir.[br]Ece kaç oy almıştır?", votes,
+        return Draft(f"Bir okuldaki {num(voters)} öğrencinin {percent(turnout, 'si')} temsilci seçiminde oy kullanmıştır. Oy "
+                     f"kullananların {percent(share, 'si')} Ece'ye oy vermiştir.[br]Ece kaç oy almıştır?", votes,
                      {"of_all_students": F(voters * share, 100), "share_of_nonvoters": F(voters * (100 - turnout) * share, 10000),
                       "turnout_count": F(voters * turnout, 100),
                       "others_votes": F(voters * turnout, 100) - votes}, positive=True,
                      params={"voters": voters, "turnout": turnout, "share": share, "ask": "votes"})
-    return Draft(f"Bir ankete katılan {num(voters)} kişinin {percent(turnout, 'i')} soruya cevap vermiştir. Cevap "
-                 f"verenlerin {percent(share, 'i')} \"evet\" demiştir.[br]\"Evet\" diyenler ankete katılanların yüzde kaçıdır?",
+    return Draft(f"Bir ankete katılan {num(voters)} kişinin {percent(turnout, 'si')} soruya cevap vermiştir. Cevap "
+                 f"verenlerin {percent(share, 'si')} \"evet\" demiştir.[br]\"Evet\" diyenler ankete katılanların yüzde kaçıdır?",
                  F(turnout * share, 100), {"rates_added": turnout + share if turnout + share <= 100 else turnout,
                                            "share_only": share, "turnout_only": turnout, "rest": 100 - F(turnout * share, 100)},
                  fmt=pct_fmt, positive=True, params={"turnout": turnout, "share": share, "ask": "share"})
@@ -279,7 +279,7 @@ def markup_discount(rng, v):
 def solute_amount(rng, v):
     total, p = rng.randint(2, 30) * 10, rng.choice([5, 10, 15, 20, 25, 30, 40])
     if v == 0:
-        return Draft(f"{percent(p, 'i')} şeker olan {total} gram şekerli suda kaç gram şeker vardır?", F(total * p, 100),
+        return Draft(f"Şeker oranı {percent(p)} olan {total} gram şekerli suda kaç gram şeker vardır?", F(total * p, 100),
                      {"water_instead": total - F(total * p, 100), "tenth_slip": F(total * p, 10), "percent_as_grams": p,
                       "added": total + p}, fmt=money, positive=True, params={"total": total, "p": p, "ask": "sugar"})
     sugar = F(total * p, 100)
@@ -297,14 +297,14 @@ def add_water(rng, v):
         if not waters:
             return add_water(rng, v)
         water = rng.choice(waters)
-        return Draft(f"{percent(p, 'i')} tuz olan {total} gram tuzlu suya {water} gram saf su ekleniyor.[br]Yeni karışımın tuz "
+        return Draft(f"Tuz oranı {percent(p)} olan {total} gram tuzlu suya {water} gram saf su ekleniyor.[br]Yeni karışımın tuz "
                      f"oranı yüzde kaçtır?", salt * 100 / (total + water),
                      {"rate_kept": p, "water_subtracted": salt * 100 / (total - water) if total > water else p + 5,
                       "rate_halved": F(p, 2), "salt_as_percent": salt}, fmt=pct_fmt,
                      positive=True, params={"total": total, "p": p, "water": water, "ask": "rate"})
     target = rng.choice([q for q in (5, 10, 20, 25) if q < p])
     need = salt * 100 / target - total
-    return Draft(f"{percent(p, 'i')} tuz olan {total} gram tuzlu suya kaç gram saf su eklenirse tuz oranı {percent(target)} "
+    return Draft(f"Tuz oranı {percent(p)} olan {total} gram tuzlu suya kaç gram saf su eklenirse tuz oranı {percent(target)} "
                  f"olur?", need,
                  {"new_total": salt * 100 / target, "rates_subtracted": F(total * (p - target), 100),
                   "ratio_inverted": F(total * target, p), "salt_only": salt,
@@ -320,12 +320,12 @@ def mix_two(rng, v):
     if v == 0:
         if rate.denominator != 1:
             return mix_two(rng, v)
-        return Draft(f"{percent(p, 'i')} şekerli {a} gram su ile {percent(q, 'i')} şekerli {b} gram su karıştırılıyor.[br]Yeni "
+        return Draft(f"Şeker oranı {percent(p)} olan {a} gram şekerli su ile şeker oranı {percent(q)} olan {b} gram şekerli su karıştırılıyor.[br]Yeni "
                      f"karışımın şeker oranı yüzde kaçtır?", rate,
                      {"rates_averaged": F(p + q, 2), "rates_added": p + q, "sugar_as_percent": F(a * p + b * q, 100),
                       "first_rate": p}, fmt=pct_fmt,
                      positive=True, params={"parts": [(a, p), (b, q)], "ask": "rate"})
-    return Draft(f"{percent(p, 'i')} şekerli {a} gram su ile {percent(q, 'i')} şekerli {b} gram su karıştırılıyor.[br]Karışımda "
+    return Draft(f"Şeker oranı {percent(p)} olan {a} gram şekerli su ile şeker oranı {percent(q)} olan {b} gram şekerli su karıştırılıyor.[br]Karışımda "
                  f"kaç gram şeker vardır?", F(a * p + b * q, 100),
                  {"water_instead": a + b - F(a * p + b * q, 100), "rates_averaged": F((a + b) * (p + q), 200),
                   "first_only": F(a * p, 100), "tenth_slip": F(a * p + b * q, 10)}, fmt=money, positive=True,
@@ -364,7 +364,7 @@ def evaporate(rng, v):
     if new_total.denominator != 1:
         return evaporate(rng, v)
     if v == 0:
-        return Draft(f"Bir kaptaki {percent(p, 'i')} tuzlu {total} gram su ısıtılarak bir miktar su buharlaştırılıyor ve tuz "
+        return Draft(f"Bir kaptaki tuz oranı {percent(p)} olan {total} gram tuzlu su ısıtılarak bir miktar su buharlaştırılıyor ve tuz "
                      f"oranı {percent(target)} oluyor.[br]Kaç gram su buharlaşmıştır?", total - new_total,
                      {"new_total": new_total, "rates_subtracted": F(total * (target - p), 100),
                       "salt_amount": salt, "half": F(total, 2)}, fmt=money, positive=True,
@@ -374,7 +374,7 @@ def evaporate(rng, v):
     dried = F(total * (100 - wet), 100 - after)
     if (dried * 100).denominator != 1:
         return evaporate(rng, v)
-    return Draft(f"Bir çiftçi {percent(wet, 'i')} su olan {total} kg fındığı kurutuyor; kuru madde değişmeden fındıktaki "
+    return Draft(f"Bir çiftçi su oranı {percent(wet)} olan {total} kg fındığı kurutuyor; kuru madde değişmeden fındıktaki "
                  f"su oranı {percent(after)} oluyor.[br]Kurutulmuş fındık kaç kg gelir?", dried,
                  {"water_rate_subtracted": total - F(total * (wet - after), 100), "dry_only": F(total * (100 - wet), 100),
                   "halved": F(total, 2), "total_kept": total}, fmt=money, positive=True,
@@ -389,8 +389,8 @@ def alloy(rng, v):
         rate = F(a * p + b * q, a + b)
         if rate.denominator != 1:
             return alloy(rng, v)
-        return Draft(f"Bir kuyumcu {percent(p, 'i')} altın içeren {a} gramlık bir alaşımı, {percent(q, 'i')} altın içeren {b} "
-                     f"gramlık bir alaşımla eritip karıştırıyor.[br]Yeni alaşımın altın oranı yüzde kaçtır?", rate,
+        return Draft(f"Bir kuyumcu altın oranı {percent(p)} olan {a} gramlık bir alaşımı, altın oranı {percent(q)} olan "
+                     f"{b} gramlık bir alaşımla eritip karıştırıyor.[br]Yeni alaşımın altın oranı yüzde kaçtır?", rate,
                      {"rates_averaged": F(p + q, 2), "gold_as_percent": F(a * p + b * q, 100), "first_rate": p,
                       "rates_added_halved_wrong": F(p + q, 2) + 5}, fmt=pct_fmt, positive=True,
                      params={"parts": [(a, p), (b, q)], "ask": "rate"})
@@ -398,7 +398,7 @@ def alloy(rng, v):
     need = F(a * (target - p), q - target)
     if need.denominator != 1 or need <= 0:
         return alloy(rng, v)
-    return Draft(f"{percent(p, 'i')} altın içeren {a} gram alaşıma, {percent(q, 'i')} altın içeren alaşımdan kaç gram "
+    return Draft(f"Altın oranı {percent(p)} olan {a} gram alaşıma, altın oranı {percent(q)} olan alaşımdan kaç gram "
                  f"eklenirse karışımın altın oranı {percent(target)} olur?", need,
                  {"equal_amount": a, "rates_swapped": F(a * (q - target), target - p), "difference_only": target - p,
                   "total_mass": a + need}, fmt=money, positive=True, params={"a": a, "p": p, "q": q, "target": target})

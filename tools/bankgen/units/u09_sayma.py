@@ -84,6 +84,8 @@ def language_survey(rng, v):
     both = rng.randint(2, min(en, de) - 2)
     none = rng.randint(1, 9)
     total = en + de - both + none
+    if not 24 <= total <= 36:
+        return language_survey(rng, v)   # a class of 24 to 36 pupils
     if v == 0:
         return Draft(f"Bir sınıfta İngilizce bilen {en}, Almanca bilen {de} öğrenci vardır. Bu öğrencilerden {both} tanesi "
                      f"her iki dili de bilmektedir. Sınıfta bu iki dilden hiçbirini bilmeyen {none} öğrenci olduğuna göre, "
@@ -627,7 +629,7 @@ def weather_games(rng, v):
 
 # 9.6 Veri ve Grafik --------------------------------------------------------------
 
-CHART = "Grafikte"
+CHART = "Aşağıdaki grafikte"
 
 
 def _chart(rng, count=5, lo=1, hi=8):
@@ -652,13 +654,13 @@ def chart_reading(rng, v):
     if len(set(values)) < 4:
         return chart_reading(rng, v)
     if v == 0:
-        return Draft(f"{CHART} beş fırının bir günde sattığı ekmek sayıları var.[br]En çok ve en az satan fırınların "
+        return Draft(f"{CHART} beş fırının bir günde sattığı ekmek sayıları verilmiştir.[br]En çok ve en az satan fırınların "
                      f"satışları farkı kaçtır?", max(values) - min(values),
                      {"largest_only": max(values), "first_minus_last": abs(values[0] - values[-1]),
                       "sum_instead": max(values) + min(values), "gap_in_steps": (max(values) - min(values)) // step},
                      positive=True, image=_picture(values, step), image_kind="grafik",
                      params={"values": values, "ask": "range"}, extra={"key": tuple(values)})
-    return Draft(f"{CHART} beş sınıfın kütüphaneden aldığı kitap sayıları var.[br]Toplam kaç kitap alınmıştır?", sum(values),
+    return Draft(f"{CHART} beş sınıfın kütüphaneden aldığı kitap sayıları verilmiştir.[br]Toplam kaç kitap alınmıştır?", sum(values),
                  {"one_class_missed": sum(values) - values[-1], "bars_counted": sum(values) // step,
                   "largest_times_five": 5 * max(values), "mean_instead": F(sum(values), 5)}, positive=True,
                  image=_picture(values, step), image_kind="grafik", params={"values": values, "ask": "sum"},
@@ -671,14 +673,14 @@ def chart_average(rng, v):
     if v == 0:
         if sum(values) % 5:
             return chart_average(rng, v)
-        return Draft(f"{CHART} bir öğrencinin beş gün kitap okuduğu dakikalar var.[br]Günlük ortalama okuma süresi "
+        return Draft(f"{CHART} bir öğrencinin beş gün kitap okuduğu dakikalar verilmiştir.[br]Günlük ortalama okuma süresi "
                      f"kaç dakikadır?", sum(values) // 5,
                      {"median_instead": _median(values), "total_instead": sum(values), "middle_bar": values[2],
                       "extremes_mean": F(max(values) + min(values), 2)}, positive=True, image=_picture(values, step),
                      image_kind="grafik", params={"values": values, "ask": "mean"}, extra={"key": tuple(values)})
     if len(set(values)) < 5:
         return chart_average(rng, v)
-    return Draft(f"{CHART} beş fidanın boyları (cm) var.[br]Boyların ortancası (medyanı) kaç cm'dir?", _median(values),
+    return Draft(f"{CHART} beş fidanın boyları (cm) verilmiştir.[br]Boyların ortancası (medyanı) kaç cm'dir?", _median(values),
                  {"middle_bar_unsorted": values[2] if values[2] != _median(values) else max(values),
                   "mean_instead": F(sum(values), 5), "range_instead": max(values) - min(values),
                   "largest": max(values)}, positive=True, image=_picture(values, step), image_kind="grafik",
@@ -692,7 +694,7 @@ def chart_share(rng, v):
     if v == 0:
         if (F(values[2] * 100, total) * 10).denominator != 1:
             return chart_share(rng, v)
-        return Draft(f"{CHART} dört kulübün üye sayıları var; her öğrenci tek kulübe üyedir.[br]C kulübünün üyeleri, "
+        return Draft(f"{CHART} dört kulübün üye sayıları verilmiştir; her öğrenci tek kulübe üyedir.[br]C kulübünün üyeleri, "
                      f"bütün üyelerin yüzde kaçıdır?",
                      F(values[2] * 100, total),
                      {"count_as_percent": values[2], "other_base": F(values[2] * 100, total - values[2]),
@@ -702,7 +704,7 @@ def chart_share(rng, v):
                      extra={"key": tuple(values)})
     mean = F(total, 4)
     above = sum(1 for x in values if x > mean)
-    return Draft(f"{CHART} dört kafenin bir günde sattığı çay sayıları var.[br]Kaç kafenin satışı ortalamanın "
+    return Draft(f"{CHART} dört kafenin bir günde sattığı çay sayıları verilmiştir.[br]Kaç kafenin satışı ortalamanın "
                  f"üstündedir?", above,
                  {"at_or_above": sum(1 for x in values if x >= mean), "below": 4 - above, "half_assumed": 2, "all": 4, "none": 0}, image=_picture(values, step), image_kind="grafik", params={"values": values, "ask": "above"},
                  extra={"key": tuple(values)})
@@ -716,13 +718,13 @@ def chart_compare(rng, v):
         return chart_compare(rng, v)
     names = "ABCDE"
     if v == 0:
-        return Draft(f"{CHART} beş çiftliğin bir haftalık yumurta kolisi sayıları var.[br]{names[a]} ve {names[b]} "
+        return Draft(f"{CHART} beş çiftliğin bir haftalık yumurta kolisi sayıları verilmiştir.[br]{names[a]} ve {names[b]} "
                      f"çiftliklerinin kolileri toplamı kaçtır?", values[a] + values[b],
                      {"difference": abs(values[a] - values[b]), "steps_added": (values[a] + values[b]) // step,
                       "one_farm": values[a], "all_farms": sum(values)}, positive=True, image=_picture(values, step),
                      image_kind="grafik", params={"values": values, "pick": (a, b), "ask": "pair_sum"},
                      extra={"key": (tuple(values), a, b)})
-    return Draft(f"{CHART} beş otoparktaki araç sayıları var.[br]{names[a]} otoparkında {names[b]} otoparkından kaç "
+    return Draft(f"{CHART} beş otoparktaki araç sayıları verilmiştir.[br]{names[a]} otoparkında {names[b]} otoparkından kaç "
                  f"araç fazla var? (Eksikse eksi yazılmıştır.)", values[a] - values[b],
                  {"sign_slip": values[b] - values[a], "added": values[a] + values[b], "steps_only": (values[a] - values[b]) // step,
                   "first_only": values[a]}, image=_picture(values, step), image_kind="grafik",
@@ -736,7 +738,7 @@ def chart_budget(rng, v):
     if v == 0:
         if (F(values[0] * 100, total) * 10).denominator != 1:
             return chart_budget(rng, v)
-        return Draft(f"{CHART} bir ailenin aylık giderleri (yüz TL) var: A kira, B mutfak, C fatura, D ulaşım, E diğer."
+        return Draft(f"{CHART} bir ailenin aylık giderleri (yüz TL) verilmiştir: A kira, B mutfak, C fatura, D ulaşım, E diğer."
                      f"[br]Kira, toplam giderin yüzde kaçıdır?", F(values[0] * 100, total),
                      {"value_as_percent": values[0], "without_rent_base": F(values[0] * 100, total - values[0]),
                       "fifth_assumed": 20, "largest_share": F(max(values) * 100, total),
@@ -747,7 +749,7 @@ def chart_budget(rng, v):
     angle = F(values[1] * 360, total)
     if angle.denominator != 1:
         return chart_budget(rng, v)
-    return Draft(f"{CHART} bir ailenin aylık giderleri (yüz TL) var: A kira, B mutfak, C fatura, D ulaşım, E diğer."
+    return Draft(f"{CHART} bir ailenin aylık giderleri (yüz TL) verilmiştir: A kira, B mutfak, C fatura, D ulaşım, E diğer."
                  f"[br]Daire grafiğinde mutfak diliminin merkez açısı kaç derece olur?", angle,
                  {"percent_instead": F(values[1] * 100, total), "half_turn_base": F(values[1] * 180, total),
                   "value_itself": values[1], "equal_slices": 72}, fmt=lambda x: f"{num(x)}°" if F(x).denominator == 1 else f"{dec(x)}°",
@@ -761,13 +763,13 @@ def chart_trip(rng, v):
     seats = rng.choice([30, 40, 45, 50])
     if v == 0:
         total = sum(values)
-        return Draft(f"{CHART} beş şubeden geziye katılacak öğrenci sayıları var. Her otobüs {seats} kişiliktir.[br]"
+        return Draft(f"{CHART} beş şubeden geziye katılacak öğrenci sayıları verilmiştir. Her otobüs {seats} kişiliktir.[br]"
                      f"En az kaç otobüs gerekir?", -(-total // seats),
                      {"rounded_down": total // seats, "one_per_class": 5, "largest_class": -(-max(values) // seats) * 5,
                       "one_extra": -(-total // seats) + 1}, positive=True, image=_picture(values, step), image_kind="grafik",
                      params={"values": values, "seats": seats, "ask": "buses"}, extra={"key": (tuple(values), seats)})
     price = rng.choice([15, 20, 25, 40])
-    return Draft(f"{CHART} beş gösteride satılan bilet sayıları var. Bilet {price} TL'dir.[br]En çok bilet satılan "
+    return Draft(f"{CHART} beş gösteride satılan bilet sayıları verilmiştir. Bilet {price} TL'dir.[br]En çok bilet satılan "
                  f"iki gösterinin toplam geliri kaç TL'dir?",
                  (sorted(values)[-1] + sorted(values)[-2]) * price,
                  {"largest_only": max(values) * price, "first_two_bars": (values[0] + values[1]) * price,
@@ -784,7 +786,7 @@ def chart_growth(rng, v):
         total = sum(values)
         if (total * p) % 100:
             return chart_growth(rng, v)
-        return Draft(f"{CHART} beş mağazanın bu ayki satışları var. Gelecek ay her birinin satışı {percent(p)} artarsa"
+        return Draft(f"{CHART} beş mağazanın bu ayki satışları verilmiştir. Gelecek ay her birinin satışı {percent(p)} artarsa"
                      f"[br]toplam satış kaç adet olur?",
                      total + total * p // 100,
                      {"increase_only": total * p // 100, "percent_as_number": total + 5 * p, "this_month": total,
@@ -792,7 +794,7 @@ def chart_growth(rng, v):
                      image_kind="grafik", params={"values": values, "p": p, "ask": "next_month"},
                      extra={"key": (tuple(values), p)})
     rise = rng.randint(1, 4) * 5
-    return Draft(f"{CHART} beş öğrencinin puanları var. B puanını yükseltince beşinin ortalaması {rise} artıyor."
+    return Draft(f"{CHART} beş öğrencinin puanları verilmiştir. B puanını yükseltince beşinin ortalaması {rise} artıyor."
                  f"[br]B'nin yeni puanı kaçtır?",
                  values[1] + 5 * rise,
                  {"rise_once": values[1] + rise, "rise_as_score": 5 * rise, "mean_plus_rise": F(sum(values), 5) + rise,

@@ -84,7 +84,7 @@ def vertical_angles(rng, v):
 def complement_supplement(rng, v):
     a = rng.randint(10, 80)
     if v == 0:
-        return Draft(f"Tümleri {ek(a, 'e')} eşit olan açının bütünleri kaç derecedir?", 180 - (90 - a),
+        return Draft(f"Tümleri {ek(a, 'e', deg(a))} eşit olan açının bütünleri kaç derecedir?", 180 - (90 - a),
                      {"complement_only": 90 - a, "supplement_of_given": 180 - a, "given": a, "full": 360 - (90 - a)},
                      fmt=deg, positive=True, params={"complement": a, "ask": "supplement"})
     k = rng.randint(2, 5)
@@ -360,8 +360,8 @@ def ladder(rng, v):
                                                          side_labels=(num(a), num(c), "x")), image_kind="ucgen")
     return Draft(f"Bir park, kenarları {a} m ve {b} m olan dikdörtgen biçimindedir. Ece bir köşeden karşı köşeye kenarlar "
                  f"boyunca değil, çapraz olarak yürüyor.[br]Ece kenarlardan yürümeye göre kaç m daha az yol yürür?",
-                 a + b - c, {"diagonal_only": c, "sides_only": a + b, "squares_used": a * a + b * b - c * c or c // 2,
-                             "half_diagonal": F(c, 2)}, positive=True, params={"legs": (a, b), "ask": "saving"})
+                 a + b - c, {"diagonal_only": c, "sides_only": a + b, "both_ways": 2 * (a + b - c),
+                             "longer_side_left_out": min(a, b), "shorter_side_left_out": max(a, b)}, positive=True, params={"legs": (a, b), "ask": "saving"})
 
 
 @family(3, 2)
