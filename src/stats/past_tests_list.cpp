@@ -24,12 +24,6 @@ ov::Text* label(ov::GameObject& row, const char* name) {
     return text;
 }
 
-// A stored field without the newline that ends a practice record.
-std::string Shown(std::string field) {
-    while (!field.empty() && (field.back() == '\n' || field.back() == '\r')) field.pop_back();
-    return field;
-}
-
 }  // namespace
 
 PastTestsList::RowTexts PastTestsList::Texts(const ovelta::history::PastTest& past) {
@@ -45,10 +39,7 @@ PastTestsList::RowTexts PastTestsList::Texts(const ovelta::history::PastTest& pa
     }
     // A record from before the history: its six fields as stored.
     t.title = "Kayıt " + std::to_string(past.number);
-    for (const std::string& field : past.fields) {
-        if (!t.place.empty()) t.place += "   ";
-        t.place += Shown(field);
-    }
+    t.place = ovelta::stats::ShownText(past.fields);
     t.when = "Tarihsiz kayıt";
     return t;
 }

@@ -2,29 +2,16 @@
 // the dots.
 #include "stats/progress_chart.h"
 
-#include <optional>
-
 #include "platform/engine/log.h"
 #include "stats/label_height.h"
-#include "stats/stored_fields.h"
 #include "words/terms.h"
-
-namespace {
-// A stored success rate, 0..100 ("070" in a test's record, "65" in an exam's).
-std::optional<int> Rate(const std::string& field) {
-    const std::optional<int> value = ovelta::stats::ReadNumber(field);
-    return value && *value >= 0 && *value <= 100 ? value : std::nullopt;
-}
-}  // namespace
 
 std::vector<ProgressChart::Point> ProgressChart::Points(const std::vector<ovelta::stats::Record>& records) {
     std::vector<Point> points;
     for (std::size_t i = 0; i < records.size(); ++i) {
-        const ovelta::stats::Record& fields = records[i];
-        if (fields.size() < std::size_t(ovelta::stats::kFieldCount)) continue;
-        const auto rate = Rate(fields[3]);
-        if (!rate) continue;
-        points.push_back({int(i) + 1, *rate, !fields[5].ends_with('\n')});
+        const ovelta::stats::RecordView record = ovelta::stats::View(records[i]);
+        if (!record.rate) continue;
+        points.push_back({int(i) + 1, *record.rate, record.kind == ovelta::stats::RecordKind::Exam});
     }
     if (points.size() > std::size_t(kLastTests)) points.erase(points.begin(), points.end() - kLastTests);
     return points;

@@ -1,9 +1,8 @@
 // ProgressChart: the statistics screen's picture of progress. A line through the
 // success rate of the last 30 tests and exams, oldest at the left, with a dot per
 // test (a round dot for a test, a square one for an exam) over a percent axis,
-// and beside it a text that gives the same figures in words. The points come
-// from the statistics records as stored: the rate is the fourth field, and a
-// record whose last field ends in a newline is a test's (an exam's never does).
+// and beside it a text that gives the same figures in words. The points are the
+// statistics records' rates and kinds, as the store's record view reads them.
 #pragma once
 #include <memory>
 #include <string>

@@ -52,7 +52,35 @@ int Append(const std::string& recordText) {
     return number;
 }
 
+// A stored field without the newline that ends a practice record.
+std::string WithoutLineEnd(std::string field) {
+    while (!field.empty() && (field.back() == '\n' || field.back() == '\r')) field.pop_back();
+    return field;
+}
+
 }  // namespace
+
+RecordView View(const Record& fields) {
+    auto field = [&](std::size_t i) -> std::string_view { return i < fields.size() ? fields[i] : std::string_view(); };
+    RecordView view;
+    view.kind = field(5).ends_with('\n') ? RecordKind::Practice : RecordKind::Exam;
+    view.questions = ReadNumber(field(0));
+    view.correct = ReadNumber(field(1));
+    view.wrong = ReadNumber(field(2));
+    if (const auto rate = ReadNumber(field(3)); rate && *rate >= 0 && *rate <= 100) view.rate = rate;
+    view.totalTime = WithoutLineEnd(std::string(field(4)));
+    view.perQuestion = WithoutLineEnd(std::string(field(5)));
+    return view;
+}
+
+std::string ShownText(const Record& fields) {
+    std::string text;
+    for (const std::string& field : fields) {
+        if (!text.empty()) text += "   ";
+        text += WithoutLineEnd(field);
+    }
+    return text;
+}
 
 std::string PracticeTotalTime(const PracticeRecord& r) {
     return ov::TwoDigits(r.hours) + ":" + ov::TwoDigits(r.minutes) + ":" + ov::TwoDigits(r.seconds);

@@ -7,7 +7,8 @@
 //   digits, its rate with at least three, and ends with one newline; an exam
 //   record writes plain decimal and nothing after its last field.
 // Writers compute their numbers (rates, clocks) and hand them over; readers get
-// the fields as stored, never parsed.
+// the fields as stored, or the view of a record that reads them (its kind, counts,
+// rate and times), so no reader counts fields on its own.
 #pragma once
 #include <optional>
 #include <string>
@@ -42,6 +43,23 @@ struct ExamRecord {
 };
 
 using Record = std::vector<std::string>;   // the fields of one record
+
+enum class RecordKind { Practice, Exam };
+
+// One stored record read. A field that does not read as its figure gives none,
+// so a damaged record still shows what it has.
+struct RecordView {
+    RecordKind kind = RecordKind::Exam;   // a practice record ends in a newline, an exam's never does
+    std::optional<int> questions, correct, wrong;   // "05" reads 5
+    std::optional<int> rate;                        // 0..100; none outside
+    std::string totalTime, perQuestion;             // as stored, without a practice record's newline
+    bool operator==(const RecordView&) const = default;
+};
+RecordView View(const Record& fields);
+
+// One record's stored text as the statistics screen shows a record it knows no
+// more of: its fields three spaces apart, without a practice record's newline.
+std::string ShownText(const Record& fields);
 
 // A practice record's total time as stored, "00:04:07".
 std::string PracticeTotalTime(const PracticeRecord& record);

@@ -54,7 +54,7 @@ std::string Unescape(std::string_view text) {
     return out;
 }
 
-using ovelta::stats::ReadNumber;   // a stored count may carry leading zeros: "05"
+using ovelta::stats::ReadNumber;
 using ovelta::stats::SplitFields;
 
 std::string Format(const Entry& e) {
@@ -110,8 +110,8 @@ void FillNames(Entry& e) {
 }
 
 bool Matches(const Entry& e, const ovelta::stats::Record& fields) {
-    return fields.size() >= 3 && ReadNumber(fields[0]) == e.questions && ReadNumber(fields[1]) == e.correct &&
-           ReadNumber(fields[2]) == e.wrong;
+    const ovelta::stats::RecordView record = ovelta::stats::View(fields);
+    return record.questions == e.questions && record.correct == e.correct && record.wrong == e.wrong;
 }
 
 }  // namespace

@@ -23,7 +23,7 @@ namespace ovelta::history {
 
 inline constexpr std::string_view kKey = "testGecmisi";
 
-enum class Kind { Practice, Exam };
+using Kind = ovelta::stats::RecordKind;
 
 struct Entry {
     int record = 0;               // its record's number in the statistics value, from 1

@@ -2,6 +2,9 @@
 // clearing, over a fresh in-memory preferences store per test.
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+
 #include "platform/engine/preferences.h"
 #include "stats/stats_store.h"
 
@@ -101,4 +104,39 @@ TEST_F(StatsStore, AnExamTimeHoldingASeparatorWritesNothing) {
     bad.perQuestion = "*";
     EXPECT_FALSE(stats::AppendExam(bad));
     EXPECT_FALSE(stats::HasRecords());
+}
+
+// The record view reads what both formats store, and what a damaged record has.
+TEST_F(StatsStore, RecordViewReadsKindCountsRateAndTimes) {
+    using stats::RecordKind;
+    const auto view = [](stats::RecordKind kind, std::optional<int> questions, std::optional<int> correct,
+                         std::optional<int> wrong, std::optional<int> rate, std::string total, std::string per) {
+        return stats::RecordView{kind, questions, correct, wrong, rate, std::move(total), std::move(per)};
+    };
+    struct Case {
+        stats::Record fields;
+        stats::RecordView expected;
+        std::string shown;
+    } cases[] = {
+        {{"10", "07", "03", "070", "00:04:12", "00:25\n"},
+         view(RecordKind::Practice, 10, 7, 3, 70, "00:04:12", "00:25"), "10   07   03   070   00:04:12   00:25"},
+        {{"20", "13", "5", "65", "00:12:31", "00:00:37"},
+         view(RecordKind::Exam, 20, 13, 5, 65, "00:12:31", "00:00:37"), "20   13   5   65   00:12:31   00:00:37"},
+        // Damaged: counts that are no numbers, a rate past 100, fields missing.
+        {{"x", "", "-2", "101", "", ""}, view(RecordKind::Exam, std::nullopt, std::nullopt, -2, std::nullopt, "", ""),
+         "x      -2   101      "},
+        {{"5", "4"}, view(RecordKind::Exam, 5, 4, std::nullopt, std::nullopt, "", ""), "5   4"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shown);
+        EXPECT_EQ(stats::View(c.fields), c.expected);
+        EXPECT_EQ(stats::ShownText(c.fields), c.shown);
+    }
+    // What the practice end and the exam finish append reads back as they wrote it.
+    stats::AppendPractice(practiceTen());
+    stats::AppendExam(examTwenty());
+    const std::vector<stats::Record> table = stats::ReadTable();
+    ASSERT_EQ(table.size(), 2u);
+    EXPECT_EQ(stats::View(table[0]), view(RecordKind::Practice, 10, 7, 3, 70, "00:04:12", "00:25"));
+    EXPECT_EQ(stats::View(table[1]), view(RecordKind::Exam, 20, 13, 5, 65, "00:12:31", "00:00:37"));
 }
