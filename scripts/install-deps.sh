@@ -25,7 +25,7 @@ packages=(
   xvfb xauth xdotool x11-utils imagemagick xdg-utils
   desktop-file-utils appstream openbox
   python3
-  emscripten tcl dpkg-dev
+  emscripten tcl dpkg-dev python3-fonttools
   chromium chromium-driver python3-selenium
 )
 

@@ -1,15 +1,21 @@
 #!/usr/bin/env python3
 """Serves the assembled page (a site folder of web/assemble.py): each file's
 gzip copy when the browser accepts gzip, the right types (application/wasm),
-and no caching by the browser itself (the service worker keeps the offline
-copy, so a rebuilt page shows at the next load).
+and validators on everything. The app's files carry their content's hash in
+their names, so the browser keeps them for good (a new build has new names);
+every other file (the page, the worker, the manifest, the icons) is checked
+at each load (an ETag; a 304 when unchanged), so a rebuilt page shows at the
+next load and a repeat visit costs a check, not a download.
 
     serve.py SITE_DIR [--host 127.0.0.1] [--port 8080]
 """
 import argparse
+import email.utils
 import functools
+import hashlib
 import http.server
 import os
+import re
 import sys
 
 TYPES = {
@@ -22,6 +28,19 @@ TYPES = {
 }
 
 
+# ovelta.<12 hex digits>.js / .wasm / .data: named by their content.
+HASHED = re.compile(r"^ovelta\.[0-9a-f]{12}\.[a-z]+$")
+
+
+def etag_of(path):
+    """A strong validator: the hash of what is sent (the file or its gzip copy)."""
+    digest = hashlib.sha256()
+    with open(path, "rb") as f:
+        for block in iter(lambda: f.read(1 << 20), b""):
+            digest.update(block)
+    return '"' + digest.hexdigest()[:20] + '"'
+
+
 class Handler(http.server.SimpleHTTPRequestHandler):
     def send_head(self):
         path = self.translate_path(self.path)
@@ -32,13 +51,27 @@ class Handler(http.server.SimpleHTTPRequestHandler):
             return None
         gz = path + ".gz"
         use_gz = "gzip" in self.headers.get("Accept-Encoding", "") and os.path.isfile(gz)
-        body = open(gz if use_gz else path, "rb")
+        sent = gz if use_gz else path
+        etag = etag_of(sent)
+        cache = ("public, max-age=31536000, immutable" if HASHED.match(os.path.basename(path))
+                 else "no-cache")
+        if etag in [t.strip() for t in self.headers.get("If-None-Match", "").split(",")]:
+            self.send_response(304)
+            self.send_header("ETag", etag)
+            self.send_header("Cache-Control", cache)
+            self.send_header("Vary", "Accept-Encoding")
+            self.end_headers()
+            return None
+        body = open(sent, "rb")
         self.send_response(200)
         self.send_header("Content-Type", TYPES.get(os.path.splitext(path)[1], "application/octet-stream"))
         if use_gz:
             self.send_header("Content-Encoding", "gzip")
         self.send_header("Content-Length", str(os.fstat(body.fileno()).st_size))
-        self.send_header("Cache-Control", "no-cache")
+        self.send_header("ETag", etag)
+        self.send_header("Last-Modified", email.utils.formatdate(os.stat(path).st_mtime, usegmt=True))
+        self.send_header("Cache-Control", cache)
+        self.send_header("Vary", "Accept-Encoding")
         self.end_headers()
         return body
 

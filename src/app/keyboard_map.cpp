@@ -105,20 +105,9 @@ bool pressShownOption(int n) {
     options = ov::InReadingOrder(options, [](const ov::Button& b) { return ov::Engine::Get().PixelRect(b.gameObject()); });
     return n <= int(options.size()) && ov::Engine::Get().keys().Press(*options[size_t(n - 1)]);
 }
-}  // namespace
 
-bool PressControlForKey(ov::KeyPress key) {
-    if (key.shift) return false;
-    // The entry screen has no control: the student taps anywhere on it. Enter
-    // or Space is that tap (taken by the next frame's input).
-    ov::Engine& engine = ov::Engine::Get();
-    if ((key.key == Key::Enter || key.key == Key::Space) && engine.activeSceneName() == "GirisScene") {
-        float x = engine.displayWidth() / 2.0f, y = engine.displayHeight() / 2.0f;
-        engine.QueueMouse(true, x, y);
-        engine.QueueMouse(false, x, y);
-        return true;
-    }
-    if (int n = optionKey(key.key)) return pressShownOption(n);
+// The control `key` means on the shown screen, or nullptr.
+ov::Button* controlForKey(ov::KeyPress key) {
     for (const Binding& binding : table()) {
         bool matches = false;
         for (Key k : binding.keys) matches |= k == key.key;
@@ -126,11 +115,37 @@ bool PressControlForKey(ov::KeyPress key) {
         for (const Control& c : binding.controls) {
             if (!c.whenShown.empty() && !shown(c.whenShown)) continue;
             if (c.when && !c.when()) continue;
-            if (ov::Button* b = reachable(c.name)) return ov::Engine::Get().keys().Press(*b);
+            if (ov::Button* b = reachable(c.name)) return b;
         }
-        return false;
+        return nullptr;
     }
-    return false;
+    return nullptr;
+}
+
+// The entry screen has no control: the student taps anywhere on it. Enter or
+// Space is that tap (taken by the next frame's input).
+bool isEntryTap(ov::KeyPress key) {
+    return (key.key == Key::Enter || key.key == Key::Space) &&
+           ov::Engine::Get().activeSceneName() == "GirisScene";
+}
+}  // namespace
+
+bool PressControlForKey(ov::KeyPress key) {
+    if (key.shift) return false;
+    ov::Engine& engine = ov::Engine::Get();
+    if (isEntryTap(key)) {
+        float x = engine.displayWidth() / 2.0f, y = engine.displayHeight() / 2.0f;
+        engine.QueueMouse(true, x, y);
+        engine.QueueMouse(false, x, y);
+        return true;
+    }
+    if (int n = optionKey(key.key)) return pressShownOption(n);
+    ov::Button* b = controlForKey(key);
+    return b && engine.keys().Press(*b);
+}
+
+bool HasControlForKey(ov::KeyPress key) {
+    return !key.shift && (isEntryTap(key) || controlForKey(key) != nullptr);
 }
 
 void InstallKeyboardMap() {

@@ -16,6 +16,8 @@ namespace ovelta {
 
 // Presses the control `key` means on the loaded screens; false when none.
 bool PressControlForKey(ov::KeyPress key);
+// Whether `key` means a control on the loaded screens now (nothing is pressed).
+bool HasControlForKey(ov::KeyPress key);
 
 // Installs the map in the engine (once the engine exists).
 void InstallKeyboardMap();

@@ -8,7 +8,11 @@ practice test is answered by taps to its end panel; after a reload the
 statistics table shows that record; with the network off, a reload still
 starts the app; the menu's quit button leaves a page that starts it again; a
 second tab says the app is open elsewhere and starts nothing. Then the menu, a question and the end panel once more on a
-second phone shape. Screenshots of both go to --shots.
+second phone shape. Then what the page costs and how it holds on a phone: the
+first visit downloads each file once, a still menu runs almost no frames,
+turning the phone keeps the picture and the taps where they are drawn, and
+the back button in a test asks the app's leave question. Screenshots go to
+--shots.
 
     browser_test.py --site build/web/site [--shots build/web/screenshots]
 """
@@ -21,6 +25,9 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 from phone_page import PageError, PhonePage, Server  # noqa: E402
+
+sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "bench" / "web"))
+from slow_link import SlowLink  # noqa: E402
 
 SITE = None
 SHOTS = None
@@ -254,6 +261,98 @@ class SecondPhoneShape(unittest.TestCase):
         finally:
             page.close()
             server.stop()
+
+
+def open_first_question(page):
+    enter_main_menu(page)
+    page.tap(MENU_BUTTONS + "UnitelerButton")
+    page.tap(f"LoadUniteler.uniteButtons[{UNIT_INDEX}]")
+    page.tap(f"LoadUniteler.konuButtons[{TOPIC_INDEX}]")
+    close_interstitial_if_any(page, 8)
+    page.wait_for(lambda: page.text("LoadQuestion.soruNo").startswith("1/"), 10, "the first question")
+
+
+def canvas_box(page):
+    """The canvas's backing size and CSS box: [width, height, cssWidth, cssHeight]."""
+    return page.js("var c = document.getElementById('canvas');"
+                   "var r = c.getBoundingClientRect(); return [c.width, c.height, r.width, r.height];")
+
+
+class PageOnAPhone(unittest.TestCase):
+    """What a visit costs and how the page holds as a phone is used: each
+    test on a fresh browser profile."""
+
+    def setUp(self):
+        self.server = Server(SITE)
+        # A link without limits: it only counts what the server sends.
+        self.link = SlowLink(self.server.port, kbit=10_000_000, delay_ms=0)
+        self.page = PhonePage(self.link.url, "tall")
+
+    def tearDown(self):
+        self.page.close()
+        self.link.stop()
+        self.server.stop()
+
+    def test_first_visit_downloads_each_file_once(self):
+        page = self.page
+        page.open()
+        page.wait_for(lambda: page.js("return !!navigator.serviceWorker.controller"), 30, "the service worker")
+        time.sleep(1.0)
+        files = sum(p.stat().st_size for p in SITE.glob("*.gz"))
+        # Headers and the worker's checks of the small files are a few kB.
+        self.assertLess(self.link.bytes_down, files + 60_000,
+                        f"{self.link.bytes_down} bytes sent for {files} bytes of files")
+        self.assertEqual(page.errors(), [])
+
+    def test_a_still_menu_runs_almost_no_frames(self):
+        page = self.page
+        page.open()
+        enter_main_menu(page)
+        time.sleep(4)   # the banner has come and the menu is still
+        page.js("Module.ovelta.stats.frameMs.length = 0")
+        time.sleep(3)
+        frames = page.js("return Module.ovelta.stats.frameMs.length")
+        # A wake every 0.25 s at the most: 12 in 3 s (180 at every animation frame).
+        self.assertLessEqual(frames, 16)
+
+    def test_turning_the_phone_keeps_the_picture_and_the_taps(self):
+        page = self.page
+        page.open()
+        open_first_question(page)
+        ratio = 2.625
+        for width, height, angle in ((915, 412, 90), (412, 915, 0)):
+            page.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
+                "width": width, "height": height, "deviceScaleFactor": ratio, "mobile": True,
+                "screenOrientation": {"type": "landscapePrimary" if angle else "portraitPrimary", "angle": angle}})
+            css_width = min(width, height * 3 // 4)   # the portrait app, pillarboxed
+            page.wait_for(lambda: abs(canvas_box(page)[2] - css_width) <= 1, 5, "the canvas following the turn")
+            backing_w, backing_h, box_w, box_h = canvas_box(page)
+            self.assertAlmostEqual(box_h, height, delta=1)
+            self.assertAlmostEqual(backing_w, box_w * ratio, delta=2)
+            self.assertAlmostEqual(backing_h, box_h * ratio, delta=2)
+            page.screenshot(SHOTS / f"turned-{width}x{height}.png")
+            # A tap where the option is drawn answers the question.
+            number = page.text("LoadQuestion.soruNo")
+            answer(page, int(page.text("LoadQuestion.dogrucevap")))
+            page.wait_for(lambda: page.text("LoadQuestion.soruNo") != number, 5, "the next question")
+        self.assertEqual(page.text("LoadQuestion.dSayisi"), "D: 2")
+        self.assertEqual(page.errors(), [])
+
+    def test_the_back_button_in_a_test_asks_first(self):
+        page = self.page
+        page.open()
+        open_first_question(page)
+        answer(page, int(page.text("LoadQuestion.dogrucevap")))
+        page.js("history.back()")
+        page.wait_for(lambda: page.shown("/Canvas/LeaveDialog"), 5, "the leave question")
+        self.assertTrue(page.scene().startswith("TestScene"))
+        page.tap("/Canvas/LeaveDialog/Card/Stay")
+        page.wait_for(lambda: not page.shown("/Canvas/LeaveDialog"), 5, "the leave question closed")
+        self.assertEqual(page.text("LoadQuestion.dSayisi"), "D: 1")
+        # The entry of the app's own is back: the next back asks again.
+        page.js("history.back()")
+        page.wait_for(lambda: page.shown("/Canvas/LeaveDialog"), 5, "the leave question again")
+        self.assertEqual(page.errors(), [])
 
 
 def main():

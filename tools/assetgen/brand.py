@@ -1,6 +1,8 @@
 """The branded pictures: the card shared in "recommend" mode
-(pictures/share/share_image.png, 1080 x 1080) and the app icon
-(pictures/app/icon.png, 256 x 256)."""
+(pictures/share/share_image.png, 1080 x 1080), the app icon
+(pictures/app/icon.png, 256 x 256), the desktop's icon theme sizes and the
+page's install icons (web/icons/: the same icon, and a maskable one whose
+mark stays inside the safe circle any mask keeps)."""
 import os
 
 import strokefont
@@ -32,14 +34,37 @@ def share_card():
     return canvas
 
 
+def _mark(canvas, k, shrink=1.0):
+    """The ring and the checked disc on the 256-unit grid, scaled by `shrink`
+    about the centre."""
+    def at(v):
+        return (128 + (v - 128) * shrink) * k
+    s = shrink * k
+    canvas.fill(WHITE, lambda m: m.ring(at(128), at(128), 74 * s, 30 * s))
+    canvas.fill(ACCENT, lambda m: m.circle(at(186), at(186), 40 * s))
+    canvas.fill(WHITE, lambda m: _check(m, at(186), at(186), 0.8 * s, 11 * s))
+
+
 def app_icon(size=256):
     """The icon drawn on a 256-unit grid, scaled to `size` pixels."""
     k = size / 256.0
     canvas = Canvas(size, size)
     canvas.fill(PRIMARY, lambda m: m.rounded_rect(8 * k, 8 * k, 248 * k, 248 * k, 56 * k))
-    canvas.fill(WHITE, lambda m: m.ring(128 * k, 128 * k, 74 * k, 30 * k))
-    canvas.fill(ACCENT, lambda m: m.circle(186 * k, 186 * k, 40 * k))
-    canvas.fill(WHITE, lambda m: _check(m, 186 * k, 186 * k, 0.8 * k, 11 * k))
+    _mark(canvas, k)
+    return canvas
+
+
+# A maskable icon's mask may keep only the centred circle of 80 % of its
+# width: the mark's farthest point (the disc's edge, 122 units out) is drawn
+# at 0.8 of its size, 98 of the 102 units that circle leaves.
+MASKABLE_SHRINK = 0.8
+
+
+def maskable_icon(size):
+    """The icon's mark on a full square of the theme colour."""
+    k = size / 256.0
+    canvas = Canvas(size, size, PRIMARY)
+    _mark(canvas, k, MASKABLE_SHRINK)
     return canvas
 
 
@@ -55,9 +80,22 @@ def desktop_icons(packaging_dir):
         app_icon(size).save_png(os.path.join(folder, DESKTOP_ICON_NAME))
 
 
+WEB_ICON_SIZES = (192, 512)
+
+
+def web_icons(web_dir):
+    folder = os.path.join(web_dir, "icons")
+    os.makedirs(folder, exist_ok=True)
+    for size in WEB_ICON_SIZES:
+        app_icon(size).save_png(os.path.join(folder, "icon-%d.png" % size))
+        maskable_icon(size).save_png(os.path.join(folder, "icon-maskable-%d.png" % size))
+
+
 def generate(out_dir):
     for sub, name, draw in (("share", "share_image.png", share_card), ("app", "icon.png", app_icon)):
         folder = os.path.join(out_dir, "pictures", sub)
         os.makedirs(folder, exist_ok=True)
         draw().save_png(os.path.join(folder, name))
-    desktop_icons(os.path.join(os.path.dirname(os.path.abspath(out_dir)), "packaging"))
+    root = os.path.dirname(os.path.abspath(out_dir))
+    desktop_icons(os.path.join(root, "packaging"))
+    web_icons(os.path.join(root, "web"))

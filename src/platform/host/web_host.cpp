@@ -1,4 +1,8 @@
 // The browser host's set-up, canvas sizing, frame loop and page events.
+// The page calls the loop at every animation frame; once nothing has been drawn
+// for a while, the app's frame runs only when input arrives, the canvas changes,
+// a routine falls due, or every kIdleWake (so a clock label's next second
+// shows), as the desktop host does: a still screen costs a phone nothing.
 #include "web_host.h"
 
 #include <SDL.h>
@@ -29,11 +33,13 @@ namespace {
 constexpr const char* kDataDir = "/data";         // kept in IndexedDB by web_host.js
 constexpr const char* kCacheDir = "/tmp/ovelta";  // in memory only
 constexpr int kFrameRing = 600;
+constexpr double kStillBeforeIdle = 0.5, kIdleWake = 0.25;   // seconds, as on the desktop
 
 struct WebState {
     SDL_Window* window = nullptr;
     std::unique_ptr<Renderer> renderer;
-    double lastMs = 0;
+    double lastMs = 0;        // when the app's frame last ran
+    double stillFor = 0;      // seconds of frames that drew nothing
     bool paused = false;
     bool firstFrameDrawn = false;
     int cssW = 0, cssH = 0;
@@ -56,26 +62,30 @@ void PageCanvasSize(int& w, int& h) {
 // Follows the page's size and pixel ratio: the canvas holds one pixel per device
 // pixel, and the app's display is that many pixels, so the layout variant is the
 // one a phone of this shape gets.
-void FitCanvas() {
+// True when the size changed (a turn of the phone, a split screen, a zoom).
+bool FitCanvas() {
     WebState& s = State();
     int w, h;
     PageCanvasSize(w, h);
     double ratio = emscripten_get_device_pixel_ratio();
-    if (w == s.cssW && h == s.cssH && ratio == s.ratio) return;
+    if (w == s.cssW && h == s.cssH && ratio == s.ratio) return false;
     s.cssW = w;
     s.cssH = h;
     s.ratio = ratio;
-    // SDL sizes the canvas at the pixel ratio (a window allowing high DPI) and its
-    // CSS box at w x h; the canvas's own size is then the display.
+    // SDL sizes the window at w x h; the canvas's CSS box and its backing are
+    // then set here, both, from this viewport: after a turn SDL alone leaves the
+    // box at its old size, and the picture would stretch and taps land elsewhere.
     SDL_SetWindowSize(s.window, w, h);
-    int pw = 0, ph = 0;
-    emscripten_get_canvas_element_size("#canvas", &pw, &ph);
+    int pw = std::max(1, int(w * ratio + 0.5)), ph = std::max(1, int(h * ratio + 0.5));
+    emscripten_set_canvas_element_size("#canvas", pw, ph);
+    emscripten_set_element_css_size("#canvas", w, h);
     s.renderer->Resize(pw, ph);
     Engine& engine = Engine::Get();
     engine.SetDisplaySize(pw, ph);
     engine.RequestDraw();
     Log::Info("web: canvas " + std::to_string(w) + "x" + std::to_string(h) + " CSS pixels, display " +
               std::to_string(pw) + "x" + std::to_string(ph));
+    return true;
 }
 
 void SetPaused(bool paused) {
@@ -102,17 +112,24 @@ void StopOnQuit() {
 void Frame() {
     WebState& s = State();
     double now = emscripten_get_now();
-    double dt = std::min(0.1, std::max(0.0, (now - s.lastMs) / 1000.0));
-    s.lastMs = now;
-    FitCanvas();
+    double sinceLast = std::max(0.0, (now - s.lastMs) / 1000.0);
+    bool woken = FitCanvas();
     Engine& engine = Engine::Get();
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
+        woken = true;
         if (QueueSdlInputEvent(engine, s.window, e)) continue;
         if (e.type == SDL_WINDOWEVENT) engine.RequestDraw();
     }
     if (s.paused) return;
+    if (s.stillFor >= kStillBeforeIdle && !woken &&
+        sinceLast < std::min(kIdleWake, engine.SecondsUntilNextRoutine()))
+        return;   // idle: nothing to show before the next wake
+    // Long enough for an idle wake; a longer stall does not jump the clocks.
+    double dt = std::min(0.5, sinceLast);
+    s.lastMs = now;
     engine.RunFrame(dt);
+    s.stillFor = engine.LastFrameDrew() ? 0 : s.stillFor + dt;
     double spent = emscripten_get_now() - now;
     if (!s.firstFrameDrawn) {
         s.firstFrameDrawn = true;

@@ -35,13 +35,13 @@ FontCache::~FontCache() {
     if (ttfReady_) TTF_Quit();
 }
 
-bool FontCache::LoadFace(int face) {
+bool FontCache::LoadFace(int face, bool quiet) {
     Face& f = faces_[face];
     if (f.tried) return !f.data.empty();
     f.tried = true;
     std::ifstream in(kFontFiles[face], std::ios::binary);
     if (in) f.data.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    if (f.data.empty()) {
+    if (f.data.empty() && !quiet) {
         LogWarning("font_cache.cpp", "LoadFace",
                    std::string("can not read font file ") + kFontFiles[face] +
                        " (install fonts-dejavu-core)");
@@ -55,12 +55,15 @@ TTF_Font* FontCache::Get(bool bold, bool italic, int pixelSize) {
     int face = (bold ? 1 : 0) + (italic ? 2 : 0);
     auto key = std::make_pair(face, pixelSize);
     if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
-    if (!LoadFace(face)) return nullptr;
-    SDL_RWops* rw = SDL_RWFromConstMem(faces_[face].data.data(), static_cast<int>(faces_[face].data.size()));
+    int file = face;
+    if (italic && !LoadFace(face, /*quiet=*/true)) file = face - 2;   // slant the upright face
+    if (!LoadFace(file)) return nullptr;
+    SDL_RWops* rw = SDL_RWFromConstMem(faces_[file].data.data(), static_cast<int>(faces_[file].data.size()));
     TTF_Font* font = rw ? TTF_OpenFontRW(rw, 1, pixelSize) : nullptr;
+    if (font && file != face) TTF_SetFontStyle(font, TTF_STYLE_ITALIC);
     if (!font) {
         LogWarning("font_cache.cpp", "Get",
-                   std::string("can not open ") + kFontFiles[face] + " at " +
+                   std::string("can not open ") + kFontFiles[file] + " at " +
                        std::to_string(pixelSize) + " px: " + TTF_GetError());
         return nullptr;
     }

@@ -1,6 +1,8 @@
 // The DejaVu Sans faces (regular, bold, oblique, bold oblique) opened once per
 // pixel size. The four font files are read into memory once; every size opens
-// from that memory, so no file stays open per size.
+// from that memory, so no file stays open per size. Where an oblique file is
+// not there (the browser build ships the upright faces only), the upright face
+// is slanted by FreeType instead.
 #pragma once
 #include <cstddef>
 #include <cstdint>
@@ -31,7 +33,7 @@ private:
         std::vector<uint8_t> data;
         bool tried = false;
     };
-    bool LoadFace(int face);
+    bool LoadFace(int face, bool quiet = false);
 
     bool ttfReady_ = false;
     Face faces_[4];

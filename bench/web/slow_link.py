@@ -1,0 +1,85 @@
+"""A phone's mobile-data link on loopback, for the web bench: a TCP proxy in
+front of the page's server whose connections all share one downlink of a
+given rate, with a fixed delay each way, and that counts the bytes the server
+sent through it (the service worker's requests included, which DevTools'
+throttling does not see).
+
+    link = SlowLink(target_port, kbit=1600, delay_ms=150); ... link.url ...; link.stop()
+"""
+import socket
+import threading
+import time
+
+
+class SlowLink:
+    CHUNK = 4096
+
+    def __init__(self, target_port, kbit=1600, delay_ms=150):
+        self.target = ("127.0.0.1", target_port)
+        self.rate = kbit * 1000 / 8          # bytes per second, shared by all connections
+        self.delay = delay_ms / 1000 / 2     # one way
+        self.lock = threading.Lock()
+        self.next_free = 0.0                 # when the shared downlink is free again
+        self.bytes_down = 0
+        self.listener = socket.socket()
+        self.listener.setsockopt(socket.SOL_SOCKET, socket.SO_REUSEADDR, 1)
+        self.listener.bind(("127.0.0.1", 0))
+        self.listener.listen(64)
+        self.port = self.listener.getsockname()[1]
+        self.url = f"http://127.0.0.1:{self.port}/"
+        self.running = True
+        threading.Thread(target=self._accept, daemon=True).start()
+
+    def reset_count(self):
+        with self.lock:
+            self.bytes_down = 0
+
+    def stop(self):
+        self.running = False
+        self.listener.close()
+
+    def _accept(self):
+        while self.running:
+            try:
+                client, _ = self.listener.accept()
+            except OSError:
+                return
+            threading.Thread(target=self._serve, args=(client,), daemon=True).start()
+
+    def _serve(self, client):
+        try:
+            server = socket.create_connection(self.target)
+        except OSError:
+            client.close()
+            return
+        threading.Thread(target=self._pipe, args=(client, server, False), daemon=True).start()
+        self._pipe(server, client, True)
+
+    def _send_at(self, size):
+        """When a chunk of `size` bytes has crossed the shared downlink."""
+        with self.lock:
+            start = max(time.monotonic(), self.next_free)
+            self.next_free = start + size / self.rate
+            self.bytes_down += size
+            return self.next_free
+
+    def _pipe(self, source, sink, downlink):
+        try:
+            while True:
+                data = source.recv(self.CHUNK)
+                if not data:
+                    break
+                done = self._send_at(len(data)) if downlink else time.monotonic()
+                wait = done + self.delay - time.monotonic()
+                if wait > 0:
+                    time.sleep(wait)
+                sink.sendall(data)
+        except OSError:
+            pass
+        finally:
+            for s in (source, sink):
+                try:
+                    s.shutdown(socket.SHUT_RDWR)
+                except OSError:
+                    pass
+                s.close()
