@@ -9,11 +9,23 @@ phone's screen (412 x 915 at 2.625, touch, SwiftShader GL):
     calls), median and p99 of the frames of 5 seconds;
   - the flush window: from a change to the data folder (a preference set
     writes the SQLite file) to its copy stored in IndexedDB, over every flush
-    of the way from the entry screen through a practice test's end panel.
+    of the way from the entry screen through a practice test's end panel;
+  - a first visit as a phone on mobile data makes it: through one shared
+    1.6 Mbit/s link with 150 ms round trips (slow_link.py, which counts what
+    the server sends, the service worker's requests included) and a 4x slower
+    CPU: the bytes before the first drawn frame and of the whole visit, and
+    the time to the first frame (median of 5);
+  - the main-thread time of a still main menu, as a share of one core;
+  - Lighthouse 12.2.3's mobile performance score and total blocking time,
+    where `npm` can install it (into ~/.cache/ovelta/lighthouse-12.2.3).
 
     web_rows.py SITE_DIR      (build/web/site; /usr/bin/python3 with Debian's selenium)
 """
+import json
+import os
+import shutil
 import statistics
+import subprocess
 import sys
 import time
 from pathlib import Path
@@ -21,9 +33,17 @@ from pathlib import Path
 sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "tests" / "web"))
 from phone_page import PhonePage, Server  # noqa: E402
 import browser_test  # noqa: E402
+from slow_link import SlowLink  # noqa: E402
 
 RUNS = 5
 FRAME_TARGET_MS = 16.7   # one animation frame at 60 Hz
+BEFORE_FRAME_BYTES = 1_200_000
+FIRST_VISIT_BYTES = 2_000_000
+SLOW_FIRST_FRAME_MS = 8000
+REPEAT_VISIT_MS = 1000
+IDLE_CORE_SHARE = 0.01
+LIGHTHOUSE = "12.2.3"
+LIGHTHOUSE_SCORE, LIGHTHOUSE_TBT_MS = 0.95, 200
 
 
 def p99(values):
@@ -66,18 +86,106 @@ def question_frames(server):
         page.close()
 
 
+def slow_first_visits(server):
+    """(bytes before the first frame, bytes of the whole visit, ms to the first frame) per run."""
+    runs = []
+    for _ in range(RUNS):
+        link = SlowLink(server.port, kbit=1600, delay_ms=150)
+        page = PhonePage(link.url, "tall")
+        try:
+            page.driver.execute_cdp_cmd("Emulation.setCPUThrottlingRate", {"rate": 4})
+            first = page.open(timeout=180)
+            before = link.bytes_down
+            page.wait_for(lambda: page.js("return !!navigator.serviceWorker.controller"), 180, "the service worker")
+            page.wait_for(lambda: page.js("return navigator.serviceWorker.ready.then(() => true)"), 60, "the worker ready")
+            time.sleep(3)
+            runs.append((before, link.bytes_down, first))
+        finally:
+            page.close()
+            link.stop()
+    return runs
+
+
+def idle_share(server):
+    """Main-thread task time of a still main menu over 10 s, as a share of one core."""
+    page = PhonePage(server.url, "tall")
+    try:
+        page.open()
+        browser_test.enter_main_menu(page)
+        time.sleep(4)
+        page.driver.execute_cdp_cmd("Performance.enable", {})
+        def task_seconds():
+            metrics = page.driver.execute_cdp_cmd("Performance.getMetrics", {})["metrics"]
+            return next(m["value"] for m in metrics if m["name"] == "TaskDuration")
+        start, t0 = task_seconds(), time.monotonic()
+        time.sleep(10)
+        return (task_seconds() - start) / (time.monotonic() - t0)
+    finally:
+        page.close()
+
+
+def lighthouse(server):
+    """(performance score, total blocking time ms), or None where it cannot be had."""
+    home = Path.home() / ".cache" / "ovelta" / f"lighthouse-{LIGHTHOUSE}"
+    cli = home / "node_modules" / ".bin" / "lighthouse"
+    if not cli.exists() and shutil.which("npm"):
+        home.mkdir(parents=True, exist_ok=True)
+        subprocess.run(["npm", "install", "--prefix", str(home), "--no-audit", "--no-fund", "-E",
+                        f"lighthouse@{LIGHTHOUSE}"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    if not cli.exists():
+        return None
+    report = home / "report.json"
+    env = dict(os.environ, CHROME_PATH="/usr/bin/chromium")
+    subprocess.run([str(cli), server.url, "--only-categories=performance", "--output=json",
+                    f"--output-path={report}", "--quiet",
+                    "--chrome-flags=--headless=new --no-sandbox --use-gl=swiftshader --enable-unsafe-swiftshader"],
+                   env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=300)
+    if not report.exists():
+        return None
+    data = json.loads(report.read_text())
+    return data["categories"]["performance"]["score"], data["audits"]["total-blocking-time"]["numericValue"]
+
+
+def verdict(ok):
+    return "yes" if ok else "**no**"
+
+
 def main():
     site = Path(sys.argv[1] if len(sys.argv) > 1 else "build/web/site")
     server = Server(site)
     try:
         first, repeat = first_frames(server)
         frames, flushes = question_frames(server)
+        slow = slow_first_visits(server)
+        idle = idle_share(server)
+        light = lighthouse(server)
     finally:
         server.stop()
     print(f"| web: navigation → first drawn frame, first visit (headless Chromium, phone, median of {RUNS}) "
           f"| (information) | {statistics.median(first):.0f} / {max(first):.0f} ms | — |")
     print(f"| web: navigation → first drawn frame, repeat visit from the offline copy (median of {RUNS}) "
-          f"| (information) | {statistics.median(repeat):.0f} / {max(repeat):.0f} ms | — |")
+          f"| ≤ {REPEAT_VISIT_MS} ms | {statistics.median(repeat):.0f} / {max(repeat):.0f} ms "
+          f"| {verdict(statistics.median(repeat) <= REPEAT_VISIT_MS)} |")
+    before = statistics.median(r[0] for r in slow)
+    whole = statistics.median(r[1] for r in slow)
+    slow_ms = statistics.median(r[2] for r in slow)
+    print(f"| web: bytes the server sends before the first drawn frame (first visit) "
+          f"| ≤ {BEFORE_FRAME_BYTES / 1e6:.1f} MB | {before / 1e6:.2f} MB | {verdict(before <= BEFORE_FRAME_BYTES)} |")
+    print(f"| web: bytes of the whole first visit, the service worker's included "
+          f"| ≤ {FIRST_VISIT_BYTES / 1e6:.1f} MB | {whole / 1e6:.2f} MB | {verdict(whole <= FIRST_VISIT_BYTES)} |")
+    print(f"| web: first drawn frame through a 1.6 Mbit/s, 150 ms link, 4× slower CPU (median of {RUNS}) "
+          f"| ≤ {SLOW_FIRST_FRAME_MS} ms | {slow_ms:.0f} / {max(r[2] for r in slow):.0f} ms "
+          f"| {verdict(slow_ms <= SLOW_FIRST_FRAME_MS)} |")
+    print(f"| web: main-thread time of a still main menu (10 s) "
+          f"| ≤ {IDLE_CORE_SHARE:.0%} of a core | {idle:.2%} | {verdict(idle <= IDLE_CORE_SHARE)} |")
+    if light:
+        score, tbt = light
+        print(f"| web: Lighthouse {LIGHTHOUSE} mobile performance score / total blocking time "
+              f"| ≥ {LIGHTHOUSE_SCORE} / ≤ {LIGHTHOUSE_TBT_MS} ms | {score:.2f} / {tbt:.0f} ms "
+              f"| {verdict(score >= LIGHTHOUSE_SCORE and tbt <= LIGHTHOUSE_TBT_MS)} |")
+    else:
+        print(f"| web: Lighthouse {LIGHTHOUSE} mobile performance | ≥ {LIGHTHOUSE_SCORE} | not run (npm could not "
+              f"install it) | — |")
     med, top = statistics.median(frames), p99(frames)
     verdict = "yes" if top <= FRAME_TARGET_MS else "**no**"
     print(f"| web: frame time on the question screen ({len(frames)} frames in 5 s) "
