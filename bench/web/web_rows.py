@@ -146,7 +146,7 @@ def lighthouse(server):
     return data["categories"]["performance"]["score"], data["audits"]["total-blocking-time"]["numericValue"]
 
 
-def verdict(ok):
+def met(ok):
     return "yes" if ok else "**no**"
 
 
@@ -165,24 +165,24 @@ def main():
           f"| (information) | {statistics.median(first):.0f} / {max(first):.0f} ms | — |")
     print(f"| web: navigation → first drawn frame, repeat visit from the offline copy (median of {RUNS}) "
           f"| ≤ {REPEAT_VISIT_MS} ms | {statistics.median(repeat):.0f} / {max(repeat):.0f} ms "
-          f"| {verdict(statistics.median(repeat) <= REPEAT_VISIT_MS)} |")
+          f"| {met(statistics.median(repeat) <= REPEAT_VISIT_MS)} |")
     before = statistics.median(r[0] for r in slow)
     whole = statistics.median(r[1] for r in slow)
     slow_ms = statistics.median(r[2] for r in slow)
     print(f"| web: bytes the server sends before the first drawn frame (first visit) "
-          f"| ≤ {BEFORE_FRAME_BYTES / 1e6:.1f} MB | {before / 1e6:.2f} MB | {verdict(before <= BEFORE_FRAME_BYTES)} |")
+          f"| ≤ {BEFORE_FRAME_BYTES / 1e6:.1f} MB | {before / 1e6:.2f} MB | {met(before <= BEFORE_FRAME_BYTES)} |")
     print(f"| web: bytes of the whole first visit, the service worker's included "
-          f"| ≤ {FIRST_VISIT_BYTES / 1e6:.1f} MB | {whole / 1e6:.2f} MB | {verdict(whole <= FIRST_VISIT_BYTES)} |")
+          f"| ≤ {FIRST_VISIT_BYTES / 1e6:.1f} MB | {whole / 1e6:.2f} MB | {met(whole <= FIRST_VISIT_BYTES)} |")
     print(f"| web: first drawn frame through a 1.6 Mbit/s, 150 ms link, 4× slower CPU (median of {RUNS}) "
           f"| ≤ {SLOW_FIRST_FRAME_MS} ms | {slow_ms:.0f} / {max(r[2] for r in slow):.0f} ms "
-          f"| {verdict(slow_ms <= SLOW_FIRST_FRAME_MS)} |")
+          f"| {met(slow_ms <= SLOW_FIRST_FRAME_MS)} |")
     print(f"| web: main-thread time of a still main menu (10 s) "
-          f"| ≤ {IDLE_CORE_SHARE:.0%} of a core | {idle:.2%} | {verdict(idle <= IDLE_CORE_SHARE)} |")
+          f"| ≤ {IDLE_CORE_SHARE:.0%} of a core | {idle:.2%} | {met(idle <= IDLE_CORE_SHARE)} |")
     if light:
         score, tbt = light
         print(f"| web: Lighthouse {LIGHTHOUSE} mobile performance score / total blocking time "
               f"| ≥ {LIGHTHOUSE_SCORE} / ≤ {LIGHTHOUSE_TBT_MS} ms | {score:.2f} / {tbt:.0f} ms "
-              f"| {verdict(score >= LIGHTHOUSE_SCORE and tbt <= LIGHTHOUSE_TBT_MS)} |")
+              f"| {met(score >= LIGHTHOUSE_SCORE and tbt <= LIGHTHOUSE_TBT_MS)} |")
     else:
         print(f"| web: Lighthouse {LIGHTHOUSE} mobile performance | ≥ {LIGHTHOUSE_SCORE} | not run (npm could not "
               f"install it) | — |")
