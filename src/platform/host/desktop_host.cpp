@@ -5,25 +5,19 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <filesystem>
 #include <fstream>
 
 #include "desktop_window.h"
 #include "host_hooks.h"
+#include "host_session.h"
 #include "mixer_audio.h"
 #include "platform/engine/application.h"
 #include "platform/engine/audio.h"
-#include "platform/engine/config.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/log.h"
-#include "platform/engine/preferences.h"
-#include "platform/engine/resources.h"
 #include "platform/engine/url_opener.h"
 #include "platform/render/render.h"
 #include "sdl_input.h"
-#include "sdl_log_bridge.h"
-
-namespace fs = std::filesystem;
 
 namespace ov {
 
@@ -37,24 +31,17 @@ std::string defaultDataDir() {
 }  // namespace
 
 int RunDesktop(const DesktopOptions& options) {
-    RouteSdlLogToEngineLog();
+    HostSession session({.platform = "desktop",
+                         .dataDir = options.dataDir.empty() ? defaultDataDir() : options.dataDir,
+                         .bankDir = options.bankDir,
+                         .urlOpener = [](const std::string& url) { return OpenWithSystem(url); }});
+    const std::string& dataDir = session.dataDir();
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         Log::Warning(std::string("desktop: no window system (") + SDL_GetError() + "); try --headless");
         return 2;
     }
-    std::string dataDir = options.dataDir.empty() ? defaultDataDir() : options.dataDir;
-    std::error_code ec;
-    fs::create_directories(dataDir, ec);
-    if (ec) Log::Warning("desktop: cannot create the data folder " + dataDir + ": " + ec.message());
-    Application::SetPlatformName("desktop");
-    Application::SetFolders(dataDir, dataDir + "/cache");
-    Application::SetUrlOpener([](const std::string& url) { return OpenWithSystem(url); });
-    Log::OpenFile(dataDir + "/ovelta.log");
-    Resources::SetBankFolder(options.bankDir);
-    Config::LoadFolder(Resources::AssetRoot() + "/config");
-    InstallPrefs(std::make_unique<PreferencesStore>(dataDir + "/prefs.sqlite"));
 
     const std::string placementFile = dataDir + "/window.json";
     SDL_Window* window = CreateAppWindow(InitialPlacement(options.size, placementFile));
@@ -176,7 +163,6 @@ int RunDesktop(const DesktopOptions& options) {
     Engine::Reset();
     renderer.reset();
     InstallAudio(nullptr);
-    InstallPrefs(nullptr);
     SDL_DestroyWindow(window);
     SDL_Quit();
     return 0;

@@ -2,55 +2,30 @@
 #include "headless_host.h"
 
 #include <cmath>
-#include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <new>
 #include <sstream>
 
-#include "platform/engine/application.h"
 #include "platform/engine/class_library.h"
-#include "platform/engine/config.h"
-#include "platform/engine/log.h"
-#include "platform/engine/preferences.h"
-#include "platform/engine/resources.h"
 #include "platform/engine/time.h"
 #include "platform/render/render.h"
-#include "sdl_log_bridge.h"
-
-namespace fs = std::filesystem;
 
 namespace ov {
 
 // ---- host ---------------------------------------------------------------------------
 HeadlessHost::HeadlessHost(HostOptions options) : options_(std::move(options)) {
     Engine::Reset();
-    Application::ResetQuit();
-    Application::TakeOpenedUrls();
-    Application::SetPlatformName("headless");
-    Application::SetUrlOpener(nullptr);
-    Application::TakeFailedLinks();   // a fresh run owes the user no older notice
-    if (options_.dataDir.empty()) {
-        std::string tmpl = (fs::temp_directory_path() / "ovelta-XXXXXX").string();
-        if (!mkdtemp(tmpl.data())) throw DriverError("cannot make a temporary data folder");
-        dataDir_ = tmpl;
-        ownsDataDir_ = true;
-    } else {
-        dataDir_ = options_.dataDir;
-        std::error_code ec;
-        fs::create_directories(dataDir_, ec);
+    try {
+        session_.emplace(HostSessionOptions{.platform = "headless",
+                                            .dataDir = options_.dataDir,
+                                            .assetsDir = options_.assetsDir,
+                                            .bankDir = options_.bankDir});
+    } catch (const std::runtime_error& e) {
+        throw DriverError(e.what());
     }
-    Application::SetFolders(dataDir_, dataDir_ + "/cache");
-    Log::OpenFile(dataDir_ + "/ovelta.log");
-    if (!options_.assetsDir.empty()) Resources::SetAssetRoot(options_.assetsDir);
-    Resources::SetBankFolder(options_.bankDir);
-    Config::Clear();
-    Config::LoadFolder(Resources::AssetRoot() + "/config");
-    InstallPrefs(std::make_unique<PreferencesStore>(dataDir_ + "/prefs.sqlite"));
     if (options_.seed) EngineRandom::Seed(*options_.seed);
     Engine::Get().SetDisplaySize(options_.width, options_.height);
-    RouteSdlLogToEngineLog();
     if (options_.draw) {
         render::InstallSdlCodec();
         renderer_ = render::CreateOffscreenRenderer(options_.width, options_.height);
@@ -65,12 +40,7 @@ HeadlessHost::~HeadlessHost() {
     Engine::Get().SetRenderer(nullptr);
     Engine::Reset();
     renderer_.reset();
-    InstallPrefs(nullptr);
-    Log::CloseFile();
-    if (ownsDataDir_) {
-        std::error_code ec;
-        fs::remove_all(dataDir_, ec);
-    }
+    session_.reset();
 }
 
 void HeadlessHost::frame() {

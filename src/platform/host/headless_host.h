@@ -1,6 +1,6 @@
 // The headless host: the same engine and scene files as the window, with a
 // virtual clock (frames of 1/60 s), an offscreen renderer, scripted input and
-// recorded links. The script driver runs on it; it also answers the driver's
+// recorded links, around the host session every host has (host_session.h). The script driver runs on it; it also answers the driver's
 // queries on the loaded scenes (DriverScene), so C++ scene tests can use it
 // directly. Faults in a request throw DriverError.
 #pragma once
@@ -11,6 +11,7 @@
 
 #include "driver_scene.h"
 #include "host_hooks.h"
+#include "host_session.h"
 #include "platform/engine/engine.h"
 
 namespace ov {
@@ -51,14 +52,13 @@ public:
     void Resume();
     void Screenshot(const std::string& file);
 
-    const std::string& dataDir() const { return dataDir_; }
+    const std::string& dataDir() const { return session_->dataDir(); }
     Renderer* renderer() const { return renderer_.get(); }
 
 private:
     void frame();
     HostOptions options_;
-    std::string dataDir_;
-    bool ownsDataDir_ = false;
+    std::optional<HostSession> session_;
     std::unique_ptr<Renderer> renderer_;
 };
 

@@ -1,8 +1,6 @@
 // SDL log output -> ov::Log.
 #include "sdl_log_bridge.h"
 
-#include <SDL.h>
-
 #include <string>
 
 #include "platform/engine/log.h"
@@ -17,8 +15,13 @@ void forward(void*, int, SDL_LogPriority priority, const char* message) {
 }
 }  // namespace
 
-void RouteSdlLogToEngineLog() {
+SdlLogRoute::SdlLogRoute() {
+    SDL_LogGetOutputFunction(&previous_, &previousData_);
     SDL_LogSetOutputFunction(forward, nullptr);
+}
+
+SdlLogRoute::~SdlLogRoute() {
+    SDL_LogSetOutputFunction(previous_, previousData_);
 }
 
 }  // namespace ov

@@ -13,18 +13,15 @@
 #include <memory>
 
 #include "host_hooks.h"
+#include "host_session.h"
 #include "mixer_audio.h"
 #include "platform/engine/application.h"
 #include "platform/engine/audio.h"
-#include "platform/engine/config.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/log.h"
-#include "platform/engine/preferences.h"
-#include "platform/engine/resources.h"
 #include "platform/render/render.h"
 #include "sdl_input.h"
 #include "window_shape.h"
-#include "sdl_log_bridge.h"
 
 namespace ov {
 
@@ -36,6 +33,7 @@ constexpr int kFrameRing = 600;
 constexpr double kStillBeforeIdle = 0.5, kIdleWake = 0.25;   // seconds, as on the desktop
 
 struct WebState {
+    std::unique_ptr<HostSession> session;   // for the page's life
     SDL_Window* window = nullptr;
     std::unique_ptr<Renderer> renderer;
     double lastMs = 0;        // when the app's frame last ran
@@ -157,18 +155,19 @@ bool OpenInBrowser(const std::string& url) {
 }  // namespace
 
 void RunWeb() {
-    RouteSdlLogToEngineLog();
+    // The log file stays in the in-memory cache folder: every write under the
+    // data folder is a flush of it to IndexedDB.
+    State().session = std::make_unique<HostSession>(HostSessionOptions{.platform = "web",
+                                                                       .dataDir = kDataDir,
+                                                                       .cacheDir = kCacheDir,
+                                                                       .logDir = kCacheDir,
+                                                                       .urlOpener = OpenInBrowser});
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         Log::Warning(std::string("web: SDL cannot start (") + SDL_GetError() + ")");
         return;
     }
-    Application::SetPlatformName("web");
-    Application::SetFolders(kDataDir, kCacheDir);
-    Application::SetUrlOpener(OpenInBrowser);
-    Config::LoadFolder(Resources::AssetRoot() + "/config");
-    InstallPrefs(std::make_unique<PreferencesStore>(std::string(kDataDir) + "/prefs.sqlite"));
     InstallAudio(CreateMixerAudio());
 
     WebState& s = State();
