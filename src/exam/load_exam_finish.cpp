@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "bank/question_ref.h"
 #include "bank/test_choice.h"
 #include "exam/load_exam.h"
 #include "platform/engine/application.h"
@@ -63,8 +64,11 @@ void LoadExam::finishExamDialogResult(int dialogAnswer) {
     resultToplamSoru->text = std::to_string(toplamSoru);
 
     int correct = 0, wrong = 0, unanswered = 0;
-    std::vector<int> missed;   // file indices of the wrong and blank answers, for the mistakes drill
-    std::vector<ovelta::progress::Answer> seen;
+    // The exam's questions read once for the stores: the wrong and blank answers
+    // for the mistakes drill, every answer for the topic progress.
+    const auto refs = ov::bank::RefsAt(bankFileName(), xmlData, soruIndexList);
+    std::vector<ov::bank::QuestionRef> missed;
+    std::vector<ovelta::progress::Answered> seen;
     for (size_t p = 0; p < givenAnswersList.size(); ++p) {
         const std::string& g = givenAnswersList[p];
         if (g == "0")
@@ -73,12 +77,12 @@ void LoadExam::finishExamDialogResult(int dialogAnswer) {
             ++correct;
         else
             ++wrong;
-        if (p >= soruIndexList.size()) continue;
-        if (g != answersList[p]) missed.push_back(soruIndexList[p]);
-        seen.push_back({soruIndexList[p], g == answersList[p]});
+        if (p >= refs.size() || !refs[p]) continue;
+        if (g != answersList[p]) missed.push_back(*refs[p]);
+        seen.push_back({*refs[p], g == answersList[p]});
     }
-    ovelta::progress::NoteAnswers(bankFileName(), xmlData, seen);
-    ovelta::mistakes::NoteWrong(bankFileName(), xmlData, missed);
+    ovelta::progress::NoteAnswers(seen);
+    ovelta::mistakes::NoteWrong(missed);
     resultDogru->text = std::to_string(correct);
     resultYanlis->text = std::to_string(wrong);
     resultBos->text = std::to_string(unanswered);

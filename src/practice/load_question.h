@@ -9,9 +9,11 @@
 #pragma once
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "bank/question_ref.h"
 #include "platform/engine/builtin_components.h"
 #include "platform/engine/component.h"
 #include "platform/engine/reflection.h"
@@ -122,4 +124,5 @@ private:
     bool finished_ = false;                            // TestBitti has run
     bool closing_ = false;                             // the leave question was asked by a window close
     bool leaveWouldAsk() const;
+    std::optional<ov::bank::QuestionRef> shown_;       // the question SoruGetir showed, for the stores
 };

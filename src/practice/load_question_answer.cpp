@@ -52,7 +52,9 @@ void LoadQuestion::SoruGetir(const std::string& xmlData) {
 
     const ov::bank::ReadPlace place{bankFileName(), soruindex};
     const ov::xml::Node question = ov::bank::EntryAt(ov::bank::IndexQuestions(doc), soruindex, place);
+    shown_.reset();
     if (!question) return;
+    shown_ = ov::bank::RefOf(bankFileName(), soruindex, question);
     using ov::bank::QuestionChild;
     auto child = [&](QuestionChild c) { return ov::bank::ChildAtPosition(question, c, place).InnerMarkup(); };
 
@@ -109,9 +111,10 @@ void LoadQuestion::CevapKontrol() {
     const bool right = *correct == elcevap;
     // A wrong answer is remembered for the mistakes drill; in the drill itself
     // every answer counts towards leaving the list or starts it again.
+    // The shown question's reference goes to the stores: the bank is not read again.
     if (ov::bank::TestChoice{uniteNo}.isDrill()) ovelta::mistakes::NoteDrillAnswer(iii, right);
-    else if (!right) ovelta::mistakes::NoteWrong(bankFileName(), data, {soruindex});
-    ovelta::progress::NoteAnswers(bankFileName(), data, {{soruindex, right}});
+    else if (!right && shown_) ovelta::mistakes::NoteWrong({*shown_});
+    if (shown_) ovelta::progress::NoteAnswers({{*shown_, right}});
     if (right) DogruCevap();
     else YanlisCevap();
 }

@@ -3,7 +3,6 @@
 #include "stats/mistakes_store.h"
 
 #include <algorithm>
-#include <cstdint>
 #include <map>
 #include <optional>
 
@@ -56,7 +55,7 @@ std::vector<Entry> Parse(std::string_view value) {
                              ": not \"file|index|fingerprint|streak\", skipped: \"" + std::string(line) + "\"");
             continue;
         }
-        entries.push_back({std::string(fields[0]), *index, std::string(fields[2]), *streak});
+        entries.push_back({{std::string(fields[0]), *index, std::string(fields[2])}, *streak});
     }
     return entries;
 }
@@ -84,8 +83,9 @@ void Update(Change change) {
     if (empty) ov::Prefs().DeleteKey(key());
 }
 
-bool SamePlace(const Entry& a, const Entry& b) {
-    return a.file == b.file && a.index == b.index && a.fingerprint == b.fingerprint;
+// The entry names that question (its streak aside).
+bool SamePlace(const Entry& entry, const ov::bank::QuestionRef& question) {
+    return static_cast<const ov::bank::QuestionRef&>(entry) == question;
 }
 
 // The question files of the running bank, each parsed once on first use.
@@ -101,7 +101,7 @@ public:
         if (entry.index >= int(ov::bank::CountQuestions(it->second))) return {};
         const ov::xml::Node question =
             ov::bank::EntryAt(ov::bank::IndexQuestions(it->second), entry.index, {entry.file, entry.index});
-        return question && Fingerprint(question) == entry.fingerprint ? question : ov::xml::Node();
+        return question && ov::bank::Fingerprint(question) == entry.fingerprint ? question : ov::xml::Node();
     }
 
 private:
@@ -115,38 +115,26 @@ std::vector<Entry>& activeDrill() {
 
 }  // namespace
 
-std::string Fingerprint(const ov::xml::Node& question) {
-    std::uint64_t hash = 0xcbf29ce484222325ull;
-    for (const unsigned char c : question.InnerMarkup()) {
-        hash ^= c;
-        hash *= 0x100000001b3ull;
-    }
-    static const char* const kHex = "0123456789abcdef";
-    std::string out(16, '0');
-    for (int i = 15; i >= 0; --i, hash >>= 4) out[std::size_t(i)] = kHex[hash & 0xf];
-    return out;
-}
-
 std::vector<Entry> Read() {
     return Parse(ov::Prefs().GetString(key()));
 }
 
-void NoteWrong(const std::string& file, std::string_view bankText, const std::vector<int>& indices) {
-    if (indices.empty()) return;
-    const ov::xml::Document doc = ov::bank::ParseBankText(bankText, file);
-    const ov::xml::NodeList questions = ov::bank::IndexQuestions(doc);
-    std::vector<Entry> noted;
-    for (const int index : indices) {
-        const ov::xml::Node question = ov::bank::EntryAt(questions, index, {file, index});
-        if (question) noted.push_back({file, index, Fingerprint(question), 0});
-    }
+void NoteWrong(const std::vector<ov::bank::QuestionRef>& questions) {
+    if (questions.empty()) return;
     Update([&](std::vector<Entry>& entries) {
-        for (const Entry& n : noted) {
-            auto known = std::find_if(entries.begin(), entries.end(), [&](const Entry& e) { return SamePlace(e, n); });
+        for (const ov::bank::QuestionRef& q : questions) {
+            auto known = std::find_if(entries.begin(), entries.end(), [&](const Entry& e) { return SamePlace(e, q); });
             if (known != entries.end()) known->streak = 0;
-            else entries.push_back(n);
+            else entries.push_back({q, 0});
         }
     });
+}
+
+void NoteWrong(const std::string& file, std::string_view bankText, const std::vector<int>& indices) {
+    std::vector<ov::bank::QuestionRef> questions;
+    for (const auto& ref : ov::bank::RefsAt(file, bankText, indices))
+        if (ref) questions.push_back(*ref);
+    NoteWrong(questions);
 }
 
 int Prune() {

@@ -1,9 +1,9 @@
 // The mistakes store ("Yanlışlarım"): the questions a student answered wrong in
 // a practice test, or wrong or blank in a finished exam, kept under the
 // preference key `yanlislarim` beside (never inside) the statistics value. An
-// entry names where its question lives (bank file and index in it) and a
-// fingerprint of the question's text, so a changed bank drops the entry instead
-// of showing another question. Entries stay in the order first remembered.
+// entry is a question reference (bank/question_ref.h: bank file, index in it and
+// a fingerprint of the question's text), so a changed bank drops the entry
+// instead of showing another question. Entries stay in the order first remembered.
 // The value is one line per entry, "file|index|fingerprint|streak"; streak counts
 // right answers in a row in the drill, and the second one takes the entry out.
 // Every change is one read-and-write of the key, durable when it returns.
@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/xml/document.h"
+#include "bank/question_ref.h"
 
 namespace ovelta::mistakes {
 
@@ -20,23 +20,18 @@ inline constexpr std::string_view kKey = "yanlislarim";
 inline constexpr int kDrillSize = 20;      // a drill takes at most this many, oldest first
 inline constexpr int kRightToLeave = 2;    // right answers in a row in the drill that end an entry
 
-struct Entry {
-    std::string file;          // "unite3.xml", "hepsi.xml"
-    int index = 0;             // the question's position in that file, from 0
-    std::string fingerprint;   // 16 hex digits over the question's markup
+struct Entry : ov::bank::QuestionRef {
     int streak = 0;
     bool operator==(const Entry&) const = default;
 };
 
-// FNV-1a (64 bit) over the question element's inner markup: its text, options,
-// answer and picture.
-std::string Fingerprint(const ov::xml::Node& question);
-
 // The stored entries in order; a damaged line is skipped with a warning.
 std::vector<Entry> Read();
 
-// Remembers the questions at `indices` of one bank file (its whole text given);
-// one already remembered keeps its place and starts its streak again.
+// Remembers the questions; one already remembered keeps its place and starts
+// its streak again. The second form takes the questions at `indices` of one
+// bank text.
+void NoteWrong(const std::vector<ov::bank::QuestionRef>& questions);
 void NoteWrong(const std::string& file, std::string_view bankText, const std::vector<int>& indices);
 
 // Drops every entry whose file, index or fingerprint no longer matches the bank

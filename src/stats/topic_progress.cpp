@@ -10,7 +10,6 @@
 #include "platform/engine/log.h"
 #include "platform/engine/preferences.h"
 #include "platform/engine/resources.h"
-#include "stats/mistakes_store.h"
 #include "stats/stored_fields.h"
 
 namespace ovelta::progress {
@@ -58,19 +57,26 @@ std::string FormatSeen(const SeenMap& seen) {
 
 }  // namespace
 
-void NoteAnswers(const std::string& file, std::string_view bankText, const std::vector<Answer>& answers) {
+void NoteAnswers(const std::vector<Answered>& answers) {
     if (answers.empty()) return;
-    const ov::xml::Document doc = ov::bank::ParseBankText(bankText, file);
-    const ov::xml::NodeList questions = ov::bank::IndexQuestions(doc);
-    std::vector<std::pair<std::string, bool>> noted;
-    for (const Answer& a : answers)
-        if (const ov::xml::Node q = ov::bank::EntryAt(questions, a.index, {file, a.index}))
-            noted.emplace_back(ovelta::mistakes::Fingerprint(q), a.right);
     ov::Prefs().UpdateString(std::string(kSeenKey), [&](const std::optional<std::string>& stored) {
         SeenMap seen = ParseSeen(stored.value_or(""));
-        for (const auto& [fingerprint, right] : noted) seen[fingerprint] = seen[fingerprint] || right;
+        for (const Answered& a : answers) {
+            bool& right = seen[a.question.fingerprint];
+            right = right || a.right;
+        }
         return FormatSeen(seen);
     });
+}
+
+void NoteAnswers(const std::string& file, std::string_view bankText, const std::vector<Answer>& answers) {
+    std::vector<int> indices;
+    for (const Answer& a : answers) indices.push_back(a.index);
+    const auto refs = ov::bank::RefsAt(file, bankText, indices);
+    std::vector<Answered> answered;
+    for (std::size_t i = 0; i < refs.size(); ++i)
+        if (refs[i]) answered.push_back({*refs[i], answers[i].right});
+    NoteAnswers(answered);
 }
 
 void NoteTopicRate(int unit, int topic, int rate) {
@@ -117,7 +123,7 @@ TopicFigures Figures(int unit, int topic) {
         const auto kn = ov::bank::ReadInt(k.InnerMarkup(), "konu", place);
         if (!un || !kn || *un != unit || *kn != topic) continue;
         ++figures.questions;
-        const auto at = seen.find(ovelta::mistakes::Fingerprint(q));
+        const auto at = seen.find(ov::bank::Fingerprint(q));
         if (at == seen.end()) continue;
         ++figures.seen;
         if (at->second) ++figures.right;

@@ -4,9 +4,9 @@
 //   `gorulenSorular`: one line per question seen, "fingerprint|right" (right 1
 //   once the question was answered right at least once, else 0);
 //   `konuEnIyi`: one line per topic tested, "unit|topic|best rate".
-// Questions are known by the fingerprint of the mistakes store, so a question met
-// in the all-questions file or in the mistakes drill counts for its unit's
-// topic, and a changed question counts as not seen. Every change is one
+// Questions are known by the fingerprint of their reference (bank/question_ref.h),
+// so a question met in the all-questions file or in the mistakes drill counts for
+// its unit's topic, and a changed question counts as not seen. Every change is one
 // read-and-write of its key, durable when it returns.
 #pragma once
 #include <optional>
@@ -14,18 +14,27 @@
 #include <string_view>
 #include <vector>
 
+#include "bank/question_ref.h"
+
 namespace ovelta::progress {
 
 inline constexpr std::string_view kSeenKey = "gorulenSorular";
 inline constexpr std::string_view kBestKey = "konuEnIyi";
 
-struct Answer {
-    int index = 0;        // the question's position in its bank text
+struct Answered {
+    ov::bank::QuestionRef question;
     bool right = false;   // a blank exam answer is seen, not right
 };
 
-// Notes answers to questions of one bank text (its whole text given; `file`
-// names it in warnings).
+// Notes answers to the questions.
+void NoteAnswers(const std::vector<Answered>& answers);
+
+// The same for questions of one bank text given whole (`file` names it in
+// warnings), each by its position there.
+struct Answer {
+    int index = 0;
+    bool right = false;
+};
 void NoteAnswers(const std::string& file, std::string_view bankText, const std::vector<Answer>& answers);
 
 // Keeps `rate` (0..100) as the topic's best when it beats the stored one.
