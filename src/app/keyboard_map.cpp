@@ -33,7 +33,7 @@ bool examNotOnLastQuestion() {
 // where the other throws it away: Enter's and Space's first choice.
 const std::vector<Control> kDialogDefaults = {
     {"Stay"}, {"No"}, {"Left"}, {"Anladim"}, {"Kapat"}, {"SimdiButton"}, {"DevamButton"}, {"WatchAdButton"},
-    {"UnitelereDonButton"}, {"AnaMenuyeDonButton"}, {"Close"}, {"CopyButton"}};
+    {"UnitelereDonButton"}, {"AnaMenuyeDonButton"}, {"Close"}, {"CopyButton"}, {"Start"}};
 
 std::vector<Control> with(std::vector<Control> first, const std::vector<Control>& then) {
     first.insert(first.end(), then.begin(), then.end());

@@ -68,13 +68,13 @@ std::string Title(const TestChoice& choice, bool exam, int questions) {
     const TestCode* c = choice.code();
     const std::string_view name = c ? (exam ? c->examName : c->practiceName) : std::string_view();
     if (name.empty()) return kind;
-    if (c->kind == TestKind::Mixed) return std::string(name) + " · " + std::to_string(questions) + " Soru";
+    if (c->kind == TestKind::Mixed || c->kind == TestKind::Deneme) return std::string(name) + " · " + std::to_string(questions) + " Soru";
     return std::string(name);
 }
 
 std::optional<std::string_view> Source(const TestChoice& choice, bool exam) {
     const TestCode* c = choice.code();
-    if (!c || (exam && c->examName.empty())) return std::nullopt;
+    if (!c || (exam ? c->examName : c->practiceName).empty()) return std::nullopt;
     return c->source;
 }
 

@@ -4,7 +4,9 @@
 // keys are read and written:
 //   Unite 1..10   a topic test of that unit, Konu the topic;
 //   Unite 11..13  a mixed test or exam of 10, 20, 30 questions over every unit;
-//   Unite 14      the mistakes drill ("Yanlışlarım", practice only).
+//   Unite 14      the mistakes drill ("Yanlışlarım", practice only);
+//   Unite 15      the mock exam ("TYT Denemesi", exam only): 40 questions from
+//                 the all-questions file by the bank's weights table.
 // A mixed test and the drill are written with Konu 1, which they ignore. Any
 // other value names no test; the screens say so and offer the way back.
 #pragma once
@@ -25,6 +27,7 @@ enum class TestKind {
     Topic,   // one topic of one unit, from the unit's question file
     Mixed,   // a draw over every unit, from the all-questions file
     Drill,   // the questions of the mistakes store
+    Deneme,  // the mock exam: a draw by the exam's weights over every unit
 };
 
 // Every `Unite` code above the units, one row each: a new kind of test is a new
@@ -42,8 +45,10 @@ inline constexpr TestCode kTestCodes[] = {
     {12, TestKind::Mixed, 20, ovelta::words::kQuickTest, ovelta::words::kMockExam, ovelta::words::kAllUnitsMixed},
     {13, TestKind::Mixed, 30, ovelta::words::kQuickTest, ovelta::words::kMockExam, ovelta::words::kAllUnitsMixed},
     {14, TestKind::Drill, 0, ovelta::words::kMistakes, "", ovelta::words::kMistakesPlace},
+    {15, TestKind::Deneme, 40, "", ovelta::words::kTytDeneme, ovelta::words::kDenemePlace},
 };
 inline constexpr int kDrillCode = 14;
+inline constexpr int kDenemeCode = 15;
 
 struct TestChoice {
     int unite = 0;   // as stored under `Unite`
@@ -53,11 +58,13 @@ struct TestChoice {
     // The mixed test of `questions` questions; none when no code draws that many.
     static std::optional<TestChoice> Mixed(int questions);
     static TestChoice Drill() { return {kDrillCode, 1}; }
+    static TestChoice Deneme() { return {kDenemeCode, 1}; }
 
     TestKind kind() const;
     bool isTopic() const { return kind() == TestKind::Topic; }
     bool isMixed() const { return kind() == TestKind::Mixed; }
     bool isDrill() const { return kind() == TestKind::Drill; }
+    bool isDeneme() const { return kind() == TestKind::Deneme; }
     // Codes above the units read the all-questions file where they read a bank
     // file at all (a value no menu writes selects nothing from it).
     bool aboveUnits() const { return unite > kUnitCount; }
@@ -79,7 +86,7 @@ void WriteKonu(int konu);
 
 // A finished test of `questions` questions in words, as the list of past tests
 // titles it: "Sınav · Ünite 3 · Konu 2", "Hızlı Test · 20 Soru", "Deneme Sınavı
-// · 30 Soru", "Yanlışlarım"; a value no menu writes is "Test" or "Sınav".
+// · 30 Soru", "Yanlışlarım", "TYT Denemesi · 40 Soru"; a value no menu writes is "Test" or "Sınav".
 std::string Title(const TestChoice& choice, bool exam, int questions);
 // Where a mixed test's or the drill's questions came from, in words; none for a
 // unit's topic (the bank's lists name it) and for values no menu writes.

@@ -10,6 +10,12 @@
 // Answer numbers are screen positions after the shuffle, held as text "1".."5",
 // "0" for not answered.
 //
+// The mock exam (`Unite` 15, "TYT Denemesi") is an exam of this screen too:
+// its questions are drawn by the bank's weights (exam/deneme_draw.h), a start
+// card asks for its time limit first, the bar counts the time left down and at
+// zero the exam finishes as "Evet, Bitir" would; its result adds a table per
+// unit (load_exam_deneme.cpp). Every exam's result shows its net.
+//
 // An exam that selects no question (an empty topic, a `Unite` without a unit
 // file, or a code above the units that is no mixed exam: bank/test_choice.h)
 // shows `noQuestionsPanel` and every operation leaves the empty lists alone.
@@ -18,6 +24,7 @@
 #include <string>
 #include <vector>
 
+#include "exam/deneme_clock.h"
 #include "platform/engine/class_library.h"
 #include "platform/engine/component.h"
 #include "platform/engine/event.h"
@@ -67,6 +74,17 @@ public:
     ov::Ref<ov::GameObject> leaveDialog;                  // asks before answers given are thrown away
     ov::BindableEvent onLeave;                            // the way out (the main menu's loader)
 
+    // ---- settings: the net and the mock exam
+    ov::Ref<ov::Text> resultNet;                          // "Net: 28,25" on every exam's result
+    ov::Ref<ov::GameObject> resultCard;                   // grows to its content, within the screen
+    ov::Ref<ov::ScrollView> resultBody;                   // the card's scrolled figures between title and buttons
+    ov::Ref<ov::GameObject> denemeStartPanel;             // the time choice before a deneme starts
+    ov::Ref<ov::Text> denemeStartText;                    // what the deneme is, on that card
+    std::vector<ov::Ref<ov::Button>> timeChoiceButtons;   // entry i: ovelta::deneme::kTimeChoices[i]
+    ov::Ref<ov::GameObject> timeUpNotice;                 // on the result when the time ran out
+    ov::Ref<ov::GameObject> unitBreakdown;                // the deneme's table per unit on the result
+    ov::Ref<ov::GameObject> breakdownRowTemplate;         // inactive; copied once per unit, into its parent
+
     // ---- state
     std::string xmlData;
     int uniteNo = 0;
@@ -85,6 +103,9 @@ public:
     double timer = 0;
     float countTimer = 1;
     bool controlMode = false;
+    int timeLimitMinutes = ovelta::deneme::kDefaultMinutes;   // the deneme's choice; 0 none
+    bool timeUp = false;                                      // the deneme finished itself at zero
+    std::vector<int> denemeUnits;   // the deneme's unit of each exam position
 
     void Awake() override;
     void Start() override;
@@ -119,11 +140,23 @@ public:
     // question, whose leave answer then quits the app); false to quit at once.
     bool askBeforeClosing();
 
+    // The mock exam (load_exam_deneme.cpp): the start card's time choice and
+    // its start; the limit is remembered under `denemeSuresi`.
+    void chooseTimeLimit(int minutes);
+    void startDeneme();
+    bool isDeneme() const { return deneme_; }
+
     static void Describe(ov::ClassBuilder<LoadExam>& c);
 
 private:
     void soruFiltre(const std::string& xmlData);
     void drawMixed(int available, int target);   // fills RndTest
+    void drawDeneme(const ov::xml::NodeList& questions, int available);   // fills RndTest and denemeUnits
+    void showDenemeStart();
+    void finishAtZero();
+    void showUnitBreakdown();
+    void fitResultCard();
+    std::string countTimeText() const;   // the bar's clock: elapsed, or a deneme's time left
     // The steps every navigation shares after the new position is shown.
     void afterQuestionChange();
     void showOptions(const std::vector<std::string>& parts);   // the five parts of allAnswers, stored order
@@ -140,6 +173,10 @@ private:
     bool questionHasPicture_ = false;   // the shown question has a picture to open
     std::string bankFileName() const;   // the chosen file, for log lines
     std::string bankAsset_;             // asset path of the chosen file ("" when none)
+    bool deneme_ = false;
+    bool denemeWeighted_ = false;       // drawn by a weights table (else evenly over the topics)
+    ovelta::deneme::Countdown countdown_;   // no limit until the deneme starts
+    std::vector<std::shared_ptr<ov::GameObject>> breakdownRows_;
 };
 
 template <class T>

@@ -9,6 +9,7 @@
 #include "platform/engine/application.h"
 #include "platform/engine/log.h"
 #include "stats/mistakes_store.h"
+#include "stats/net.h"
 #include "stats/stats_store.h"
 #include "stats/test_history.h"
 #include "stats/topic_progress.h"
@@ -86,6 +87,9 @@ void LoadExam::finishExamDialogResult(int dialogAnswer) {
     resultDogru->text = std::to_string(correct);
     resultYanlis->text = std::to_string(wrong);
     resultBos->text = std::to_string(unanswered);
+    if (resultNet) resultNet->text = ovelta::stats::NetLabel(ovelta::stats::NetQuarters(correct, wrong));
+    if (deneme_) showUnitBreakdown();
+    fitResultCard();
 
     const int rate = correct * 100 / toplamSoru;
     resultOrani->text = "%" + std::to_string(rate);

@@ -204,5 +204,6 @@ void LoadExam::ResimBoyut() {
 
 void LoadExam::Update() {
     timer += double(ov::Time::deltaTime()) * double(countTimer);
-    timerText->text = ov::FormatMinutesSeconds(timer);
+    if (!controlMode && countdown_.Expired(timer)) finishAtZero();
+    timerText->text = countTimeText();
 }

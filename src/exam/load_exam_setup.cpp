@@ -8,6 +8,7 @@
 #include "bank/test_choice.h"
 #include "exam/load_exam.h"
 #include "platform/engine/log.h"
+#include "words/terms.h"
 
 std::shared_ptr<LoadExam> LoadExam::instance;
 
@@ -24,6 +25,7 @@ void LoadExam::Start() {
     const ov::bank::TestChoice choice = ov::bank::ReadChoice();
     uniteNo = choice.unite;
     soruIndex = 0;
+    deneme_ = choice.isDeneme();
     const ov::TextAsset* file = nullptr;
     if (choice.aboveUnits())
         file = &xmlHepsiFile;
@@ -40,7 +42,8 @@ void LoadExam::Start() {
         ov::Log::Warning("load_exam_setup.cpp: Start: Unite " + std::to_string(uniteNo) +
                          " names no unit file (the screen has " + std::to_string(xmlUniteFiles.size()) + ")");
     }
-    testText->text = "Test - " + std::to_string(konuNo);
+    // The deneme is named; the Parts' exams keep their "Test - " and topic number.
+    testText->text = deneme_ ? std::string(ovelta::words::kTytDenemeShort) : "Test - " + std::to_string(konuNo);
 
     if (!hasQuestions()) {
         // Nothing to show: the message and its way back replace the exam, the
@@ -56,6 +59,7 @@ void LoadExam::Start() {
     }
     soruGetir(xmlData, soruIndex);
     afterQuestionChange();
+    if (deneme_) showDenemeStart();
 }
 
 std::string LoadExam::bankFileName() const {
@@ -73,6 +77,7 @@ void LoadExam::soruFiltre(const std::string& xmlData) {
 
     if (choice.aboveUnits()) {
         if (choice.isMixed()) drawMixed(available, choice.mixedQuestions());
+        if (choice.isDeneme()) drawDeneme(questions, available);
         for (int r : RndTest) prepareQuestions(questions, r);
     } else {
         for (int i = 0; i < available; ++i) {

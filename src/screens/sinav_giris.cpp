@@ -24,6 +24,11 @@ void SinavGiris::KonuSinavi(int konuID) {
     openExamScreen();
 }
 
+void SinavGiris::startMockExam() {
+    ov::bank::WriteChoice(ov::bank::TestChoice::Deneme());
+    openExamScreen();
+}
+
 void SinavGiris::openExamScreen() {
     if (GoogleAdMobController::instance) GoogleAdMobController::instance->DestroyBannerAd();
     if (ScreenRatioSelector::instance)
@@ -33,5 +38,7 @@ void SinavGiris::openExamScreen() {
 }
 
 void SinavGiris::Describe(ov::ClassBuilder<SinavGiris>& c) {
-    c.op("DenemeSinavi", &SinavGiris::DenemeSinavi).op("KonuSinavi", &SinavGiris::KonuSinavi);
+    c.op("DenemeSinavi", &SinavGiris::DenemeSinavi)
+        .op("KonuSinavi", &SinavGiris::KonuSinavi)
+        .op("startMockExam", &SinavGiris::startMockExam);
 }

@@ -21,7 +21,8 @@ TEST(TestChoice, CodesMeanTopicsMixedTestsTheDrillOrNothing) {
     const Case cases[] = {
         {0, TestKind::None, 0, false},  {-1, TestKind::None, 0, false}, {1, TestKind::Topic, 0, false},
         {10, TestKind::Topic, 0, false}, {11, TestKind::Mixed, 10, true}, {12, TestKind::Mixed, 20, true},
-        {13, TestKind::Mixed, 30, true}, {14, TestKind::Drill, 0, true},  {99, TestKind::None, 0, true},
+        {13, TestKind::Mixed, 30, true}, {14, TestKind::Drill, 0, true},  {15, TestKind::Deneme, 0, true},
+        {99, TestKind::None, 0, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("Unite " + std::to_string(c.unite));
@@ -34,6 +35,7 @@ TEST(TestChoice, CodesMeanTopicsMixedTestsTheDrillOrNothing) {
     EXPECT_EQ(TestChoice::Mixed(30), (TestChoice{13, 1}));
     EXPECT_EQ(TestChoice::Mixed(15), std::nullopt);
     EXPECT_EQ(TestChoice::Drill(), (TestChoice{14, 1}));
+    EXPECT_EQ(TestChoice::Deneme(), (TestChoice{15, 1}));
 }
 
 TEST(TestChoice, ReadsAndWritesTheKeysTheMenusAlwaysWrote) {
@@ -67,6 +69,8 @@ TEST(TestChoice, WordsOfAFinishedTestForEachKind) {
         {{12, 1}, false, 7, "Hızlı Test · 7 Soru", "Tüm ünitelerden karışık"},   // a small bank cut the draw
         {{14, 1}, false, 4, "Yanlışlarım", "Yanlış cevapladığınız sorular"},
         {{14, 1}, true, 4, "Sınav", std::nullopt},   // no exam runs the drill
+        {{15, 1}, true, 40, "TYT Denemesi · 40 Soru", "Tüm ünitelerden, sınavdaki ağırlıklarıyla"},
+        {{15, 1}, false, 40, "Test", std::nullopt},   // no practice test runs the deneme
         {{0, 0}, false, 5, "Test", std::nullopt},
         {{42, 1}, true, 5, "Sınav", std::nullopt},
     };
