@@ -23,14 +23,14 @@ xvfb-run -a -s "-screen 0 1280x1100x24" bash -c '
   k() { xdotool key --delay 60 "$@"; }
   k Return; sleep 2.6                     # the entry screen: any tap, or Enter
   k Escape; sleep 0.3                     # the first-start tutorial: Anladım
-  k Tab Tab Tab Return; sleep 3.6         # Hızlı Test, 10 Soru
+  k Tab Tab Tab Tab Return; sleep 3.6     # Hızlı Test, 10 Soru (after Üniteler and TYT Denemesi)
   # An answer, then after its 1.5 s pause Enter: "Devam" after a wrong one,
   # nothing after a right one (the next question comes by itself), "Bitir"
   # once the test is over; spare rounds press nothing on the end panel.
   for q in $(seq 12); do k 1; sleep 1.8; k Return; sleep 0.7; done
   import -window root "$2/keyboard_practice_result.png"
   k Escape; sleep 0.4; k Escape; sleep 0.8 # to the units, back to the main menu
-  k Tab Tab Tab Tab Tab Tab Return; sleep 3.6   # Deneme Sınavı, 10 Soru
+  k Tab Tab Tab Tab Tab Tab Tab Return; sleep 3.6   # Deneme Sınavı, 10 Soru
   for q in $(seq 10); do k b Right; sleep 0.7; done
   # Enter only moves on: the finish is its own button (Shift+Tab from the
   # end: Sonraki, then Sınavı Bitir), and in its dialog Tab reaches Evet, Bitir.

@@ -19,7 +19,7 @@ struct QuickEntry {
 class QuickEntries : public NavigationTest, public ::testing::WithParamInterface<QuickEntry> {};
 
 // Each quick test writes its mixed-test code and Konu 1 and asks for the test screen
-// at once; each mixed exam does the same for the exam screen.
+// at once; each mixed exam and the TYT Denemesi do the same for the exam screen.
 TEST_P(QuickEntries, WriteTheChoiceAndRequestTheScreenWithNoWait) {
     const QuickEntry& e = GetParam();
     ov::HeadlessHost& h = Menu();
@@ -38,7 +38,8 @@ INSTANTIATE_TEST_SUITE_P(Buttons, QuickEntries,
                                            QuickEntry{"Test30", 13, 33, "TestScene1"},
                                            QuickEntry{"Sinav10", 11, -1, "1"},
                                            QuickEntry{"Sinav20", 12, -1, "1"},
-                                           QuickEntry{"Sinav30", 13, -1, "1"}));
+                                           QuickEntry{"Sinav30", 13, -1, "1"},
+                                           QuickEntry{"TytDenemeButton", 15, -1, "1"}));
 
 TEST_F(NavigationTest, QuickTestGoesToTheVariantOfTheDisplay) {
     ov::HeadlessHost& h = Host(1536, 2048);
