@@ -6,6 +6,8 @@
 // every text is measured on the exam and practice screens of each layout with the
 // app's own text layout and font (--no-screens leaves that out). `import` turns a
 // Moodle XML, GIFT, Aiken or CSV file into a bank folder and checks it.
+// `publish` turns a bank that passes the check into an installable web app
+// (tools/publish/publish_site.h).
 #include <CLI/CLI.hpp>
 
 #include <iostream>
@@ -16,6 +18,7 @@
 #include "bank/import/bank_import.h"
 #include "platform/engine/log.h"
 #include "platform/engine/picture_file.h"
+#include "publish/publish_site.h"
 
 namespace {
 
@@ -26,6 +29,28 @@ std::string Limits() {
            std::to_string(ov::bank::kMaxOptionChars) + "; pictures PNG of at most " +
            std::to_string(ov::kMaxPictureSide) + " x " + std::to_string(ov::kMaxPictureSide) + " pixels and " +
            std::to_string(ov::kMaxPictureFileBytes >> 20) + " MiB, inside the picture folders (no link out).";
+}
+
+// The bank's check, screens included unless `screens` is false.
+ov::bank::CheckReport CheckFolder(const std::string& dir, const ov::bank::CheckOptions& options, bool screens) {
+    ov::bank::CheckReport report = ov::bank::CheckBank(dir, options);
+    std::error_code ec;
+    if (screens && std::filesystem::is_directory(dir, ec)) {
+        ov::Log::SetEcho(false);
+        ovelta::InstallApp();
+        ovelta::CheckTextsFitScreens(dir, options, report);
+    }
+    return report;
+}
+
+void PrintReport(const ov::bank::CheckReport& report, const std::string& dir, ov::bank::Language language,
+                 bool quiet, std::ostream& out) {
+    if (!quiet) {
+        for (const ov::bank::Finding& finding : report.findings) out << ov::bank::FormatFinding(finding) << '\n';
+    }
+    out << ov::bank::Say(language, ov::bank::Message::Summary,
+                         {dir, std::to_string(report.Errors()), std::to_string(report.Warnings())})
+        << '\n';
 }
 
 }  // namespace
@@ -60,7 +85,34 @@ int main(int argc, char** argv) {
         ->check(CLI::IsMember({"moodle", "gift", "aiken", "csv"}));
     import->add_option("--topic-buttons", topicButtons, "number of topic buttons of the browser screen")
         ->check(CLI::PositiveNumber);
+    CLI::App* publish = app.add_subcommand(
+        "publish", "turn a bank that passes the check into an installable, offline web app (a static folder)");
+    ov::publish::PublishRequest site;
+    std::string bankArg, outArg, pageArg;
+    publish->add_option("BANK", bankArg, "bank folder")->required();
+    publish->add_option("--out", outArg, "site folder to write (new, empty, or written by an earlier publish)")
+        ->required();
+    publish->add_option("--name", site.name, "the app's name on the phone (default: the bank folder's name)");
+    publish->add_option("--short-name", site.shortName, "the name under the home-screen icon (default: from --name)");
+    publish->add_option("--color", site.colour, "the icons' and title bar's colour, #RRGGBB")->default_val("#1E3A8A");
+    publish->add_option("--page", pageArg, "the built page (default: the browser build's site found beside this program)");
     CLI11_PARSE(app, argc, argv);
+
+    if (publish->parsed()) {
+        ov::bank::CheckOptions options;
+        options.language = ov::bank::LanguageFromEnvironment();
+        options.pictureRoots.push_back(std::string(OVELTA_DEFAULT_ASSETS) + "/pictures");
+        ov::bank::CheckReport report = CheckFolder(bankArg, options, true);
+        if (report.HasErrors()) {
+            PrintReport(report, bankArg, options.language, false, std::cout);
+            std::cerr << "ovelta-bank publish: " << bankArg << " has errors; mend them and publish again\n";
+            return 1;
+        }
+        site.bank = bankArg;
+        site.out = outArg;
+        site.page = pageArg;
+        return ov::publish::Publish(site, std::cout, std::cerr);
+    }
 
     if (messages->parsed()) {
         for (const ov::bank::MessageEntry& entry : ov::bank::AllMessages()) {
@@ -86,18 +138,7 @@ int main(int argc, char** argv) {
     if (pictures.empty()) pictures.push_back(std::string(OVELTA_DEFAULT_ASSETS) + "/pictures");
     options.pictureRoots.assign(pictures.begin(), pictures.end());
 
-    ov::bank::CheckReport report = ov::bank::CheckBank(dir, options);
-    std::error_code ec;
-    if (!noScreens && std::filesystem::is_directory(dir, ec)) {
-        ov::Log::SetEcho(false);
-        ovelta::InstallApp();
-        ovelta::CheckTextsFitScreens(dir, options, report);
-    }
-    if (!quiet) {
-        for (const ov::bank::Finding& finding : report.findings) std::cout << ov::bank::FormatFinding(finding) << '\n';
-    }
-    std::cout << ov::bank::Say(options.language, ov::bank::Message::Summary,
-                               {dir, std::to_string(report.Errors()), std::to_string(report.Warnings())})
-              << '\n';
+    ov::bank::CheckReport report = CheckFolder(dir, options, !noScreens);
+    PrintReport(report, dir, options.language, quiet, std::cout);
     return report.HasErrors() || (strict && report.Warnings() > 0) ? 1 : 0;
 }

@@ -1,7 +1,10 @@
 // The offline copy: on install, every file of this build goes into a cache named
-// after the build; requests are answered from it first, then from the network.
-// A new build gets a new cache and the old ones are removed once it is active.
-const CACHE = 'ovelta-@BUILD@';
+// after the app and the build; requests are answered from it first, then from
+// the network. A new build gets a new cache and the app's old ones are removed
+// once it is active; the caches of other apps of the same site (a teacher's
+// published banks beside the main app) are never touched.
+const APP = 'ovelta';
+const CACHE = APP + '/@BUILD@';
 const FILES = @FILES@;
 
 self.addEventListener('install', (event) => {
@@ -10,7 +13,7 @@ self.addEventListener('install', (event) => {
 
 self.addEventListener('activate', (event) => {
   event.waitUntil(caches.keys()
-    .then((keys) => Promise.all(keys.filter((k) => k.startsWith('ovelta-') && k !== CACHE).map((k) => caches.delete(k))))
+    .then((keys) => Promise.all(keys.filter((k) => k.split('/')[0] === APP && k !== CACHE).map((k) => caches.delete(k))))
     .then(() => self.clients.claim()));
 });
 

@@ -17,7 +17,10 @@ phone's screen (412 x 915 at 2.625, touch, SwiftShader GL):
     the time to the first frame (median of 5);
   - the main-thread time of a still main menu, as a share of one core;
   - Lighthouse 12.2.3's mobile performance score and total blocking time,
-    where `npm` can install it (into ~/.cache/ovelta/lighthouse-12.2.3).
+    where `npm` can install it (into ~/.cache/ovelta/lighthouse-12.2.3);
+  - `ovelta-bank publish` of the guide's 40-question example bank: its time
+    (median of 5) and the published site's first visit as the server counts
+    it, against the main app's first visit plus the bank's files.
 
     web_rows.py SITE_DIR      (build/web/site; /usr/bin/python3 with Debian's selenium)
 """
@@ -27,6 +30,7 @@ import shutil
 import statistics
 import subprocess
 import sys
+import tempfile
 import time
 from pathlib import Path
 
@@ -146,6 +150,38 @@ def lighthouse(server):
     return data["categories"]["performance"]["score"], data["audits"]["total-blocking-time"]["numericValue"]
 
 
+def publish_rows(site):
+    """(publish seconds, main app's first visit bytes, the published site's, the bank's files) or None."""
+    root = Path(__file__).resolve().parents[2]
+    tool = root / "build" / "release" / "tools" / "ovelta-bank"
+    if not tool.exists():
+        return None
+    times = []
+    with tempfile.TemporaryDirectory() as folder:
+        out = Path(folder) / "site"
+        for _ in range(RUNS):
+            start = time.monotonic()
+            subprocess.run([str(tool), "publish", str(root / "examples" / "ornek-banka"), "--out", str(out),
+                            "--name", "Örnek Banka", "--page", str(site)], check=True, stdout=subprocess.DEVNULL)
+            times.append(time.monotonic() - start)
+        sizes = []
+        for served in (site, out):
+            server = Server(served)
+            link = SlowLink(server.port, kbit=10_000_000, delay_ms=0)
+            page = PhonePage(link.url, "tall")
+            try:
+                page.open()
+                page.wait_for(lambda: page.js("return !!navigator.serviceWorker.controller"), 60, "the worker")
+                time.sleep(2)
+                sizes.append(link.bytes_down)
+            finally:
+                page.close()
+                link.stop()
+                server.stop()
+        bank = sum(p.stat().st_size for p in (out / "bank").rglob("*.gz"))
+    return statistics.median(times), sizes[0], sizes[1], bank
+
+
 def met(ok):
     return "yes" if ok else "**no**"
 
@@ -161,6 +197,7 @@ def main():
         light = lighthouse(server)
     finally:
         server.stop()
+    published = publish_rows(site)
     print(f"| web: navigation → first drawn frame, first visit (headless Chromium, phone, median of {RUNS}) "
           f"| (information) | {statistics.median(first):.0f} / {max(first):.0f} ms | — |")
     print(f"| web: navigation → first drawn frame, repeat visit from the offline copy (median of {RUNS}) "
@@ -186,6 +223,14 @@ def main():
     else:
         print(f"| web: Lighthouse {LIGHTHOUSE} mobile performance | ≥ {LIGHTHOUSE_SCORE} | not run (npm could not "
               f"install it) | — |")
+    if published:
+        seconds, main_bytes, site_bytes, bank_bytes = published
+        bound = main_bytes + bank_bytes + 20_000   # the worker's checks and headers of the bank's files
+        print(f"| web: `ovelta-bank publish` of the 40-question example bank (median of {RUNS}) "
+              f"| (information) | {seconds:.2f} s | — |")
+        print(f"| web: the published site's first visit (the main app's {main_bytes / 1e6:.2f} MB + the bank's "
+              f"{bank_bytes / 1e3:.0f} kB) | ≤ {bound / 1e6:.2f} MB | {site_bytes / 1e6:.2f} MB "
+              f"| {met(site_bytes <= bound)} |")
     med, top = statistics.median(frames), p99(frames)
     verdict = "yes" if top <= FRAME_TARGET_MS else "**no**"
     print(f"| web: frame time on the question screen ({len(frames)} frames in 5 s) "

@@ -1,6 +1,7 @@
 // ovelta in the browser: the page has no command line; the web host runs the
-// app's shipped bank and hands the frame loop to the page; shares go to the
-// browser's share sheet first.
+// app's shipped bank, or the bank a published site fetched into /bank (checked
+// when it was published), and hands the frame loop to the page; shares go to
+// the browser's share sheet first.
 #include "app_setup.h"
 #include "platform/host/web_host.h"
 #include "platform/share/browser_share.h"

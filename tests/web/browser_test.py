@@ -17,6 +17,8 @@ the back button in a test asks the app's leave question. Screenshots go to
     browser_test.py --site build/web/site [--shots build/web/screenshots]
 """
 import argparse
+import shutil
+import subprocess
 import sys
 import tempfile
 import time
@@ -31,6 +33,8 @@ from slow_link import SlowLink  # noqa: E402
 
 SITE = None
 SHOTS = None
+BANK_TOOL = None
+ROOT = Path(__file__).resolve().parents[2]
 
 MENU_BUTTONS = "/Canvas/MenuPanel/Stack/Block/"
 UNIT_INDEX, TOPIC_INDEX = 2, 0   # unit 3, its first topic
@@ -355,13 +359,97 @@ class PageOnAPhone(unittest.TestCase):
         self.assertEqual(page.errors(), [])
 
 
+def take_topic_test(page, unit, topic):
+    """From the main menu: the topic's practice test answered right to its end panel."""
+    page.tap(MENU_BUTTONS + "UnitelerButton")
+    page.tap(f"LoadUniteler.uniteButtons[{unit}]")
+    page.tap(f"LoadUniteler.konuButtons[{topic}]")
+    close_interstitial_if_any(page, 8)
+    page.wait_for(lambda: page.text("LoadQuestion.soruNo").startswith("1/"), 10, "the first question")
+    total = int(page.text("LoadQuestion.soruNo").split("/")[1])
+    for number in range(1, total + 1):
+        page.wait_for(lambda: page.text("LoadQuestion.soruNo") == f"{number}/{total}", 10, f"question {number}")
+        answer(page, int(page.text("LoadQuestion.dogrucevap")))
+    page.tap("/Canvas/BottomBar/FinishButton")
+    page.wait_for(lambda: page.shown("LoadQuestion.testBittiPanel"), 10, "the end panel")
+    page.wait_for(lambda: page.js("return !Module.ovelta.flushing()"), 10, "the data folder stored")
+    return total
+
+
+def statistics_rows(page):
+    """The main menu's statistics table: (correct, wrong) of its last row, or None when empty."""
+    close_rate_prompt_if_any(page)
+    page.tap(MENU_BUTTONS + "IstatistikButton")
+    page.wait_for(lambda: page.shown("LoadGiris.statPanel"), 10, "the statistics panel")
+    if not page.shown("LoadGiris.veriTable/Row"):
+        return None
+    return (page.text("LoadGiris.veriTable/Row/CorrectText"), page.text("LoadGiris.veriTable/Row/WrongText"))
+
+
+class PublishedBanks(unittest.TestCase):
+    """A teacher publishes the guide's example bank twice (two names) beside
+    the main app on one site: each installs and runs offline with its own
+    results, and the main app's are untouched."""
+
+    @classmethod
+    def setUpClass(cls):
+        cls.root = Path(tempfile.mkdtemp(prefix="ovelta-published-"))
+        shutil.copytree(SITE, cls.root / "site")
+        bank = ROOT / "examples" / "ornek-banka"
+        for folder, name, colour in (("ornek", "Örnek Banka", "#0F766E"), ("ikinci", "İkinci Banka", "#7C3AED")):
+            run = subprocess.run([str(BANK_TOOL), "publish", str(bank), "--out", str(cls.root / "site" / folder),
+                                  "--name", name, "--color", colour, "--page", str(SITE)],
+                                 capture_output=True, text=True)
+            if run.returncode != 0:
+                raise AssertionError(f"publish {name} failed: {run.stdout}{run.stderr}")
+        cls.server = Server(cls.root / "site")
+        cls.page = PhonePage(cls.server.url + "ornek/", "tall")
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.page.close()
+        cls.server.stop()
+        shutil.rmtree(cls.root, ignore_errors=True)
+
+    def test_1_a_published_bank_takes_a_test_and_keeps_it_offline(self):
+        page = self.page
+        page.open()
+        self.assertEqual(page.js("return document.title"), "Örnek Banka")
+        manifest = page.js("return fetch('manifest.webmanifest').then(r => r.json())")
+        self.assertEqual((manifest["name"], manifest["theme_color"]), ("Örnek Banka", "#0F766E"))
+        enter_main_menu(page)
+        page.screenshot(SHOTS / "published-menu.png")
+        total = take_topic_test(page, 0, 0)
+        page.wait_for(lambda: page.js("return !!navigator.serviceWorker.controller"), 20, "the service worker")
+        page.offline(True)
+        try:
+            page.reload()
+            enter_main_menu(page)
+            self.assertEqual(statistics_rows(page), (f"{total:02d}", "00"))
+        finally:
+            page.offline(False)
+        self.assertEqual([e for e in page.errors() if "ERR_INTERNET_DISCONNECTED" not in e], [])
+
+    def test_2_a_second_bank_and_the_main_app_keep_their_own_results(self):
+        page = self.page
+        for path, title in (("ikinci/", "İkinci Banka"), ("", "Ovelta — Temel Matematik")):
+            page.driver.get(self.server.url + path)
+            page.wait_started(60)
+            self.assertEqual(page.js("return document.title"), title)
+            enter_main_menu(page)
+            self.assertIsNone(statistics_rows(page), f"{title} shows another app's results")
+        self.assertEqual(page.errors(), [])
+
+
 def main():
-    global SITE, SHOTS
+    global SITE, SHOTS, BANK_TOOL
     ap = argparse.ArgumentParser()
     ap.add_argument("--site", required=True, type=Path)
     ap.add_argument("--shots", type=Path)
+    ap.add_argument("--bank-tool", type=Path, default=ROOT / "build" / "release" / "tools" / "ovelta-bank")
     args, rest = ap.parse_known_args()
     SITE = args.site
+    BANK_TOOL = args.bank_tool
     SHOTS = args.shots or args.site.parent / "screenshots"
     unittest.main(argv=[sys.argv[0], "-v"] + rest)
 

@@ -27,7 +27,6 @@ namespace ov {
 
 namespace {
 
-constexpr const char* kDataDir = "/data";         // kept in IndexedDB by web_host.js
 constexpr const char* kCacheDir = "/tmp/ovelta";  // in memory only
 constexpr int kFrameRing = 600;
 constexpr double kStillBeforeIdle = 0.5, kIdleWake = 0.25;   // seconds, as on the desktop
@@ -152,15 +151,26 @@ bool OpenInBrowser(const std::string& url) {
     return true;
 }
 
+// The data folder web_host.js mounted and keeps in IndexedDB ("/data", or a
+// published site's own name), and the bank it fetched for a published site
+// ("" for the shipped bank).
+std::string PageDataDir() {
+    return emscripten_run_script_string("Module.ovelta.dataDir || '/data'");
+}
+std::string PageBankDir() {
+    return emscripten_run_script_string("Module.ovelta.bankDir || ''");
+}
+
 }  // namespace
 
 void RunWeb() {
     // The log file stays in the in-memory cache folder: every write under the
     // data folder is a flush of it to IndexedDB.
     State().session = std::make_unique<HostSession>(HostSessionOptions{.platform = "web",
-                                                                       .dataDir = kDataDir,
+                                                                       .dataDir = PageDataDir(),
                                                                        .cacheDir = kCacheDir,
                                                                        .logDir = kCacheDir,
+                                                                       .bankDir = PageBankDir(),
                                                                        .urlOpener = OpenInBrowser});
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
@@ -173,7 +183,10 @@ void RunWeb() {
     WebState& s = State();
     int w, h;
     PageCanvasSize(w, h);
-    s.window = SDL_CreateWindow("Ovelta — Temel Matematik", 0, 0, w, h, SDL_WINDOW_SHOWN | SDL_WINDOW_ALLOW_HIGHDPI);
+    // SDL writes the window's title into the page's: keep the page's own (a
+    // published bank's name).
+    const std::string title = emscripten_run_script_string("document.title");
+    s.window = SDL_CreateWindow(title.c_str(), 0, 0, w, h, SDL_WINDOW_SHOWN | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!s.window) {
         Log::Warning(std::string("web: no canvas to draw on: ") + SDL_GetError());
         return;

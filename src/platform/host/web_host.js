@@ -14,7 +14,12 @@ Module.ovelta = Module.ovelta || {};
     flushErrors: 0,
   };
   var flush = { running: false, dirtySince: 0, lastStamp: 0 };
-  var DATA = '/data';
+  // The page's site (web/index.html's SITE, written by `ovelta-bank publish`
+  // for a teacher's bank): the data folder's name, which is also the IndexedDB
+  // database that keeps it, so each published bank keeps its own results, and
+  // the bank's files, fetched into /bank before the app starts.
+  var site = ov.site || {};
+  var DATA = ov.dataDir = site.storage || '/data';
 
   function inData(path) {
     return typeof path === 'string' && (path === DATA || path.indexOf(DATA + '/') === 0);
@@ -89,7 +94,29 @@ Module.ovelta = Module.ovelta || {};
     if (navigator.storage && navigator.storage.persist) {
       navigator.storage.persist().catch(function () {});
     }
+    if (site.bank) loadBank(site.bank);
   });
+
+  // The published bank's files (their paths relative to the page) into /bank.
+  function loadBank(files) {
+    addRunDependency('ovelta-bank');
+    Promise.all(files.map(function (path) {
+      return fetch(path).then(function (r) {
+        if (!r.ok) throw new Error(path + ': ' + r.status);
+        return r.arrayBuffer();
+      }).then(function (data) {
+        var target = '/' + path;
+        FS.mkdirTree(target.substring(0, target.lastIndexOf('/')));
+        FS.writeFile(target, new Uint8Array(data));
+      });
+    })).then(function () {
+      ov.bankDir = '/bank';
+      removeRunDependency('ovelta-bank');
+    }, function (e) {
+      console.warn('ovelta: the bank could not be loaded: ' + e);
+      if (Module.onAbort) Module.onAbort('bank');
+    });
+  }
 
   // Opens a link outside the app; false when the browser refused (a blocked
   // pop-up). Web pages open in a new tab; mailto:, market: and other schemes go
