@@ -6,6 +6,7 @@ throttling does not see).
 
     link = SlowLink(target_port, kbit=1600, delay_ms=150); ... link.url ...; link.stop()
 """
+import queue
 import socket
 import threading
 import time
@@ -64,22 +65,44 @@ class SlowLink:
             return self.next_free
 
     def _pipe(self, source, sink, downlink):
+        """Reads as fast as the link takes data and hands each chunk to a
+        sender that delivers it once it has crossed the link and its delay:
+        the delay is the link's latency, paid once, not once per chunk."""
+        chunks = queue.Queue()
+        sender = threading.Thread(target=self._deliver, args=(chunks, sink), daemon=True)
+        sender.start()
         try:
             while True:
                 data = source.recv(self.CHUNK)
                 if not data:
                     break
                 done = self._send_at(len(data)) if downlink else time.monotonic()
-                wait = done + self.delay - time.monotonic()
-                if wait > 0:
-                    time.sleep(wait)
-                sink.sendall(data)
+                chunks.put((done + self.delay, data))
+                ahead = done - time.monotonic()
+                if ahead > 0.05:
+                    time.sleep(ahead - 0.05)   # hold back the reads to about the link's pace
         except OSError:
             pass
-        finally:
-            for s in (source, sink):
-                try:
-                    s.shutdown(socket.SHUT_RDWR)
-                except OSError:
-                    pass
-                s.close()
+        chunks.put(None)
+        sender.join()
+        for s in (source, sink):
+            try:
+                s.shutdown(socket.SHUT_RDWR)
+            except OSError:
+                pass
+            s.close()
+
+    @staticmethod
+    def _deliver(chunks, sink):
+        while True:
+            item = chunks.get()
+            if item is None:
+                return
+            at, data = item
+            wait = at - time.monotonic()
+            if wait > 0:
+                time.sleep(wait)
+            try:
+                sink.sendall(data)
+            except OSError:
+                return

@@ -1,8 +1,9 @@
 // The browser host's set-up, canvas sizing, frame loop and page events.
 // The page calls the loop at every animation frame; once nothing has been drawn
-// for a while, the app's frame runs only when input arrives, the canvas changes,
-// a routine falls due, or every kIdleWake (so a clock label's next second
-// shows), as the desktop host does: a still screen costs a phone nothing.
+// for a while, the loop sleeps (no animation frame is asked for) until input
+// arrives (web_host.js wakes it), the page is shown again, a routine falls due,
+// or kIdleWake has passed (so a clock label's next second shows), as the
+// desktop host waits: a still screen costs a phone nothing.
 #include "web_host.h"
 
 #include <SDL.h>
@@ -38,6 +39,7 @@ struct WebState {
     double lastMs = 0;        // when the app's frame last ran
     double stillFor = 0;      // seconds of frames that drew nothing
     bool paused = false;
+    bool sleeping = false;    // the main loop is paused until a wake
     bool firstFrameDrawn = false;
     int cssW = 0, cssH = 0;
     double ratio = 0;
@@ -93,10 +95,18 @@ void SetPaused(bool paused) {
     Engine::Get().Pause(paused);
 }
 
+void WakeLoop(void*) {
+    WebState& s = State();
+    if (!s.sleeping) return;
+    s.sleeping = false;
+    emscripten_resume_main_loop();
+}
+
 // Hidden and shown pages pause and resume the app at once: a hidden page gets
 // no animation frames, so the loop could not tell it.
 EM_BOOL OnVisibilityChange(int, const EmscriptenVisibilityChangeEvent* event, void*) {
     SetPaused(event->hidden != 0);
+    if (!event->hidden) WakeLoop(nullptr);
     return EM_FALSE;
 }
 
@@ -119,9 +129,14 @@ void Frame() {
         if (e.type == SDL_WINDOWEVENT) engine.RequestDraw();
     }
     if (s.paused) return;
-    if (s.stillFor >= kStillBeforeIdle && !woken &&
-        sinceLast < std::min(kIdleWake, engine.SecondsUntilNextRoutine()))
-        return;   // idle: nothing to show before the next wake
+    double untilWake = std::min(kIdleWake, engine.SecondsUntilNextRoutine()) - sinceLast;
+    if (s.stillFor >= kStillBeforeIdle && !woken && untilWake > 0) {
+        // Idle: sleep until the next wake or input.
+        s.sleeping = true;
+        emscripten_pause_main_loop();
+        emscripten_async_call(WakeLoop, nullptr, int(untilWake * 1000) + 1);
+        return;
+    }
     // Long enough for an idle wake; a longer stall does not jump the clocks.
     double dt = std::min(0.5, sinceLast);
     s.lastMs = now;
@@ -162,6 +177,11 @@ std::string PageBankDir() {
 }
 
 }  // namespace
+
+// Input reached the page (web_host.js): a sleeping loop runs at the next frame.
+extern "C" EMSCRIPTEN_KEEPALIVE void ov_web_wake() {
+    WakeLoop(nullptr);
+}
 
 void RunWeb() {
     // The log file stays in the in-memory cache folder: every write under the

@@ -118,6 +118,14 @@ Module.ovelta = Module.ovelta || {};
     });
   }
 
+  // Input wakes the app's loop, which sleeps while the screen is still
+  // (web_host.cpp); SDL's own handlers queue the event itself.
+  ['pointerdown', 'pointermove', 'pointerup', 'touchstart', 'touchmove', 'touchend', 'mousedown',
+   'mousemove', 'mouseup', 'wheel', 'keydown', 'keyup', 'resize', 'orientationchange'].forEach(function (type) {
+    window.addEventListener(type, function () { if (Module._ov_web_wake) Module._ov_web_wake(); },
+                            { capture: true, passive: true });
+  });
+
   // Opens a link outside the app; false when the browser refused (a blocked
   // pop-up). Web pages open in a new tab; mailto:, market: and other schemes go
   // to the system's handler for them.
