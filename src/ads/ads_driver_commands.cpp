@@ -1,7 +1,6 @@
 // The script driver's "ads" command.
 #include "ads/ads_driver_commands.h"
 
-#include <cmath>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -15,24 +14,14 @@ namespace {
 const std::string kForms = "ads fill on|off | ads latency S | ads close | ads shown | ads banner";
 const std::string kUsage = "usage: " + kForms;
 
-double seconds(const std::string& text) {
-    try {
-        size_t used = 0;
-        double v = std::stod(text, &used);
-        if (used == text.size() && std::isfinite(v) && v >= 0) return v;
-    } catch (const std::exception&) {
-    }
-    throw ov::DriverError("ads latency needs a number of seconds (0 or more), not '" + text + "'");
-}
-
 void runAds(const std::vector<std::string>& args, std::ostream& out) {
     ov::ads::Network& network = ov::ads::Network::Instance();
-    if (args.empty()) throw ov::DriverError(kUsage);
     const std::string& what = args[0];
     if (what == "fill" && args.size() == 2 && (args[1] == "on" || args[1] == "off")) {
         network.SetFill(args[1] == "on");
     } else if (what == "latency" && args.size() == 2) {
-        network.SetLatency(seconds(args[1]));
+        // No longer than one wait, so a script always sees the load end.
+        network.SetLatency(ov::DriverNumber(args[1], 0, ov::ScriptDriver::kMaxWaitSeconds, "ads latency S"));
     } else if (what == "close" && args.size() == 1) {
         if (!network.CloseShownAd()) throw ov::DriverError("ads close: no full-screen ad is on screen");
     } else if (what == "shown" && args.size() == 1) {
@@ -46,7 +35,7 @@ void runAds(const std::vector<std::string>& args, std::ostream& out) {
 }  // namespace
 
 void InstallAdsDriverCommands() {
-    ov::ScriptDriver::AddCommand("ads", kForms, runAds);
+    ov::ScriptDriver::AddCommand("ads", kForms, runAds, {.min = 1, .max = 2});
 }
 
 }  // namespace ovelta

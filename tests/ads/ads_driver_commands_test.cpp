@@ -39,3 +39,29 @@ TEST_F(AdControllerTest, AdsCommandFaultsStopTheScript) {
         EXPECT_EQ(out.str().rfind("error: line 1: ", 0), 0u) << out.str();
     }
 }
+
+// "ads latency" reads its seconds as the driver's own commands read theirs
+// (plain decimals within one wait), and the driver counts the command's words.
+TEST_F(AdControllerTest, AdsCommandReadsNumbersAndCountsWordsAsTheDriverDoes) {
+    struct Case {
+        const char* line;
+        const char* answer;
+    } cases[] = {
+        {"ads latency 1e3", "error: line 1: usage: ads latency S; '1e3' is not a number from 0 to 3600\n"},
+        {"ads latency 0x10", "error: line 1: usage: ads latency S; '0x10' is not a number from 0 to 3600\n"},
+        {"ads latency 3601", "error: line 1: usage: ads latency S; '3601' is not a number from 0 to 3600\n"},
+        {"ads latency 1 2", "error: line 1: usage: ads fill on|off | ads latency S | ads close | ads shown | ads banner\n"},
+        {"ads", "error: line 1: usage: ads fill on|off | ads latency S | ads close | ads shown | ads banner\n"},
+    };
+    for (const Case& c : cases) {
+        std::ostringstream out;
+        ov::ScriptDriver driver(h(), out);
+        std::istringstream script(c.line);
+        EXPECT_EQ(driver.Run(script), 1) << c.line;
+        EXPECT_EQ(out.str(), c.answer) << c.line;
+    }
+    std::ostringstream out;
+    ov::ScriptDriver driver(h(), out);
+    std::istringstream script("ads latency 0.25\nads latency 3600\n");
+    EXPECT_EQ(driver.Run(script), 0) << out.str();
+}

@@ -55,43 +55,57 @@ std::map<std::string, ScriptDriver::Command>& ScriptDriver::layerCommands() {
     return commands;
 }
 
-void ScriptDriver::AddCommand(const std::string& name, const std::string& usage, Handler handler) {
-    layerCommands()[name] = {usage, std::move(handler)};
+void ScriptDriver::AddCommand(const std::string& name, const std::string& usage, Handler handler, CommandWords words) {
+    layerCommands()[name] = {usage, words, std::move(handler)};
 }
 
 namespace {
-void need(const std::vector<std::string>& a, size_t min, size_t max, const char* usage) {
-    if (a.size() < min || a.size() > max) throw DriverError(std::string("usage: ") + usage);
+void need(const std::vector<std::string>& a, size_t min, size_t max, const std::string& usage) {
+    if (a.size() < min || a.size() > max) throw DriverError("usage: " + usage);
 }
-// Numbers a command takes: plain decimal text within the command's range, else
-// its usage and the range ("usage: wait S; '1e19' is not a number from 0 to 3600").
-[[noreturn]] void outOfRange(const std::string& s, const char* usage, const std::string& kind,
+[[noreturn]] void outOfRange(const std::string& s, const std::string& usage, const std::string& kind,
                              const std::string& min, const std::string& max) {
-    throw DriverError(std::string("usage: ") + usage + "; '" + s + "' is not " + kind + " from " + min + " to " + max);
+    throw DriverError("usage: " + usage + "; '" + s + "' is not " + kind + " from " + min + " to " + max);
 }
-double number(const std::string& s, double min, double max, const char* usage) {
-    double v = 0;
-    const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-    if (ec != std::errc() || end != s.data() + s.size() || !std::isfinite(v) || v < min || v > max)
-        outOfRange(s, usage, "a number", ShortestNumber(min), ShortestNumber(max));
-    return v;
+// Digits with at most one point, after an optional minus: what from_chars
+// reads besides (an exponent, "inf", "nan") is refused before it.
+bool plainDecimal(const std::string& s) {
+    size_t i = !s.empty() && s[0] == '-' ? 1 : 0, digits = 0, points = 0;
+    for (; i < s.size(); ++i) {
+        if (s[i] >= '0' && s[i] <= '9') ++digits;
+        else if (s[i] == '.' && ++points == 1) continue;
+        else return false;
+    }
+    return digits > 0;
 }
 template <typename Int>
-Int integer(const std::string& s, Int min, Int max, const char* usage) {
+Int integer(const std::string& s, Int min, Int max, const std::string& usage) {
     Int v = 0;
     const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
     if (ec != std::errc() || end != s.data() + s.size() || v < min || v > max)
         outOfRange(s, usage, "an integer", std::to_string(min), std::to_string(max));
     return v;
 }
-int integer(const std::string& s, int min, int max, const char* usage) {
+}  // namespace
+
+double DriverNumber(const std::string& s, double min, double max, const std::string& usage) {
+    double v = 0;
+    if (plainDecimal(s)) {
+        const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+        if (ec == std::errc() && end == s.data() + s.size() && std::isfinite(v) && v >= min && v <= max) return v;
+    }
+    outOfRange(s, usage, "a number", ShortestNumber(min), ShortestNumber(max));
+}
+
+int DriverInteger(const std::string& s, int min, int max, const std::string& usage) {
     return integer<int>(s, min, max, usage);
 }
 
+namespace {
 // The ranges: an hour of virtual time at most per wait (216 000 frames, also
 // the most frames or drag steps), a display of at most 100 000 pixels a side,
 // pointer positions within a million pixels of the display, a time scale up to 100.
-constexpr double kMaxWaitSeconds = 3600;
+constexpr double kMaxWaitSeconds = ScriptDriver::kMaxWaitSeconds;
 constexpr int kMaxFrames = 216000;
 constexpr int kMaxDisplaySide = 100000;
 constexpr double kMaxPointer = 1e6;
@@ -104,15 +118,14 @@ void line(std::ostream& out, const std::string& s) {
     out << s << '\n' << std::flush;
 }
 
-// A command of the driver's own: its usage line and how many words it takes
-// (a wrong count answers with the usage line).
+// A command of the driver's own: its usage line and how many words it takes.
 struct Builtin {
     const char* name;
     const char* usage;
     size_t minArgs, maxArgs;
     std::function<void(const std::vector<std::string>& a, std::ostream& out)> run;
 };
-constexpr size_t kAny = size_t(-1);
+constexpr size_t kAny = CommandWords::kAny;
 }  // namespace
 
 ScriptDriver::ScriptDriver(HeadlessHost& host, std::ostream& out) : out_(out) {
@@ -122,7 +135,7 @@ ScriptDriver::ScriptDriver(HeadlessHost& host, std::ostream& out) : out_(out) {
         // "size W H" is an action, "size TARGET" a query: told apart by the count.
         {"size", "size W H | size TARGET", 1, 2, [&h](Args a, std::ostream& o) {
              if (a.size() == 2)
-                 h.SetSize(integer(a[0], 1, kMaxDisplaySide, "size W H"), integer(a[1], 1, kMaxDisplaySide, "size W H"));
+                 h.SetSize(DriverInteger(a[0], 1, kMaxDisplaySide, "size W H"), DriverInteger(a[1], 1, kMaxDisplaySide, "size W H"));
              else line(o, h.SizeOf(a[0]));
          }},
         {"seed", "seed N", 1, 1, [&h](Args a, std::ostream&) {
@@ -130,7 +143,7 @@ ScriptDriver::ScriptDriver(HeadlessHost& host, std::ostream& out) : out_(out) {
          }},
         {"pref", "pref int|str|del|get KEY ...", 1, kAny, [](Args a, std::ostream& o) {
              if (a[0] == "int") { need(a, 3, 3, "pref int KEY N");
-                 Prefs().SetInt(a[1], integer(a[2], INT_MIN, INT_MAX, "pref int KEY N")); }
+                 Prefs().SetInt(a[1], DriverInteger(a[2], INT_MIN, INT_MAX, "pref int KEY N")); }
              else if (a[0] == "str") { need(a, 3, 3, "pref str KEY TEXT"); Prefs().SetString(a[1], a[2]); }
              else if (a[0] == "del") { need(a, 2, 2, "pref del KEY"); Prefs().DeleteKey(a[1]); }
              else if (a[0] == "get") {
@@ -144,10 +157,10 @@ ScriptDriver::ScriptDriver(HeadlessHost& host, std::ostream& out) : out_(out) {
          }},
         {"start", "start", 0, 0, [&h](Args, std::ostream&) { h.Start(); }},
         {"load", "load NAME", 1, 1, [&h](Args a, std::ostream&) { h.Load(a[0]); }},
-        {"wait", "wait S", 1, 1, [&h](Args a, std::ostream&) { h.Wait(number(a[0], 0, kMaxWaitSeconds, "wait S")); }},
-        {"frames", "frames N", 1, 1, [&h](Args a, std::ostream&) { h.Frames(integer(a[0], 0, kMaxFrames, "frames N")); }},
+        {"wait", "wait S", 1, 1, [&h](Args a, std::ostream&) { h.Wait(DriverNumber(a[0], 0, kMaxWaitSeconds, "wait S")); }},
+        {"frames", "frames N", 1, 1, [&h](Args a, std::ostream&) { h.Frames(DriverInteger(a[0], 0, kMaxFrames, "frames N")); }},
         {"timescale", "timescale X", 1, 1, [&h](Args a, std::ostream&) {
-             h.TimeScale(float(number(a[0], 0, kMaxTimeScale, "timescale X")));
+             h.TimeScale(float(DriverNumber(a[0], 0, kMaxTimeScale, "timescale X")));
          }},
         {"tap", "tap TARGET", 1, 1, [&h](Args a, std::ostream&) { h.Tap(a[0]); }},
         {"key", "key NAME", 1, 1, [&h](Args a, std::ostream&) { h.Key(a[0]); }},
@@ -158,13 +171,13 @@ ScriptDriver::ScriptDriver(HeadlessHost& host, std::ostream& out) : out_(out) {
              auto it = phases.find(a[0]);
              if (it == phases.end()) throw DriverError("PHASE is began, moved, stationary, ended or cancelled");
              const char* usage = "touch PHASE X Y";
-             h.Touch(it->second, float(number(a[1], -kMaxPointer, kMaxPointer, usage)),
-                     float(number(a[2], -kMaxPointer, kMaxPointer, usage)));
+             h.Touch(it->second, float(DriverNumber(a[1], -kMaxPointer, kMaxPointer, usage)),
+                     float(DriverNumber(a[2], -kMaxPointer, kMaxPointer, usage)));
          }},
         {"drag", "drag X1 Y1 X2 Y2 [STEPS]", 4, 5, [&h](Args a, std::ostream&) {
              const char* usage = "drag X1 Y1 X2 Y2 [STEPS]";
-             auto at = [&a, usage](size_t i) { return float(number(a[i], -kMaxPointer, kMaxPointer, usage)); };
-             h.Drag(at(0), at(1), at(2), at(3), a.size() == 5 ? integer(a[4], 1, kMaxFrames, usage) : 10);
+             auto at = [&a, usage](size_t i) { return float(DriverNumber(a[i], -kMaxPointer, kMaxPointer, usage)); };
+             h.Drag(at(0), at(1), at(2), at(3), a.size() == 5 ? DriverInteger(a[4], 1, kMaxFrames, usage) : 10);
          }},
         {"call", "call Class.Op [ARG]", 1, 2, [&h](Args a, std::ostream&) {
              h.Call(a[0], a.size() == 2 ? std::optional<std::string>(a[1]) : std::nullopt);
@@ -207,11 +220,7 @@ ScriptDriver::ScriptDriver(HeadlessHost& host, std::ostream& out) : out_(out) {
              line(o, "end");
          }},
     };
-    for (const Builtin& b : builtins)
-        commands_[b.name] = {b.usage, [b](Args a, std::ostream& o) {
-                                 need(a, b.minArgs, b.maxArgs, b.usage);
-                                 b.run(a, o);
-                             }};
+    for (const Builtin& b : builtins) commands_[b.name] = {b.usage, {b.minArgs, b.maxArgs}, b.run};
     for (auto& [name, command] : layerCommands()) commands_[name] = command;
 }
 
@@ -221,6 +230,7 @@ void ScriptDriver::RunLine(const std::string& raw) {
     auto it = commands_.find(words[0]);
     if (it == commands_.end() || !it->second.run) throw DriverError("unknown command '" + words[0] + "'");
     std::vector<std::string> args(words.begin() + 1, words.end());
+    need(args, it->second.words.min, it->second.words.max, it->second.usage);
     it->second.run(args, out_);
 }
 

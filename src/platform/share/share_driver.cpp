@@ -9,8 +9,7 @@
 namespace ov {
 
 void InstallShareDriverCommands() {
-    ScriptDriver::AddCommand("shares", "shares", [](const std::vector<std::string>& args, std::ostream& out) {
-        if (!args.empty()) throw DriverError("usage: shares");
+    ScriptDriver::AddCommand("shares", "shares", [](const std::vector<std::string>&, std::ostream& out) {
         for (const ShareRecord& r : ShareSheet::TakeShares()) {
             std::string files;
             for (const auto& f : r.files) {
@@ -21,7 +20,7 @@ void InstallShareDriverCommands() {
                 << " file=" << EscapeForDriver(files) << '\n';
         }
         out << "end\n" << std::flush;
-    });
+    }, {.min = 0, .max = 0});
 }
 
 }  // namespace ov

@@ -133,6 +133,44 @@ TEST_F(DriverTest, NumbersOutsideTheirRangeAnswerWithTheUsage) {
         EXPECT_NO_THROW(driver.RunLine(line)) << line;
 }
 
+// Numbers are plain decimals: the driver refuses what from_chars would read
+// besides (an exponent), in every command that takes a number.
+TEST_F(DriverTest, NumbersWithAnExponentAreRefused) {
+    HeadlessHost host({.draw = false});
+    std::stringstream out;
+    ScriptDriver driver(host, out);
+    for (const char* line : {"wait 1e3", "timescale 1E1", "touch began 1e2 5", "wait 0x10", "wait -", "wait 1..2"}) {
+        try {
+            driver.RunLine(line);
+            ADD_FAILURE() << "accepted: " << line;
+        } catch (const DriverError& e) {
+            EXPECT_NE(std::string(e.what()).find("is not a number from"), std::string::npos) << line << ": " << e.what();
+        }
+    }
+    for (const char* line : {"wait 1.5", "wait .5", "touch began -2.5 5"}) EXPECT_NO_THROW(driver.RunLine(line)) << line;
+}
+
+// A layer's command is counted by the driver before it runs.
+TEST_F(DriverTest, ALayersCommandGetsTheDriversWordCount) {
+    int runs = 0;
+    ScriptDriver::AddCommand("counted", "counted A [B]", [&runs](const std::vector<std::string>&, std::ostream&) { ++runs; },
+                             {.min = 1, .max = 2});
+    HeadlessHost host({.draw = false});
+    std::stringstream out;
+    ScriptDriver driver(host, out);
+    for (const char* line : {"counted", "counted a b c"}) {
+        try {
+            driver.RunLine(line);
+            ADD_FAILURE() << "accepted: " << line;
+        } catch (const DriverError& e) {
+            EXPECT_STREQ(e.what(), "usage: counted A [B]") << line;
+        }
+    }
+    driver.RunLine("counted a");
+    driver.RunLine("counted a b");
+    EXPECT_EQ(runs, 2);
+}
+
 // A line past the driver's limit stops the run at that line, and is not read
 // whole: of a 64 MiB line the driver takes no more than its limit.
 TEST_F(DriverTest, AnOverlongLineStopsTheRunBeforeItIsReadWhole) {
