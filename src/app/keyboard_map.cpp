@@ -33,7 +33,7 @@ bool examNotOnLastQuestion() {
 // where the other throws it away: Enter's and Space's first choice.
 const std::vector<Control> kDialogDefaults = {
     {"Stay"}, {"No"}, {"Left"}, {"Anladim"}, {"Kapat"}, {"SimdiButton"}, {"DevamButton"}, {"WatchAdButton"},
-    {"UnitelereDonButton"}, {"AnaMenuyeDonButton"}, {"Close"}, {"CopyButton"}, {"Start"}};
+    {"UnitelereDonButton"}, {"Close"}, {"Start"}};
 
 std::vector<Control> with(std::vector<Control> first, const std::vector<Control>& then) {
     first.insert(first.end(), then.begin(), then.end());
@@ -54,7 +54,7 @@ const std::vector<Binding>& table() {
         {{Key::Escape},
          {{"Stay"}, {"No"}, {"Left"}, {"CloseButton"}, {"Kapat"}, {"Anladim"}, {"SonraButton"}, {"DevamButton"},
           {"CloseImageButton"}, {"BackButton"}, {"Geri"}, {"HomeButton"}, {"Home"}, {"AnaSayfaButton"},
-          {"UnitelereDonButton"}, {"AnaMenuyeDonButton"}, {"Close"}}},
+          {"UnitelereDonButton"}, {"Close"}}},
     };
     return t;
 }
@@ -146,6 +146,14 @@ bool PressControlForKey(ov::KeyPress key) {
 
 bool HasControlForKey(ov::KeyPress key) {
     return !key.shift && (isEntryTap(key) || controlForKey(key) != nullptr);
+}
+
+std::vector<std::pair<std::string_view, std::string_view>> KeyMapObjectNames() {
+    std::vector<std::pair<std::string_view, std::string_view>> names;
+    for (std::string_view option : kOptionNames) names.push_back({option, {}});
+    for (const Binding& binding : table())
+        for (const Control& c : binding.controls) names.push_back({c.name, c.whenShown});
+    return names;
 }
 
 void InstallKeyboardMap() {

@@ -10,6 +10,10 @@
 // and Page Up/Down move between exam questions. Keys that name no control here
 // fall through to the focus walk and the scroll views (statistics lists).
 #pragma once
+#include <string_view>
+#include <utility>
+#include <vector>
+
 #include "platform/engine/key_events.h"
 
 namespace ovelta {
@@ -18,6 +22,11 @@ namespace ovelta {
 bool PressControlForKey(ov::KeyPress key);
 // Whether `key` means a control on the loaded screens now (nothing is pressed).
 bool HasControlForKey(ov::KeyPress key);
+
+// The object names the map presses, each with the name of the object it waits
+// for ("" when none): the options and every key's controls, for a test that
+// holds them to the app's scenes.
+std::vector<std::pair<std::string_view, std::string_view>> KeyMapObjectNames();
 
 // Installs the map in the engine (once the engine exists).
 void InstallKeyboardMap();

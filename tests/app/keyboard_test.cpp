@@ -4,9 +4,13 @@
 // control under a dialog, and the statistics list scrolled by keys.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <set>
 #include <string>
 
 #include "app/app_setup.h"
+#include "app/components.h"
+#include "app/keyboard_map.h"
 #include "exam/load_exam.h"
 #include "platform/engine/application.h"
 #include "practice/load_question.h"
@@ -14,6 +18,8 @@
 #include "platform/engine/builtin_components.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/preferences.h"
+#include "platform/engine/resources.h"
+#include "platform/engine/scene.h"
 #include "platform/host/headless_host.h"
 
 namespace {
@@ -284,3 +290,25 @@ TEST(KeyNames, EveryNameReadsBackAndOthersAreRefused) {
 }
 
 }  // namespace
+
+// Every object name in the key map is an object of the app's scenes (a control
+// one holding a button): a renamed or removed control fails here instead of its
+// key silently pressing nothing.
+TEST(KeyMap, EveryNamedObjectIsInTheScenes) {
+    ovelta::RegisterAppComponents();
+    ov::HeadlessHost host({.draw = false});
+    std::set<std::string> objects, buttons;
+    for (const auto& entry : std::filesystem::directory_iterator(ov::Resources::ScenesFolder())) {
+        if (entry.path().extension() != ".json") continue;
+        std::unique_ptr<ov::Scene> scene = ov::LoadSceneFile(entry.path().stem().string());
+        ov::VisitTrees(scene->roots, ov::TreeWalk::Alive, [&](ov::GameObject& o) {
+            objects.insert(o.name);
+            if (o.GetComponent<ov::Button>()) buttons.insert(o.name);
+        });
+    }
+    ASSERT_FALSE(buttons.empty());
+    for (const auto& [control, whenShown] : ovelta::KeyMapObjectNames()) {
+        EXPECT_TRUE(buttons.count(std::string(control))) << control << " is no button of the scenes";
+        if (!whenShown.empty()) EXPECT_TRUE(objects.count(std::string(whenShown))) << whenShown << " is no object of the scenes";
+    }
+}
