@@ -5,6 +5,7 @@
 
 #include "platform/engine/log.h"
 #include "stats/label_height.h"
+#include "stats/net.h"
 
 namespace {
 
@@ -35,12 +36,18 @@ PastTestsList::RowTexts PastTestsList::Texts(const ovelta::history::PastTest& pa
         t.when = history::When(*d);
         t.score = "%" + std::to_string(d->rate);
         t.counts = std::to_string(d->correct) + "/" + std::to_string(d->questions) + " doğru";
+        // An exam is counted in nets, as students count their exams.
+        if (d->kind == history::Kind::Exam) t.counts += " · Net " + ovelta::stats::FormatNet(history::NetOf(*d));
         return t;
     }
-    // A record from before the history: its six fields as stored.
+    // A record from before the history: its six fields as stored, and an
+    // exam's net from its counts.
     t.title = "Kayıt " + std::to_string(past.number);
     t.place = ovelta::stats::ShownText(past.fields);
     t.when = "Tarihsiz kayıt";
+    const ovelta::stats::RecordView view = ovelta::stats::View(past.fields);
+    if (view.kind == ovelta::stats::RecordKind::Exam && view.correct && view.wrong)
+        t.counts = "Net " + ovelta::stats::FormatNet(ovelta::stats::NetQuarters(*view.correct, *view.wrong));
     return t;
 }
 

@@ -11,12 +11,14 @@
 #include "platform/engine/preferences.h"
 #include "platform/engine/resources.h"
 #include "platform/engine/wall_clock.h"
+#include "stats/net.h"
 #include "stats/stored_fields.h"
 
 namespace ovelta::history {
 namespace {
 
-constexpr int kFields = 12;
+constexpr int kFields = 13;          // the net last
+constexpr int kFieldsBeforeNet = 12;   // lines written before the net was kept
 
 const std::string& key() {
     static const std::string k(kKey);
@@ -62,12 +64,13 @@ std::string Format(const Entry& e) {
     return std::to_string(e.record) + "|" + Escape(e.when) + "|" + kind + "|" + std::to_string(e.unite) + "|" +
            std::to_string(e.konu) + "|" + std::to_string(e.questions) + "|" + std::to_string(e.correct) + "|" +
            std::to_string(e.wrong) + "|" + std::to_string(e.rate) + "|" + Escape(e.totalTime) + "|" +
-           Escape(e.unitName) + "|" + Escape(e.topicName);
+           Escape(e.unitName) + "|" + Escape(e.topicName) + "|" + ovelta::stats::StoredNet(NetOf(e));
 }
 
 std::optional<Entry> Parse(std::string_view line) {
     const std::vector<std::string_view> f = SplitFields(line, '|');
-    if (f.size() != kFields || (f[2] != "test" && f[2] != "sinav")) return std::nullopt;
+    if ((f.size() != kFields && f.size() != kFieldsBeforeNet) || (f[2] != "test" && f[2] != "sinav"))
+        return std::nullopt;
     Entry e;
     int* numbers[] = {&e.record, &e.unite, &e.konu, &e.questions, &e.correct, &e.wrong, &e.rate};
     const int at[] = {0, 3, 4, 5, 6, 7, 8};
@@ -81,6 +84,10 @@ std::optional<Entry> Parse(std::string_view line) {
     e.totalTime = Unescape(f[9]);
     e.unitName = Unescape(f[10]);
     e.topicName = Unescape(f[11]);
+    if (f.size() == kFields) {
+        e.net = ovelta::stats::ReadStoredNet(f[12]);
+        if (!e.net) return std::nullopt;
+    }
     return e;
 }
 
@@ -116,8 +123,13 @@ bool Matches(const Entry& e, const ovelta::stats::Record& fields) {
 
 }  // namespace
 
+int NetOf(const Entry& entry) {
+    return entry.net.value_or(ovelta::stats::NetQuarters(entry.correct, entry.wrong));
+}
+
 void Note(Entry entry) {
     if (entry.when.empty()) entry.when = Stamp();
+    if (!entry.net) entry.net = NetOf(entry);
     FillNames(entry);
     const std::string line = Format(entry);
     ov::Prefs().UpdateString(key(), [&line](const std::optional<std::string>& stored) {

@@ -7,8 +7,10 @@
 // is never shown against another record; a record without a matching line is
 // shown as it is stored.
 // The value is one line per test:
-//   record|YYYY-MM-DD HH:MM|kind|unite|konu|questions|correct|wrong|rate|time|unit name|topic name
-// kind "test" or "sinav"; the names with "%", "|" and line breaks written as %25,
+//   record|YYYY-MM-DD HH:MM|kind|unite|konu|questions|correct|wrong|rate|time|unit name|topic name|net
+// kind "test" or "sinav"; net the right answers minus a quarter of the wrong
+// ones with a point ("28.25"; lines written before it was kept end at the topic
+// name, and their net is worked out from their counts); the names with "%", "|" and line breaks written as %25,
 // %7C, %0A, %0D. Every note is one read-and-write of the key, durable when it
 // returns.
 #pragma once
@@ -33,11 +35,16 @@ struct Entry {
     int questions = 0, correct = 0, wrong = 0, rate = 0;
     std::string totalTime;        // "00:12:31"
     std::string unitName, topicName;   // from the bank's lists; "" for mixed tests
+    std::optional<int> net;       // in quarters, as stored; none on lines from before it was kept
     bool operator==(const Entry&) const = default;
 };
 
-// Appends the line of a just-written record. `when` and the names are filled
-// here (the wall clock, the bank's unit and topic lists) when left empty.
+// The test's net in quarters: the stored one, else worked out from its counts.
+int NetOf(const Entry& entry);
+
+// Appends the line of a just-written record. `when`, the names and the net are
+// filled here (the wall clock, the bank's unit and topic lists, the counts) when
+// left empty.
 void Note(Entry entry);
 
 // What the practice end and the exam finish call: the statistics record is

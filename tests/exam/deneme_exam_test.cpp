@@ -84,8 +84,9 @@ TEST_F(DenemeScreen, AtZeroTheExamFinishesWithTheAnswersGivenAndSaysSo) {
     EXPECT_EQ(host->Text("/Canvas/TitleBar/ClockPanel/Time"), ov::FormatMinutesSeconds(exam().timer));
 }
 
-// 30 right, 7 wrong, 3 blank: net 28,25; the record is the Parts' exam record
-// of the same answers, byte for byte.
+// 30 right, 7 wrong, 3 blank: net 28,25 on the result, in the history line and
+// in the list; the record is the Parts' exam record of the same answers, byte
+// for byte.
 TEST_F(DenemeScreen, TheResultShowsTheNetAndTheRecordIsTheExamsOwn) {
     OpenDeneme();
     StartWith("Time50");
@@ -98,6 +99,12 @@ TEST_F(DenemeScreen, TheResultShowsTheNetAndTheRecordIsTheExamsOwn) {
         {.questions = 40, .correct = 30, .wrong = 7, .rate = 75, .totalTime = "00:12:30", .perQuestion = "00:00:18"});
     EXPECT_EQ(ov::Prefs().GetString("istatistik"), expected);
     EXPECT_EQ(expected, "40|30|7|75|00:12:30|00:00:18");
+    // The history line keeps the net as its last field; the list of past tests shows it.
+    const std::string line = ov::Prefs().GetString("testGecmisi");
+    EXPECT_EQ(line.substr(line.find("|sinav|")), "|sinav|15|1|40|30|7|75|00:12:30|||28.25");
+    host->Load("IstatistikScene");
+    EXPECT_EQ(host->Text("PastTestsList.list/PastTest1/Title"), "TYT Denemesi · 40 Soru");
+    EXPECT_EQ(host->Text("PastTestsList.list/PastTest1/Counts"), "30/40 doğru · Net 28,25");
 }
 
 TEST_F(DenemeScreen, TheResultHasARowPerUnitWithItsCountsAndNet) {

@@ -102,10 +102,30 @@ TEST_F(TestHistory, WordsForEachKindOfTest) {
         {{.kind = Kind::Practice, .unite = 12, .questions = 20}, "Hızlı Test · 20 Soru", "Tüm ünitelerden karışık"},
         {{.kind = Kind::Exam, .unite = 13, .questions = 30}, "Deneme Sınavı · 30 Soru", "Tüm ünitelerden karışık"},
         {{.kind = Kind::Practice, .unite = 14}, "Yanlışlarım", "Yanlış cevapladığınız sorular"},
+        {{.kind = Kind::Exam, .unite = 15, .questions = 40}, "TYT Denemesi · 40 Soru",
+         "Tüm ünitelerden, sınavdaki ağırlıklarıyla"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(history::Title(c.entry), c.title);
         EXPECT_EQ(history::Place(c.entry), c.place);
     }
     EXPECT_EQ(history::When({.when = "2026-12-05 09:07", .totalTime = "00:04:12"}), "05.12.2026 09:07 · 00:04:12");
+}
+
+// The net is the line's last field; lines from before it was kept still read,
+// their net worked out from their counts.
+TEST_F(TestHistory, TheLineKeepsTheNetAndOlderLinesWithoutItStillRead) {
+    FinishExam(15, 1, 40, 30, 7);
+    const std::string line = ov::Prefs().GetString(std::string(history::kKey));
+    EXPECT_EQ(line, "1|2026-12-25 14:05|sinav|15|1|40|30|7|75|00:12:31|||28.25");
+    ASSERT_EQ(history::Read().size(), 1u);
+    EXPECT_EQ(history::Read()[0].net, 113);
+
+    const std::string older = "2|2026-12-20 10:00|sinav|3|2|20|13|5|65|00:12:31|Sayılar|Kümeler";
+    ov::Prefs().SetString(std::string(history::kKey), line + "\n" + older + "\n" + older + "|12,5");
+    const std::vector<Entry> read = history::Read();
+    ASSERT_EQ(read.size(), 2u) << "a net that does not read makes a damaged line";
+    EXPECT_EQ(read[1].net, std::nullopt);
+    EXPECT_EQ(history::NetOf(read[1]), 4 * 13 - 5);
+    EXPECT_EQ(read[1].topicName, "Kümeler");
 }
