@@ -16,6 +16,7 @@
 #include "platform/host/host_hooks.h"
 #include "platform/share/share.h"
 #include "platform/toast/toast.h"
+#include "saving_notice.h"
 #include "screens/refused_bank_screen.h"
 
 namespace ovelta {
@@ -34,8 +35,10 @@ void InstallApp() {
         AttachAdNetwork();
         ov::AttachShareSheet();
         ov::AttachToast();
+        AttachSavingNotice();
     };
     hooks.beforeTeardown = [] {
+        DetachSavingNotice();
         ov::DetachToast();
         ov::DetachShareSheet();
         DetachAdNetwork();

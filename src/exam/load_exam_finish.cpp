@@ -8,11 +8,8 @@
 #include "exam/load_exam.h"
 #include "platform/engine/application.h"
 #include "platform/engine/log.h"
-#include "stats/mistakes_store.h"
+#include "stats/finish.h"
 #include "stats/net.h"
-#include "stats/stats_store.h"
-#include "stats/test_history.h"
-#include "stats/topic_progress.h"
 
 namespace {
 const char* const kUnansweredTail = " Adet Soruyu Cevaplandırmadınız. Sınavı Bitirip, Sonucu Görmek İstiyor Musunuz?";
@@ -82,8 +79,6 @@ void LoadExam::finishExamDialogResult(int dialogAnswer) {
         if (g != answersList[p]) missed.push_back(*refs[p]);
         seen.push_back({*refs[p], g == answersList[p]});
     }
-    ovelta::progress::NoteAnswers(seen);
-    ovelta::mistakes::NoteWrong(missed);
     resultDogru->text = std::to_string(correct);
     resultYanlis->text = std::to_string(wrong);
     resultBos->text = std::to_string(unanswered);
@@ -106,15 +101,15 @@ void LoadExam::finishExamDialogResult(int dialogAnswer) {
                          std::to_string(resultImages.size()) + " pictures, entry " + std::to_string(entry) +
                          " is missing");
 
-    ovelta::history::RecordExam({.questions = toplamSoru,
-                                 .correct = correct,
-                                 .wrong = wrong,
-                                 .rate = rate,
-                                 .totalTime = resultToplamSure->text,
-                                 .perQuestion = resultSure->text},
-                                uniteNo, konuNo);
-    // A topic exam's rate counts for its topic's best; a mixed exam has no topic.
-    if (ov::bank::TestChoice{uniteNo, konuNo}.isTopic()) ovelta::progress::NoteTopicRate(uniteNo, konuNo, rate);
+    // The record, its history line, the questions missed and seen, and the
+    // topic's best rate, in one transaction.
+    ovelta::finish::Exam({.questions = toplamSoru,
+                          .correct = correct,
+                          .wrong = wrong,
+                          .rate = rate,
+                          .totalTime = resultToplamSure->text,
+                          .perQuestion = resultSure->text},
+                         {uniteNo, konuNo}, {std::move(missed), std::move(seen)});
 }
 
 void LoadExam::seeAnswers() {

@@ -6,9 +6,8 @@
 #include "platform/engine/scene.h"
 #include "platform/engine/time.h"
 #include "practice/load_question.h"
+#include "stats/finish.h"
 #include "stats/stats_store.h"
-#include "stats/test_history.h"
-#include "stats/topic_progress.h"
 
 namespace {
 constexpr ov::Color kFinishStandsOut{0.133f, 0.773f, 0.369f, 1};   // #22C55E, green for "go"
@@ -76,9 +75,8 @@ void LoadQuestion::TestBitti() {
                       std::to_string(rounded) + "\n \nToplam Süre: " + totalTime + "\nSoru Başına: " +
                       ov::TwoDigits(avgMin) + " dak " + ov::TwoDigits(avgSec) + " san";
 
-    ovelta::history::RecordPractice(record, uniteNo, konuNo);
-    // A topic test's rate counts for its topic's best; mixed tests and the drill have no topic.
-    if (ov::bank::TestChoice{uniteNo, konuNo}.isTopic()) ovelta::progress::NoteTopicRate(uniteNo, konuNo, rounded);
+    // The record, its history line and the topic's best rate, in one transaction.
+    ovelta::finish::Practice(record, {uniteNo, konuNo});
 
     toplamsoru = 0;
     yanlisSayisi = 0;

@@ -2,6 +2,7 @@
 #include "social/paylasim.h"
 
 #include "platform/engine/application.h"
+#include "platform/engine/class_library.h"
 #include "platform/engine/config.h"
 #include "platform/engine/log.h"
 #include "platform/engine/preferences.h"
@@ -57,7 +58,7 @@ void Paylasim::Start() {
     if (countAnaMenuOpening == kPromptAtCount)
         if (ov::GameObject* dialog = rateUsDialog.get()) dialog->SetActive(true);
     if (!sceneName.empty() && ov::SceneManager::ActiveSceneName() == sceneName) {
-        ++countAnaMenuOpening;
+        countAnaMenuOpening = ov::SaturatingIncrement(countAnaMenuOpening);
         prefs.SetInt(kCountKey, countAnaMenuOpening);
     }
 }

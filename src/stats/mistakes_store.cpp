@@ -4,10 +4,12 @@
 
 #include <algorithm>
 #include <map>
+#include <memory>
 #include <optional>
 
 #include "bank/bank_files.h"
 #include "bank/bank_read.h"
+#include "platform/engine/class_library.h"
 #include "platform/engine/log.h"
 #include "platform/engine/preferences.h"
 #include "platform/engine/resources.h"
@@ -70,17 +72,18 @@ std::string Format(const std::vector<Entry>& entries) {
     return out;
 }
 
-// One read-change-write of the key; an empty list deletes it.
+// One read-change-write of the key; an empty list deletes it. Update keeps the
+// change until saved (the store's Edit), so it owns what it uses.
+template <typename Change>
+void UpdateIn(ov::PreferencesStore::Transaction& tx, const Change& change) {
+    std::vector<Entry> entries = Parse(tx.StoredString(key()).value_or(""));
+    change(entries);
+    if (entries.empty()) tx.DeleteKey(key());
+    else tx.SetString(key(), Format(entries));
+}
 template <typename Change>
 void Update(Change change) {
-    bool empty = false;
-    ov::Prefs().UpdateString(key(), [&](const std::optional<std::string>& stored) {
-        std::vector<Entry> entries = Parse(stored.value_or(""));
-        change(entries);
-        empty = entries.empty();
-        return Format(entries);
-    });
-    if (empty) ov::Prefs().DeleteKey(key());
+    ov::Prefs().Transact([change](ov::PreferencesStore::Transaction& tx) { UpdateIn(tx, change); });
 }
 
 // The entry names that question (its streak aside).
@@ -119,15 +122,20 @@ std::vector<Entry> Read() {
     return Parse(ov::Prefs().GetString(key()));
 }
 
-void NoteWrong(const std::vector<ov::bank::QuestionRef>& questions) {
+void Remember(ov::PreferencesStore::Transaction& tx, const std::vector<ov::bank::QuestionRef>& questions) {
     if (questions.empty()) return;
-    Update([&](std::vector<Entry>& entries) {
+    UpdateIn(tx, [&questions](std::vector<Entry>& entries) {
         for (const ov::bank::QuestionRef& q : questions) {
             auto known = std::find_if(entries.begin(), entries.end(), [&](const Entry& e) { return SamePlace(e, q); });
             if (known != entries.end()) known->streak = 0;
             else entries.push_back({q, 0});
         }
     });
+}
+
+void NoteWrong(const std::vector<ov::bank::QuestionRef>& questions) {
+    if (questions.empty()) return;
+    ov::Prefs().Transact([questions](ov::PreferencesStore::Transaction& tx) { Remember(tx, questions); });
 }
 
 void NoteWrong(const std::string& file, std::string_view bankText, const std::vector<int>& indices) {
@@ -139,13 +147,11 @@ void NoteWrong(const std::string& file, std::string_view bankText, const std::ve
 
 int Prune() {
     if (!ov::Prefs().HasKey(key())) return 0;
-    BankLookup bank;
-    int left = 0;
-    Update([&](std::vector<Entry>& entries) {
-        std::erase_if(entries, [&](const Entry& e) { return !bank.Find(e); });
-        left = int(entries.size());
+    auto bank = std::make_shared<BankLookup>();
+    Update([bank](std::vector<Entry>& entries) {
+        std::erase_if(entries, [&](const Entry& e) { return !bank->Find(e); });
     });
-    return left;
+    return int(Read().size());
 }
 
 Drill PrepareDrill() {
@@ -172,11 +178,11 @@ void NoteDrillAnswer(int position, bool right) {
                          " is past the drill's " + std::to_string(drill.size()) + " questions");
         return;
     }
-    const Entry& asked = drill[std::size_t(position)];
-    Update([&](std::vector<Entry>& entries) {
+    const Entry asked = drill[std::size_t(position)];
+    Update([asked, right](std::vector<Entry>& entries) {
         auto known = std::find_if(entries.begin(), entries.end(), [&](const Entry& e) { return SamePlace(e, asked); });
         if (known == entries.end()) return;
-        known->streak = right ? known->streak + 1 : 0;
+        known->streak = right ? ov::SaturatingIncrement(known->streak) : 0;
         if (known->streak >= kRightToLeave) entries.erase(known);
     });
 }

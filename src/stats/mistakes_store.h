@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "bank/question_ref.h"
+#include "platform/engine/preferences.h"
 
 namespace ovelta::mistakes {
 
@@ -33,6 +34,8 @@ std::vector<Entry> Read();
 // bank text.
 void NoteWrong(const std::vector<ov::bank::QuestionRef>& questions);
 void NoteWrong(const std::string& file, std::string_view bankText, const std::vector<int>& indices);
+// The same inside a transaction that writes other keys with it (the finish).
+void Remember(ov::PreferencesStore::Transaction& tx, const std::vector<ov::bank::QuestionRef>& questions);
 
 // Drops every entry whose file, index or fingerprint no longer matches the bank
 // the app runs on, and gives the count left.

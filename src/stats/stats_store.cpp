@@ -2,6 +2,7 @@
 #include "stats/stats_store.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "platform/engine/class_library.h"
 #include "platform/engine/log.h"
@@ -38,18 +39,33 @@ std::vector<std::string> Split(std::string_view text, char separator) {
     return {pieces.begin(), pieces.end()};
 }
 
-// The stored value is read and written back in one store transaction, so a record
-// another instance on the same data folder appended meanwhile stays.
-// The record's number is counted inside that transaction, from the value it
-// extends.
+// The edit may run again later (the store keeps it while another instance
+// holds the file), so it owns the record text and the number it counts.
+int Append(const std::string& recordText);
+
+}  // namespace
+
+// The stored value is read and extended in the caller's transaction, so a record
+// another instance on the same data folder appended meanwhile stays; the
+// record's number is counted from the value it extends.
+int AppendRecord(ov::PreferencesStore::Transaction& tx, const std::string& recordText) {
+    const std::optional<std::string> stored = tx.StoredString(key());
+    if (!stored) {
+        tx.SetString(key(), recordText);
+        return 1;
+    }
+    tx.SetString(key(), *stored + kRecordSeparator + recordText);
+    return int(std::count(stored->begin(), stored->end(), kRecordSeparator)) + 2;
+}
+
+namespace {
+
 int Append(const std::string& recordText) {
-    int number = 1;
-    ov::Prefs().UpdateString(key(), [&](const std::optional<std::string>& stored) {
-        if (!stored) return recordText;
-        number = int(std::count(stored->begin(), stored->end(), kRecordSeparator)) + 2;
-        return *stored + kRecordSeparator + recordText;
+    auto number = std::make_shared<int>(1);
+    ov::Prefs().Transact([recordText, number](ov::PreferencesStore::Transaction& tx) {
+        *number = AppendRecord(tx, recordText);
     });
-    return number;
+    return *number;
 }
 
 // A stored field without the newline that ends a practice record.
@@ -82,6 +98,17 @@ std::string ShownText(const Record& fields) {
     return text;
 }
 
+bool Refuses(const ExamRecord& record) {
+    for (const std::string* time : {&record.totalTime, &record.perQuestion}) {
+        if (time->find(kRecordSeparator) != std::string::npos || time->find(kFieldSeparator) != std::string::npos) {
+            ov::Log::Warning("stats_store.cpp: AppendExam: time text \"" + *time +
+                             "\" holds a record or field separator; no record written");
+            return true;
+        }
+    }
+    return false;
+}
+
 std::string PracticeTotalTime(const PracticeRecord& r) {
     return ov::TwoDigits(r.hours) + ":" + ov::TwoDigits(r.minutes) + ":" + ov::TwoDigits(r.seconds);
 }
@@ -110,13 +137,7 @@ std::optional<int> AppendPractice(const PracticeRecord& record) {
 }
 
 std::optional<int> AppendExam(const ExamRecord& record) {
-    for (const std::string* time : {&record.totalTime, &record.perQuestion}) {
-        if (time->find(kRecordSeparator) != std::string::npos || time->find(kFieldSeparator) != std::string::npos) {
-            ov::Log::Warning("stats_store.cpp: AppendExam: time text \"" + *time +
-                             "\" holds a record or field separator; no record written");
-            return std::nullopt;
-        }
-    }
+    if (Refuses(record)) return std::nullopt;
     return Append(FormatExam(record));
 }
 

@@ -15,6 +15,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/engine/preferences.h"
+
 namespace ovelta::stats {
 
 inline constexpr std::string_view kKey = "istatistik";
@@ -75,6 +77,12 @@ std::string FormatExam(const ExamRecord& record);
 // fields when read.
 std::optional<int> AppendPractice(const PracticeRecord& record);
 std::optional<int> AppendExam(const ExamRecord& record);
+// Appends a record's text (FormatPractice, FormatExam) inside a transaction
+// that writes other keys with it (the finish); gives its number.
+int AppendRecord(ov::PreferencesStore::Transaction& tx, const std::string& recordText);
+// True (with a warning) when AppendExam refuses the record.
+bool Refuses(const ExamRecord& record);
+
 
 // True when the key is present (at least one record was written since clearing).
 bool HasRecords();

@@ -127,34 +127,22 @@ int NetOf(const Entry& entry) {
     return entry.net.value_or(ovelta::stats::NetQuarters(entry.correct, entry.wrong));
 }
 
-void Note(Entry entry) {
+Entry Prepared(Entry entry) {
     if (entry.when.empty()) entry.when = Stamp();
     if (!entry.net) entry.net = NetOf(entry);
     FillNames(entry);
-    const std::string line = Format(entry);
-    ov::Prefs().UpdateString(key(), [&line](const std::optional<std::string>& stored) {
-        return stored && !stored->empty() ? *stored + "\n" + line : line;
-    });
+    return entry;
 }
 
-namespace {
-std::optional<int> NoteAppended(std::optional<int> number, Kind kind, int unite, int konu, int questions,
-                                int correct, int wrong, int rate, std::string totalTime) {
-    if (number)
-        Note({.record = *number, .kind = kind, .unite = unite, .konu = konu, .questions = questions,
-              .correct = correct, .wrong = wrong, .rate = rate, .totalTime = std::move(totalTime)});
-    return number;
-}
-}  // namespace
-
-std::optional<int> RecordPractice(const ovelta::stats::PracticeRecord& r, int unite, int konu) {
-    return NoteAppended(ovelta::stats::AppendPractice(r), Kind::Practice, unite, konu, r.questions, r.correct,
-                        r.wrong, r.rate, ovelta::stats::PracticeTotalTime(r));
+void Note(ov::PreferencesStore::Transaction& tx, const Entry& prepared) {
+    const std::string line = Format(prepared);
+    const std::optional<std::string> stored = tx.StoredString(key());
+    tx.SetString(key(), stored && !stored->empty() ? *stored + "\n" + line : line);
 }
 
-std::optional<int> RecordExam(const ovelta::stats::ExamRecord& r, int unite, int konu) {
-    return NoteAppended(ovelta::stats::AppendExam(r), Kind::Exam, unite, konu, r.questions, r.correct, r.wrong,
-                        r.rate, r.totalTime);
+void Note(Entry entry) {
+    const Entry prepared = Prepared(std::move(entry));
+    ov::Prefs().Transact([prepared](ov::PreferencesStore::Transaction& tx) { Note(tx, prepared); });
 }
 
 std::vector<Entry> Read() {

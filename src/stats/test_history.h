@@ -46,13 +46,12 @@ int NetOf(const Entry& entry);
 // filled here (the wall clock, the bank's unit and topic lists, the counts) when
 // left empty.
 void Note(Entry entry);
+// The same in two steps, for a finish that writes several keys in one
+// transaction: the entry with its time and names filled (outside it, once),
+// then its line appended in it.
+Entry Prepared(Entry entry);
+void Note(ov::PreferencesStore::Transaction& tx, const Entry& prepared);
 
-// What the practice end and the exam finish call: the statistics record is
-// appended exactly as the statistics store writes it, then its line, made from
-// the record and the `Unite`/`Konu` the test ran with. Gives the record's
-// number; none when the store refused the record (and no line is written).
-std::optional<int> RecordPractice(const ovelta::stats::PracticeRecord& record, int unite, int konu);
-std::optional<int> RecordExam(const ovelta::stats::ExamRecord& record, int unite, int konu);
 
 // The lines in stored order; a damaged line is skipped with a warning.
 std::vector<Entry> Read();

@@ -57,16 +57,20 @@ std::string FormatSeen(const SeenMap& seen) {
 
 }  // namespace
 
+void NoteSeen(ov::PreferencesStore::Transaction& tx, const std::vector<Answered>& answers) {
+    if (answers.empty()) return;
+    const std::string key(kSeenKey);
+    SeenMap seen = ParseSeen(tx.StoredString(key).value_or(""));
+    for (const Answered& a : answers) {
+        bool& right = seen[a.question.fingerprint];
+        right = right || a.right;
+    }
+    tx.SetString(key, FormatSeen(seen));
+}
+
 void NoteAnswers(const std::vector<Answered>& answers) {
     if (answers.empty()) return;
-    ov::Prefs().UpdateString(std::string(kSeenKey), [&](const std::optional<std::string>& stored) {
-        SeenMap seen = ParseSeen(stored.value_or(""));
-        for (const Answered& a : answers) {
-            bool& right = seen[a.question.fingerprint];
-            right = right || a.right;
-        }
-        return FormatSeen(seen);
-    });
+    ov::Prefs().Transact([answers](ov::PreferencesStore::Transaction& tx) { NoteSeen(tx, answers); });
 }
 
 void NoteAnswers(const std::string& file, std::string_view bankText, const std::vector<Answer>& answers) {
@@ -79,23 +83,27 @@ void NoteAnswers(const std::string& file, std::string_view bankText, const std::
     NoteAnswers(answered);
 }
 
+void NoteTopicRate(ov::PreferencesStore::Transaction& tx, int unit, int topic, int rate) {
+    const std::string key(kBestKey);
+    std::map<std::pair<int, int>, int> best;
+    const std::string value = tx.StoredString(key).value_or("");   // the lines below are views into it
+    for (const auto& f : Lines(kBestKey, value, 3)) {
+        const auto u = ReadNumber(f[0]), k = ReadNumber(f[1]), r = ReadNumber(f[2]);
+        if (u && k && r) best[{*u, *k}] = *r;
+    }
+    int& kept = best.try_emplace({unit, topic}, rate).first->second;
+    kept = std::max(kept, rate);
+    std::string out;
+    for (const auto& [place, r] : best) {
+        if (!out.empty()) out += '\n';
+        out += std::to_string(place.first) + "|" + std::to_string(place.second) + "|" + std::to_string(r);
+    }
+    tx.SetString(key, out);
+}
+
 void NoteTopicRate(int unit, int topic, int rate) {
-    ov::Prefs().UpdateString(std::string(kBestKey), [&](const std::optional<std::string>& stored) {
-        std::map<std::pair<int, int>, int> best;
-        const std::string value = stored.value_or("");   // the lines below are views into it
-        for (const auto& f : Lines(kBestKey, value, 3)) {
-            const auto u = ReadNumber(f[0]), k = ReadNumber(f[1]), r = ReadNumber(f[2]);
-            if (u && k && r) best[{*u, *k}] = *r;
-        }
-        int& kept = best.try_emplace({unit, topic}, rate).first->second;
-        kept = std::max(kept, rate);
-        std::string out;
-        for (const auto& [place, r] : best) {
-            if (!out.empty()) out += '\n';
-            out += std::to_string(place.first) + "|" + std::to_string(place.second) + "|" + std::to_string(r);
-        }
-        return out;
-    });
+    ov::Prefs().Transact(
+        [unit, topic, rate](ov::PreferencesStore::Transaction& tx) { NoteTopicRate(tx, unit, topic, rate); });
 }
 
 TopicFigures Figures(int unit, int topic) {

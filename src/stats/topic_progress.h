@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "bank/question_ref.h"
+#include "platform/engine/preferences.h"
 
 namespace ovelta::progress {
 
@@ -28,6 +29,8 @@ struct Answered {
 
 // Notes answers to the questions.
 void NoteAnswers(const std::vector<Answered>& answers);
+// The same inside a transaction that writes other keys with it (the finish).
+void NoteSeen(ov::PreferencesStore::Transaction& tx, const std::vector<Answered>& answers);
 
 // The same for questions of one bank text given whole (`file` names it in
 // warnings), each by its position there.
@@ -39,6 +42,7 @@ void NoteAnswers(const std::string& file, std::string_view bankText, const std::
 
 // Keeps `rate` (0..100) as the topic's best when it beats the stored one.
 void NoteTopicRate(int unit, int topic, int rate);
+void NoteTopicRate(ov::PreferencesStore::Transaction& tx, int unit, int topic, int rate);
 
 struct TopicFigures {
     int questions = 0;          // the topic's questions in its unit file

@@ -159,6 +159,18 @@ TEST_F(MistakesDrill, TwoWrongAnswersAndOneBlankMakeADrillOfThreeThatTwoRightAns
     EXPECT_EQ(Indices(mistakes::Read()), (std::vector<int>{1, 2}));
 }
 
+// A crafted streak at the int maximum: one more right answer holds it there
+// (no wrap to a negative streak that would keep the entry), and it leaves.
+TEST_F(MistakesDrill, AStreakAtTheIntMaximumSaturatesAndLeaves) {
+    TwoWrongAndOneBlank();
+    std::string value = Prefs().GetString(std::string(mistakes::kKey));
+    value.replace(value.find('\n') - 2, 2, "|2147483647");   // the first entry's streak "|0"
+    Prefs().SetString(std::string(mistakes::kKey), value);
+    ASSERT_EQ(mistakes::Read().front().streak, 2147483647);
+    Drill({true, false, false});
+    EXPECT_EQ(Indices(mistakes::Read()), (std::vector<int>{1, 2}));
+}
+
 TEST_F(MistakesDrill, WithNoMistakesTheEntrySaysSoAndOpensNothing) {
     EXPECT_EQ(MenuEntry(), "Yanlışlarım: Henüz Yok");
     host->Tap("/Canvas/MenuPanel/Stack/Block/YanlislarimButton");

@@ -93,6 +93,14 @@ TEST_F(PaylasimTest, AnotherScreenReadsTheCountWithoutAddingAndPromptsAtThree) {
     EXPECT_TRUE(Prompt());   // still 3: this screen never moves the count on
 }
 
+// A stored count at the int maximum stays there (it does not wrap to negative).
+TEST_F(PaylasimTest, ACountAtTheIntMaximumSaturates) {
+    ov::Prefs().SetInt("anaMenuCount", 2147483647);
+    Open(kMenu);
+    EXPECT_FALSE(Prompt());
+    EXPECT_EQ(Count(), 2147483647);
+}
+
 TEST_F(PaylasimTest, PromptAnswersOtherThanOneAndTwoLeaveItOpen) {
     ov::Prefs().SetInt("anaMenuCount", 3);
     Open(kMenu);

@@ -110,6 +110,10 @@ float ParseFloat(std::string_view text) {
     return value;
 }
 
+int32_t SaturatingIncrement(int32_t count) {
+    return count == std::numeric_limits<int32_t>::max() ? count : count + 1;
+}
+
 int32_t RoundHalfEven(double value) {
     if (std::isnan(value)) return 0;
     double floor = std::floor(value);

@@ -40,6 +40,9 @@ int32_t RoundHalfEven(double value);
 std::string FormatMinutesSeconds(double seconds);       // "mm\:ss"
 std::string FormatHoursMinutesSeconds(double seconds);  // "hh\:mm\:ss"
 
+// One more than a count read from stored data, held at the int maximum.
+int32_t SaturatingIncrement(int32_t count);
+
 // Two-digit form of a count: "7" -> "07", "12" stays, "123" stays.
 std::string TwoDigits(int64_t value);
 

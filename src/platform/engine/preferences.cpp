@@ -1,41 +1,56 @@
 // The preferences store on SQLite: table prefs(key TEXT PRIMARY KEY, kind TEXT,
-// ival INTEGER, sval TEXT, fval REAL). All values are mirrored in memory and read
-// from there; every change is written through at once in its own transaction.
-// Another instance may use the same file: a read first checks SQLite's data
-// version and reloads the mirror when that instance committed, and UpdateString
-// reads and writes its key in one write transaction, so both instances' appends
-// to a value survive.
+// ival INTEGER, sval TEXT, fval REAL). The committed values are mirrored in
+// memory and read from there; another instance may use the same file, so a read
+// first checks SQLite's data version and reloads the mirror when that instance
+// committed.
+//
+// Changes: every set, removal and update is an edit (a function over a
+// Transaction) kept in a queue until it is committed. Saving an edit takes the
+// write lock (BEGIN IMMEDIATE), reloads the mirror if another instance
+// committed, runs the edit on it and commits all it changed in one transaction.
+// So an edit is always computed from what the file holds under the lock, never
+// from a copy that another instance may have outdated meanwhile. When the lock
+// is not free within a short wait (another instance in a long write, or a
+// stopped one), the edit stays queued and this instance stops waiting: later
+// changes queue behind it at once, and the frame loop tries again without
+// waiting (SavePending) until the lock frees. Reads meanwhile see the queued
+// edits applied to the mirror. An edit the file refuses for its own reason (a
+// large value on a full disk) stays queued, is logged once and tried again with
+// every change; later edits that touch none of its keys are saved past it.
 //
 // Durability: journal_mode=WAL with synchronous=FULL. A commit appends the changed
-// pages to the write-ahead log and syncs it once, so a set is durable when it
-// returns; a rollback journal would write and sync the journal, then the database,
+// pages to the write-ahead log and syncs it once, so an edit is durable when it
+// is saved; a rollback journal would write and sync the journal, then the database,
 // then delete the journal, which costs several syncs and twice the bytes for a
 // large value. The log is checkpointed by SQLite and trimmed to journal_size_limit.
 //
-// Faults: a file SQLite calls not a database or corrupt, or one failing
-// integrity_check, is moved aside to "<path>.damaged-<UTC time>" (plus its -wal,
-// -shm and -journal companions), never overwritten, and a fresh store starts. The
-// check runs on a read-only connection that never checkpoints and leaves an
+// Faults: before SQLite touches the file, the store and its companions must be
+// regular files with one name (store_files.h), and the log's frames must hold
+// together (wal_check.h). A file failing that, one SQLite calls not a database
+// or corrupt, one failing integrity_check, or one whose schema is not the prefs
+// table alone, is moved aside to "<path>.damaged-<UTC time>" (with its -wal,
+// -shm and -journal companions), never overwritten, and a fresh store starts.
+// The check runs on a read-only connection that never checkpoints and leaves an
 // existing -shm alone, so the copies moved aside hold the bytes found on disk: a
 // writable connection would fold the log into the damaged file when it closes and
-// delete the log. A store that cannot be opened for writing keeps working on an
-// in-memory database. Each changed key is committed on its own: a change that
-// cannot be saved (a large value on a full disk) stays readable in memory, is
-// logged, and is tried again with the next change, while the others are saved.
+// delete the log. Connections run with views and triggers off, defensive mode,
+// no trusted schema, and a bound on the steps of every statement. A store that
+// cannot be opened for writing keeps working on an in-memory database.
 //
 // Only prepared statements with bound parameters touch the table.
 #include "platform/engine/preferences.h"
 
 #include <algorithm>
 #include <cctype>
-#include <cerrno>
+#include <climits>
+#include <cstdint>
 #include <cstdio>
-#include <cstring>
-#include <ctime>
+#include <exception>
 #include <map>
-#include <optional>
 #include <mutex>
+#include <optional>
 #include <set>
+#include <vector>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -43,13 +58,25 @@
 #include <sqlite3.h>
 
 #include "platform/engine/log.h"
+#include "platform/engine/store_files.h"
 
 namespace ov {
 
 namespace {
 
-// How long a statement waits for another instance holding the file.
+// How long opening waits for another instance holding the file.
 constexpr int kBusyTimeoutMs = 2000;
+// How long a change waits for the write lock before it is kept for later: a
+// commit of another live instance takes milliseconds.
+constexpr int kWriteWaitMs = 300;
+// The virtual machine steps one statement may take (checked every 1000): the
+// store's own statements over a large store stay far below it; a statement
+// past it is interrupted.
+constexpr int kProgressEvery = 1000;
+constexpr int64_t kStepBudget = 2'000'000'000;
+
+constexpr const char* kTableSql =
+    "CREATE TABLE prefs(key TEXT PRIMARY KEY, kind TEXT, ival INTEGER, sval TEXT, fval REAL)";
 
 enum class Kind { Int, Str, Float };
 
@@ -68,6 +95,13 @@ struct Value {
     std::string s;
     double f = 0.0;
 };
+
+using Values = std::map<std::string, Value>;
+
+// A stored integer as an int: out-of-range values saturate.
+int SaturatedInt(int64_t value) {
+    return int(std::clamp<int64_t>(value, INT_MIN, INT_MAX));
+}
 
 // Owns one prepared statement.
 class Statement {
@@ -103,34 +137,14 @@ bool IsDamageCode(int rc) {
     return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
 }
 
+bool IsBusy(int rc) {
+    const int primary = rc & 0xff;
+    return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
+}
+
 bool FileExists(const std::string& path) {
     struct stat st;
     return ::lstat(path.c_str(), &st) == 0;
-}
-
-// Renames without ever replacing an existing file.
-bool RenameNoReplace(const std::string& from, const std::string& to, int& error) {
-    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
-    if (errno != EINVAL && errno != ENOSYS) {
-        error = errno;
-        return false;
-    }
-    // File system without RENAME_NOREPLACE: a hard link fails on an existing name.
-    if (::link(from.c_str(), to.c_str()) != 0) {
-        error = errno;
-        return false;
-    }
-    ::unlink(from.c_str());
-    return true;
-}
-
-std::string UtcStamp() {
-    const std::time_t now = std::time(nullptr);
-    std::tm tm{};
-    gmtime_r(&now, &tm);
-    char buf[32];
-    std::strftime(buf, sizeof buf, "%Y%m%dT%H%M%SZ", &tm);
-    return buf;
 }
 
 // An SQLite file URI for a path, with a query ("mode=ro", "immutable=1").
@@ -151,19 +165,124 @@ std::string FileUri(const std::string& path, const std::string& query) {
 
 enum class OpenResult { Ok, Damaged, Unavailable };
 
+std::optional<std::string> ReadWhole(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return std::nullopt;
+    std::string bytes;
+    char buf[65536];
+    for (ssize_t n; (n = ::read(fd, buf, sizeof buf)) > 0;) bytes.append(buf, size_t(n));
+    ::close(fd);
+    return bytes;
+}
+
+// Puts bytes back into an existing file (its size as before).
+void WriteWhole(const std::string& path, const std::string& bytes) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return;
+    size_t done = 0;
+    for (ssize_t n; done < bytes.size() && (n = ::pwrite(fd, bytes.data() + done, bytes.size() - done, off_t(done))) > 0;)
+        done += size_t(n);
+    if (::ftruncate(fd, off_t(bytes.size())) != 0) {}
+    ::close(fd);
+}
+
 }  // namespace
+
+// One edit's view: the committed values with its changes over them, and the
+// keys it read or changed (so an edit held back keeps later edits of its keys
+// behind it).
+struct PreferencesStore::Transaction::Draft {
+    const Values* base = nullptr;
+    std::map<std::string, std::optional<Value>> changes;   // nullopt: removed
+    bool cleared = false;                                  // every key removed first
+    std::set<std::string> touched;
+    bool touchedAll = false;
+
+    const Value* Find(const std::string& key) const {
+        if (auto it = changes.find(key); it != changes.end()) return it->second ? &*it->second : nullptr;
+        if (cleared) return nullptr;
+        auto it = base->find(key);
+        return it == base->end() ? nullptr : &it->second;
+    }
+    const Value* Find(const std::string& key, Kind kind) {
+        touched.insert(key);
+        const Value* v = Find(key);
+        return v && v->kind == kind ? v : nullptr;
+    }
+    void Put(const std::string& key, std::optional<Value> v) {
+        touched.insert(key);
+        changes[key] = std::move(v);
+    }
+    void Clear() {
+        touchedAll = true;
+        cleared = true;
+        changes.clear();
+    }
+    // Whether this edit read or changed a key of 'keys' (every key when 'all').
+    bool Touches(const std::set<std::string>& keys, bool all) const {
+        if (all) return true;
+        if (touchedAll) return !keys.empty();
+        return std::any_of(touched.begin(), touched.end(), [&](const std::string& key) { return keys.count(key) != 0; });
+    }
+};
+
+using Draft = PreferencesStore::Transaction::Draft;
+
+bool PreferencesStore::Transaction::HasKey(const std::string& key) const {
+    draft_.touched.insert(key);
+    return draft_.Find(key) != nullptr;
+}
+int PreferencesStore::Transaction::GetInt(const std::string& key, int fallback) const {
+    const Value* v = draft_.Find(key, Kind::Int);
+    return v ? SaturatedInt(v->i) : fallback;
+}
+std::string PreferencesStore::Transaction::GetString(const std::string& key, const std::string& fallback) const {
+    const Value* v = draft_.Find(key, Kind::Str);
+    return v ? v->s : fallback;
+}
+float PreferencesStore::Transaction::GetFloat(const std::string& key, float fallback) const {
+    const Value* v = draft_.Find(key, Kind::Float);
+    return v ? static_cast<float>(v->f) : fallback;
+}
+std::optional<std::string> PreferencesStore::Transaction::StoredString(const std::string& key) const {
+    draft_.touched.insert(key);
+    const Value* v = draft_.Find(key);
+    if (!v) return std::nullopt;
+    return v->kind == Kind::Str ? v->s : std::string();
+}
+void PreferencesStore::Transaction::SetInt(const std::string& key, int value) {
+    draft_.Put(key, Value{Kind::Int, value, {}, 0.0});
+}
+void PreferencesStore::Transaction::SetString(const std::string& key, const std::string& value) {
+    draft_.Put(key, Value{Kind::Str, 0, value, 0.0});
+}
+void PreferencesStore::Transaction::SetFloat(const std::string& key, float value) {
+    draft_.Put(key, Value{Kind::Float, 0, {}, value});
+}
+void PreferencesStore::Transaction::DeleteKey(const std::string& key) { draft_.Put(key, std::nullopt); }
+void PreferencesStore::Transaction::DeleteAll() { draft_.Clear(); }
 
 struct PreferencesStore::Impl {
     std::string path;
     mutable std::mutex mutex;
     sqlite3* db = nullptr;
     std::string dbName;                  // what the open database is: the file or "memory"
-    std::map<std::string, Value> values;
-    std::set<std::string> unsaved;       // keys whose stored row lags the memory value
-    std::set<std::string> failing;       // unsaved keys already logged ("" for the removal of all)
-    bool unsavedDeleteAll = false;
+    Values values;                       // as committed
     int64_t dataVersion = -1;            // of the file as last loaded (changes when another process commits)
     Statement upsert, remove, removeAll, begin, commit, rollback, version;
+    int64_t stepsLeft = kStepBudget;
+
+    struct PendingEdit {
+        Edit edit;
+        uint64_t id = 0;
+        bool warned = false;             // its failure was logged
+    };
+    std::vector<PendingEdit> pending;    // in the order made
+    uint64_t nextEditId = 1;
+    bool lockHeldElsewhere = false;      // the last attempt found the write lock taken
+    bool warnedLock = false;
+    // The committed values with the pending edits applied, for reads while any wait.
+    mutable std::optional<Draft> view;
 
     explicit Impl(std::string p) : path(std::move(p)) {
         if (path == ":memory:") {
@@ -174,7 +293,7 @@ struct PreferencesStore::Impl {
         OpenResult result = OpenFile(reason);
         if (result == OpenResult::Damaged) {
             std::string movedTo;
-            if (MoveAside(movedTo)) {
+            if (MoveStoreAside(path, movedTo)) {
                 Log::Warning("preferences: " + path + " is damaged (" + reason + "); moved it to " +
                              movedTo + " and started a fresh store");
                 result = OpenFile(reason);
@@ -185,14 +304,23 @@ struct PreferencesStore::Impl {
             }
         }
         if (result == OpenResult::Unavailable) {
-            if (values.empty() && FileExists(path)) LoadImmutable();
+            if (values.empty() && CheckStoreFiles(path).kind == StoreFilesVerdict::Kind::Ok && FileExists(path))
+                LoadImmutable();
             Log::Warning("preferences: cannot use " + path + " (" + reason +
                          "); preferences are kept in memory for this run only");
             OpenMemory();
         }
     }
 
-    ~Impl() { CloseDb(); }
+    ~Impl() {
+        if (!pending.empty()) {
+            Save(kBusyTimeoutMs);
+            if (!pending.empty())
+                Log::Warning("preferences: " + std::to_string(pending.size()) + " change(s) could not be saved to " +
+                             dbName + " before closing; they are lost");
+        }
+        CloseDb();
+    }
 
     void CloseDb() {
         for (Statement* st : {&upsert, &remove, &removeAll, &begin, &commit, &rollback, &version}) st->Reset();
@@ -225,9 +353,62 @@ struct PreferencesStore::Impl {
         }
     }
 
-    // Runs integrity_check on the open connection; 'reason' says why when not Ok.
+    // The bound on steps: every statement the store runs starts from a full budget.
+    static int OnProgress(void* self) {
+        auto* impl = static_cast<Impl*>(self);
+        impl->stepsLeft -= kProgressEvery;
+        return impl->stepsLeft <= 0 ? 1 : 0;
+    }
+    void ArmSteps() { stepsLeft = kStepBudget; }
+
+    // What every connection runs with: extended codes, the opening wait, the step
+    // bound, and nothing in a file's schema that could run code of its own.
+    void Configure() {
+        sqlite3_extended_result_codes(db, 1);
+        sqlite3_busy_timeout(db, kBusyTimeoutMs);
+        sqlite3_progress_handler(db, kProgressEvery, &Impl::OnProgress, this);
+        sqlite3_db_config(db, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
+        sqlite3_db_config(db, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
+        sqlite3_db_config(db, SQLITE_DBCONFIG_ENABLE_TRIGGER, 0, nullptr);
+        sqlite3_db_config(db, SQLITE_DBCONFIG_ENABLE_VIEW, 0, nullptr);
+        ArmSteps();
+    }
+
+    // The schema must be the prefs table alone (or nothing, a fresh file).
+    OpenResult CheckSchema(std::string& reason) {
+        Statement schema;
+        ArmSteps();
+        int rc = schema.Prepare(db, "SELECT type, name, sql FROM sqlite_schema");
+        if (rc != SQLITE_OK) {
+            reason = "schema: " + Error(rc);
+            return IsDamageCode(rc) ? OpenResult::Damaged : OpenResult::Unavailable;
+        }
+        while ((rc = sqlite3_step(schema.get())) == SQLITE_ROW) {
+            auto text = [&](int col) {
+                const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(schema.get(), col));
+                return p ? std::string(p) : std::string();
+            };
+            const std::string type = text(0), name = text(1);
+            const bool table = type == "table" && name == "prefs" && text(2) == kTableSql;
+            const bool keyIndex = type == "index" && name == "sqlite_autoindex_prefs_1" &&
+                                  sqlite3_column_type(schema.get(), 2) == SQLITE_NULL;
+            if (!table && !keyIndex) {
+                reason = "schema: " + type + " \"" + name + "\" is not the prefs table";
+                return OpenResult::Damaged;
+            }
+        }
+        if (rc == SQLITE_DONE) return OpenResult::Ok;
+        reason = "schema: " + Error(rc);
+        return IsDamageCode(rc) || (rc & 0xff) == SQLITE_INTERRUPT ? OpenResult::Damaged : OpenResult::Unavailable;
+    }
+
+    // Runs the schema check and integrity_check on the open connection; 'reason'
+    // says why when not Ok.
     OpenResult Check(std::string& reason) {
+        const OpenResult schema = CheckSchema(reason);
+        if (schema != OpenResult::Ok) return schema;
         Statement check;
+        ArmSteps();
         int rc = check.Prepare(db, "PRAGMA integrity_check");
         if (rc == SQLITE_OK) rc = sqlite3_step(check.get());
         if (rc == SQLITE_ROW) {
@@ -239,42 +420,52 @@ struct PreferencesStore::Impl {
         }
         if (rc == SQLITE_DONE) return OpenResult::Ok;
         reason = "integrity check: " + Error(rc);
-        return IsDamageCode(rc) ? OpenResult::Damaged : OpenResult::Unavailable;
+        return IsDamageCode(rc) || (rc & 0xff) == SQLITE_INTERRUPT ? OpenResult::Damaged : OpenResult::Unavailable;
     }
 
     // Checks an existing file without changing any of its bytes: read-only, no
-    // checkpoint at close, an existing -shm opened read-only (SQLite then reads the
-    // log into private memory). Companion files this check had to create are
-    // removed again when the file is damaged, so only what was found is moved aside.
+    // checkpoint at close, an -shm another process uses opened read-only (SQLite
+    // then reads the log into private memory). An -shm nobody holds (left by a
+    // killed instance) may need rebuilding from the log, which a read-only index
+    // cannot do (SQLite would retry for seconds): it is opened writable, and its
+    // bytes are put back when the store is damaged. Companion files this check
+    // had to create are removed again when the file is damaged, so only what
+    // was found is moved aside.
     OpenResult CheckUntouched(std::string& reason) {
         bool existed[3];
         const char* const suffixes[3] = {"-wal", "-shm", "-journal"};
         for (int i = 0; i < 3; ++i) existed[i] = FileExists(path + suffixes[i]);
+        const bool indexShared = existed[1] && IndexInUse(path);
+        std::optional<std::string> indexBytes;
+        if (existed[1] && !indexShared) indexBytes = ReadWhole(path + "-shm");
         // Without a log or journal the main file is all there is: an immutable open creates nothing.
-        const char* query = existed[1]   ? "mode=ro&readonly_shm=1"
-                            : !existed[0] && !existed[2] ? "immutable=1"
-                                                         : "mode=ro";
-        int rc = sqlite3_open_v2(FileUri(path, query).c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+        const char* query = indexShared                   ? "mode=ro&readonly_shm=1"
+                            : !existed[0] && !existed[2] && !existed[1] ? "immutable=1"
+                                                                        : "mode=ro";
+        int rc = sqlite3_open_v2(FileUri(path, query).c_str(), &db,
+                                 SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOFOLLOW, nullptr);
         OpenResult result;
         if (rc != SQLITE_OK) {
             reason = "open: " + Error(rc);
             result = IsDamageCode(rc) ? OpenResult::Damaged : OpenResult::Unavailable;
         } else {
-            sqlite3_extended_result_codes(db, 1);
-            sqlite3_busy_timeout(db, kBusyTimeoutMs);
+            Configure();
             sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
             result = Check(reason);
         }
         CloseDb();
-        if (result == OpenResult::Damaged)
+        if (result == OpenResult::Damaged) {
             for (int i = 0; i < 3; ++i)
                 if (!existed[i]) ::unlink((path + suffixes[i]).c_str());
+            if (indexBytes) WriteWhole(path + "-shm", *indexBytes);
+        }
         return result;
     }
 
     // Reads the prefs table into memory when the file has one.
     int LoadIfPresent() {
         Statement table;
+        ArmSteps();
         int rc = table.Prepare(db, "SELECT 1 FROM sqlite_schema WHERE type = 'table' AND name = 'prefs'");
         if (rc != SQLITE_OK) return rc;
         rc = sqlite3_step(table.get());
@@ -283,18 +474,25 @@ struct PreferencesStore::Impl {
         return rc == SQLITE_ROW ? Load() : rc;
     }
 
-    // Checks the file, opens it, loads it and sets it up for writing. On anything
-    // but Ok the database is closed and 'reason' says why; values read before a
-    // failure to write stay loaded, so a read-only store still shows what it held.
+    // Checks the files and the database, opens it, loads it and sets it up for
+    // writing. On anything but Ok the database is closed and 'reason' says why;
+    // values read before a failure to write stay loaded, so a read-only store
+    // still shows what it held.
     OpenResult OpenFile(std::string& reason) {
         values.clear();
+        const StoreFilesVerdict files = CheckStoreFiles(path);
+        if (files.kind != StoreFilesVerdict::Kind::Ok) {
+            reason = files.reason;
+            return files.kind == StoreFilesVerdict::Kind::Damaged ? OpenResult::Damaged : OpenResult::Unavailable;
+        }
         bool checked = false;
         if (FileExists(path)) {
             const OpenResult result = CheckUntouched(reason);
             if (result == OpenResult::Damaged) return result;
             checked = result == OpenResult::Ok;
         }
-        int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+        int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW,
+                                 nullptr);
         auto fail = [&](int code, const std::string& what) {
             reason = what + ": " + Error(code);
             const OpenResult r = IsDamageCode(code) ? OpenResult::Damaged : OpenResult::Unavailable;
@@ -307,8 +505,7 @@ struct PreferencesStore::Impl {
             return r;
         };
         if (rc != SQLITE_OK) return fail(rc, "open");
-        sqlite3_extended_result_codes(db, 1);
-        sqlite3_busy_timeout(db, kBusyTimeoutMs);
+        Configure();
         if (!checked) {
             sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
             const OpenResult result = Check(reason);
@@ -339,19 +536,26 @@ struct PreferencesStore::Impl {
     // Reads what an unwritable store holds without taking locks or creating the
     // -wal/-shm files a read-only folder cannot hold, so its values stay visible.
     void LoadImmutable() {
-        int rc = sqlite3_open_v2(FileUri(path, "immutable=1").c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI,
-                                 nullptr);
-        if (rc == SQLITE_OK) rc = Load();
+        int rc = sqlite3_open_v2(FileUri(path, "immutable=1").c_str(), &db,
+                                 SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOFOLLOW, nullptr);
+        if (rc == SQLITE_OK) {
+            Configure();
+            std::string reason;
+            rc = CheckSchema(reason) == OpenResult::Ok ? Load() : SQLITE_CORRUPT;
+        }
         if (rc != SQLITE_OK) values.clear();
         CloseDb();
     }
 
     void OpenMemory() {
         CloseDb();
-        std::map<std::string, Value> kept;
+        Values kept;
         kept.swap(values);
         int rc = sqlite3_open_v2(":memory:", &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-        if (rc == SQLITE_OK) rc = Setup();
+        if (rc == SQLITE_OK) {
+            Configure();
+            rc = Setup();
+        }
         if (rc != SQLITE_OK) {
             Log::Warning("preferences: cannot open an in-memory database (" + Error(rc) +
                          "); values live only in this process");
@@ -377,6 +581,7 @@ struct PreferencesStore::Impl {
 
     int Load() {
         Statement select;
+        ArmSteps();
         int rc = select.Prepare(db, "SELECT key, kind, ival, sval, fval FROM prefs");
         if (rc != SQLITE_OK) return rc;
         sqlite3_stmt* st = select.get();
@@ -404,159 +609,197 @@ struct PreferencesStore::Impl {
             }
             values[key] = std::move(v);
         }
+        view.reset();
         return rc == SQLITE_DONE ? SQLITE_OK : rc;
     }
 
-    // Moves the damaged file and its companions aside; on failure 'movedTo' holds the reason.
-    bool MoveAside(std::string& movedTo) {
-        const std::string base = path + ".damaged-" + UtcStamp();
-        int error = 0;
-        for (int n = 1; n < 1000; ++n) {
-            const std::string candidate = n == 1 ? base : base + "-" + std::to_string(n);
-            if (FileExists(candidate)) continue;
-            if (RenameNoReplace(path, candidate, error)) {
-                movedTo = candidate;
-                for (const char* suffix : {"-wal", "-shm", "-journal"}) {
-                    const std::string from = path + suffix;
-                    if (!FileExists(from)) continue;
-                    int companionError = 0;
-                    if (!RenameNoReplace(from, candidate + suffix, companionError))
-                        Log::Warning("preferences: cannot move " + from + " aside: " +
-                                     std::strerror(companionError));
-                }
-                return true;
+    // Writes the rows an edit changed (inside the open transaction).
+    int WriteDraft(const Draft& draft) {
+        int rc = SQLITE_OK;
+        if (draft.cleared) rc = removeAll.Run();
+        for (auto it = draft.changes.begin(); rc == SQLITE_OK && it != draft.changes.end(); ++it) {
+            const std::string& key = it->first;
+            if (!it->second) {
+                sqlite3_bind_text(remove.get(), 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+                rc = remove.Run();
+                continue;
             }
-            if (error != EEXIST) break;
+            const Value& v = *it->second;
+            sqlite3_stmt* st = upsert.get();
+            sqlite3_bind_text(st, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+            sqlite3_bind_text(st, 2, KindName(v.kind), -1, SQLITE_STATIC);
+            if (v.kind == Kind::Int) sqlite3_bind_int64(st, 3, v.i);
+            if (v.kind == Kind::Str) sqlite3_bind_text(st, 4, v.s.data(), static_cast<int>(v.s.size()), SQLITE_STATIC);
+            if (v.kind == Kind::Float) sqlite3_bind_double(st, 5, v.f);
+            rc = upsert.Run();
         }
-        movedTo = error ? std::strerror(error) : "no free name for the damaged copy";
-        return false;
-    }
-
-    // Runs one change in its own transaction; rolls back on failure.
-    template <typename Change>
-    int Commit(Change change) {
-        int rc = begin.Run();
-        if (rc == SQLITE_OK) rc = change();
-        if (rc == SQLITE_OK) rc = commit.Run();
-        if (rc != SQLITE_OK && !sqlite3_get_autocommit(db)) rollback.Run();
         return rc;
     }
 
-    // Writes the row of 'key' as memory holds it (removes it when memory has none).
-    int WriteRow(const std::string& key) {
-        auto found = values.find(key);
-        if (found == values.end()) {
-            sqlite3_bind_text(remove.get(), 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
-            return remove.Run();
+    // The committed values take an edit's changes.
+    void Merge(Draft& draft) {
+        if (draft.cleared) values.clear();
+        for (auto& [key, v] : draft.changes) {
+            if (v) values[key] = std::move(*v);
+            else values.erase(key);
         }
-        const Value& v = found->second;
-        sqlite3_stmt* st = upsert.get();
-        sqlite3_bind_text(st, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
-        sqlite3_bind_text(st, 2, KindName(v.kind), -1, SQLITE_STATIC);
-        if (v.kind == Kind::Int) sqlite3_bind_int64(st, 3, v.i);
-        if (v.kind == Kind::Str) sqlite3_bind_text(st, 4, v.s.data(), static_cast<int>(v.s.size()), SQLITE_STATIC);
-        if (v.kind == Kind::Float) sqlite3_bind_double(st, 5, v.f);
-        return upsert.Run();
+        view.reset();
     }
 
-    // Logs a change that could not be saved, once until it is saved.
-    void WarnUnsaved(const std::string& key, const std::string& what, int rc) {
-        if (!failing.insert(key).second) return;
-        Log::Warning("preferences: cannot save " + what + " to " + dbName + " (" + Error(rc) +
-                     "); it is kept in memory and tried again with every change");
+    // Runs an edit on a draft; false (logged) when the edit threw.
+    bool RunEdit(const Edit& edit, Draft& draft) {
+        Transaction tx(draft);
+        try {
+            edit(tx);
+            return true;
+        } catch (const std::exception& e) {
+            Log::Warning(std::string("preferences: a change failed while it was computed (") + e.what() +
+                       "); it is dropped");
+            return false;
+        }
     }
 
-    // Saves every unsaved change, each key in its own transaction, so a value that
-    // cannot be written (a large one on a full disk) holds back only itself. A
-    // pending removal of all keys goes first; keys set after it wait for it.
-    void Save() {
-        if (!db) return;
-        if (unsavedDeleteAll) {
-            const int rc = Commit([this] { return removeAll.Run(); });
-            if (rc != SQLITE_OK) {
-                WarnUnsaved("", "the removal of all keys", rc);
-                return;
+    static std::string KeyList(const Draft& draft) {
+        if (draft.cleared && draft.changes.empty()) return "the removal of all keys";
+        std::string out = draft.cleared ? "the removal of all keys, " : "";
+        int n = 0;
+        for (const auto& [key, v] : draft.changes) {
+            if (n++) out += ", ";
+            out += (v ? "\"" : "the removal of \"") + key + "\"";
+        }
+        return out;
+    }
+
+    // Saves the pending edits in order, each in its own write transaction,
+    // waiting at most 'waitMs' for the lock. Stops at a lock held elsewhere; an
+    // edit the file refuses otherwise is held back with the keys it touches, and
+    // later edits touching those wait behind it.
+    void Save(int waitMs) {
+        if (pending.empty()) return;
+        view.reset();
+        if (!db) {   // no database at all: the values live in this process only
+            for (PendingEdit& p : pending) {
+                Draft draft;
+                draft.base = &values;
+                if (RunEdit(p.edit, draft)) Merge(draft);
             }
-            failing.erase("");
-            unsavedDeleteAll = false;
+            pending.clear();
+            return;
         }
-        for (auto it = unsaved.begin(); it != unsaved.end();) {
-            const std::string& key = *it;
-            const int rc = Commit([this, &key] { return WriteRow(key); });
+        std::set<std::string> heldKeys;
+        bool heldAll = false;
+        for (auto it = pending.begin(); it != pending.end();) {
+            sqlite3_busy_timeout(db, waitMs);
+            ArmSteps();
+            int rc = begin.Run();
+            sqlite3_busy_timeout(db, kBusyTimeoutMs);
+            if (IsBusy(rc)) return LockTaken(rc);
+            Draft draft;
+            draft.base = &values;
             if (rc == SQLITE_OK) {
-                failing.erase(key);
-                it = unsaved.erase(it);
+                Refresh();   // under the lock: what the file holds now
+                if (!RunEdit(it->edit, draft)) {
+                    rollback.Run();
+                    it = pending.erase(it);
+                    continue;
+                }
+                if (draft.Touches(heldKeys, heldAll)) {
+                    rollback.Run();
+                    heldKeys.insert(draft.touched.begin(), draft.touched.end());
+                    heldAll = heldAll || draft.touchedAll;
+                    ++it;
+                    continue;
+                }
+                ArmSteps();
+                rc = WriteDraft(draft);
+                if (rc == SQLITE_OK) rc = commit.Run();
+            }
+            if (rc == SQLITE_OK) {
+                Merge(draft);
+                if (lockHeldElsewhere && warnedLock)
+                    Log::Info("preferences: " + dbName + " is free again; the changes kept meanwhile are saved");
+                lockHeldElsewhere = warnedLock = false;
+                it = pending.erase(it);
                 continue;
             }
-            WarnUnsaved(key, (values.count(key) ? "\"" : "the removal of \"") + key + "\"", rc);
+            if (!sqlite3_get_autocommit(db)) rollback.Run();
+            if (IsBusy(rc)) return LockTaken(rc);
+            if (!it->warned) {
+                it->warned = true;
+                Log::Warning("preferences: cannot save " + KeyList(draft) + " to " + dbName + " (" + Error(rc) +
+                             "); it is kept in memory and tried again with every change");
+            }
+            heldKeys.insert(draft.touched.begin(), draft.touched.end());
+            heldAll = heldAll || draft.touchedAll || draft.touched.empty();
             ++it;
         }
+    }
+
+    void LockTaken(int rc) {
+        lockHeldElsewhere = true;
+        if (warnedLock) return;
+        warnedLock = true;
+        Log::Warning("preferences: " + dbName + " is held by another instance (" + Error(rc) + "); " +
+                     std::to_string(pending.size()) +
+                     " change(s) are kept and saved as soon as it is free, computed from what it holds then");
+    }
+
+    // The wait for the write lock: a short one, none while the lock was found
+    // taken (later changes queue behind at once; the frame loop tries again).
+    int WriteWait() const { return lockHeldElsewhere ? 0 : kWriteWaitMs; }
+
+    Outcome Transact(Edit edit) {
+        std::lock_guard lock(mutex);
+        const uint64_t id = nextEditId++;
+        pending.push_back({std::move(edit), id, false});
+        Save(WriteWait());
+        for (const PendingEdit& p : pending)
+            if (p.id == id) return Outcome::Pending;
+        return Outcome::Saved;
     }
 
     // The file's data version: it changes when another connection commits; -1 when unknown.
     int64_t DataVersion() {
         if (!version.get() && version.Prepare(db, "PRAGMA data_version") != SQLITE_OK) return -1;
+        ArmSteps();
         const int64_t v = sqlite3_step(version.get()) == SQLITE_ROW ? sqlite3_column_int64(version.get(), 0) : -1;
         sqlite3_reset(version.get());
         return v;
     }
 
     // Another instance on the same data folder commits to the same file: when it
-    // did since the last look, the mirror is read again. This instance's pending
-    // changes stay as memory holds them; a failed read keeps the mirror as it was.
+    // did since the last look, the mirror is read again; a failed read keeps the
+    // mirror as it was.
     void Refresh() {
-        if (!db || dbName != path || unsavedDeleteAll) return;
+        if (!db || dbName != path) return;
         const int64_t now = DataVersion();
         if (now < 0 || now == dataVersion) return;
-        std::map<std::string, Value> before;
+        Values before;
         before.swap(values);
         if (LoadIfPresent() != SQLITE_OK) {
             values.swap(before);
             return;
         }
         dataVersion = now;
-        for (const std::string& key : unsaved) {
-            auto mine = before.find(key);
-            if (mine == before.end()) values.erase(key);
-            else values[key] = mine->second;
+        view.reset();
+    }
+
+    // A value as reads see it: the committed one, with pending edits applied.
+    const Value* Read(const std::string& key, std::optional<Kind> kind = std::nullopt) {
+        Refresh();
+        const Value* v = nullptr;
+        if (pending.empty()) {
+            auto it = values.find(key);
+            v = it == values.end() ? nullptr : &it->second;
+        } else {
+            if (!view) {
+                view.emplace();
+                view->base = &values;
+                for (const PendingEdit& p : pending) RunEdit(p.edit, *view);
+            }
+            v = view->Find(key);
         }
-    }
-
-    // Read-modify-write of one string in a single write transaction: the stored
-    // value is read again under the write lock, so a change another instance
-    // committed meanwhile is the one updated, never overwritten.
-    void Update(const std::string& key, const PreferencesStore::StringUpdate& update) {
-        std::lock_guard lock(mutex);
-        int rc = db ? begin.Run() : SQLITE_MISUSE;
-        if (rc == SQLITE_OK) Refresh();
-        std::optional<std::string> stored;
-        if (auto it = values.find(key); it != values.end()) stored = it->second.kind == Kind::Str ? it->second.s : "";
-        Value v;
-        v.kind = Kind::Str;
-        v.s = update(stored);
-        values[key] = std::move(v);
-        unsaved.insert(key);
-        if (rc == SQLITE_OK) rc = WriteRow(key);
-        if (rc == SQLITE_OK) rc = commit.Run();
-        if (rc == SQLITE_OK) {
-            unsaved.erase(key);
-            failing.erase(key);
-        } else if (db) {
-                if (!sqlite3_get_autocommit(db)) rollback.Run();
-        }
-        Save();   // the other pending changes, and this one again when it failed
-    }
-
-    void Put(const std::string& key, Value v) {
-        std::lock_guard lock(mutex);
-        values[key] = std::move(v);
-        unsaved.insert(key);
-        Save();
-    }
-
-    const Value* Find(const std::string& key, Kind kind) const {
-        auto it = values.find(key);
-        return it != values.end() && it->second.kind == kind ? &it->second : nullptr;
+        return v && (!kind || v->kind == *kind) ? v : nullptr;
     }
 };
 
@@ -564,79 +807,70 @@ PreferencesStore::PreferencesStore(const std::string& path) : impl_(std::make_un
 
 PreferencesStore::~PreferencesStore() = default;
 
+PreferencesStore::Outcome PreferencesStore::Transact(Edit edit) { return impl_->Transact(std::move(edit)); }
+
+void PreferencesStore::SavePending() {
+    std::lock_guard lock(impl_->mutex);
+    impl_->Save(0);
+}
+
+bool PreferencesStore::HasPending() const {
+    std::lock_guard lock(impl_->mutex);
+    return !impl_->pending.empty();
+}
+
 bool PreferencesStore::HasKey(const std::string& key) const {
     std::lock_guard lock(impl_->mutex);
-    impl_->Refresh();
-    return impl_->values.count(key) != 0;
+    return impl_->Read(key) != nullptr;
 }
 
 int PreferencesStore::GetInt(const std::string& key, int fallback) const {
     std::lock_guard lock(impl_->mutex);
-    impl_->Refresh();
-    const Value* v = impl_->Find(key, Kind::Int);
-    return v ? static_cast<int>(v->i) : fallback;
+    const Value* v = impl_->Read(key, Kind::Int);
+    return v ? SaturatedInt(v->i) : fallback;
 }
 
 std::string PreferencesStore::GetString(const std::string& key, const std::string& fallback) const {
     std::lock_guard lock(impl_->mutex);
-    impl_->Refresh();
-    const Value* v = impl_->Find(key, Kind::Str);
+    const Value* v = impl_->Read(key, Kind::Str);
     return v ? v->s : fallback;
 }
 
 float PreferencesStore::GetFloat(const std::string& key, float fallback) const {
     std::lock_guard lock(impl_->mutex);
-    impl_->Refresh();
-    const Value* v = impl_->Find(key, Kind::Float);
+    const Value* v = impl_->Read(key, Kind::Float);
     return v ? static_cast<float>(v->f) : fallback;
 }
 
 void PreferencesStore::SetInt(const std::string& key, int value) {
-    Value v;
-    v.kind = Kind::Int;
-    v.i = value;
-    impl_->Put(key, std::move(v));
+    Transact([key, value](Transaction& tx) { tx.SetInt(key, value); });
 }
 
 void PreferencesStore::SetString(const std::string& key, const std::string& value) {
-    Value v;
-    v.kind = Kind::Str;
-    v.s = value;
-    impl_->Put(key, std::move(v));
+    Transact([key, value](Transaction& tx) { tx.SetString(key, value); });
 }
 
 void PreferencesStore::SetFloat(const std::string& key, float value) {
-    Value v;
-    v.kind = Kind::Float;
-    v.f = value;
-    impl_->Put(key, std::move(v));
+    Transact([key, value](Transaction& tx) { tx.SetFloat(key, value); });
 }
 
-void PreferencesStore::UpdateString(const std::string& key, const StringUpdate& update) {
-    impl_->Update(key, update);
+PreferencesStore::Outcome PreferencesStore::UpdateString(const std::string& key, StringUpdate update) {
+    return Transact([key, update = std::move(update)](Transaction& tx) { tx.SetString(key, update(tx.StoredString(key))); });
 }
 
 void PreferencesStore::DeleteKey(const std::string& key) {
-    std::lock_guard lock(impl_->mutex);
-    if (impl_->values.erase(key) == 0 && impl_->unsaved.count(key) == 0) return;
-    impl_->unsaved.insert(key);
-    impl_->Save();
+    if (!HasKey(key)) return;
+    Transact([key](Transaction& tx) { tx.DeleteKey(key); });
 }
 
 void PreferencesStore::DeleteAll() {
-    std::lock_guard lock(impl_->mutex);
-    impl_->values.clear();
-    impl_->unsaved.clear();
-    impl_->failing.clear();
-    impl_->unsavedDeleteAll = true;
-    impl_->Save();
+    Transact([](Transaction& tx) { tx.DeleteAll(); });
 }
 
 std::string PreferencesStore::KindOf(const std::string& key) const {
     std::lock_guard lock(impl_->mutex);
-    impl_->Refresh();
-    auto it = impl_->values.find(key);
-    return it == impl_->values.end() ? "" : KindName(it->second.kind);
+    const Value* v = impl_->Read(key);
+    return v ? KindName(v->kind) : "";
 }
 
 const std::string& PreferencesStore::Path() const { return impl_->path; }

@@ -14,48 +14,14 @@
 #include <unistd.h>
 
 #include "platform/engine/log.h"
+#include "prefs_fixture.h"
 
 namespace ov {
 namespace {
 
 namespace fs = std::filesystem;
 
-class PreferencesTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        dir_ = fs::temp_directory_path() /
-               ("ov-prefs-" + std::to_string(::getpid()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-        Log::SetEcho(false);
-        Log::TakeRecorded();
-    }
-    void TearDown() override {
-        Log::SetEcho(true);
-        std::error_code ec;
-        fs::permissions(dir_, fs::perms::owner_all, ec);
-        for (auto it = fs::recursive_directory_iterator(dir_, ec); !ec && it != fs::end(it); it.increment(ec))
-            if (it->is_directory(ec)) fs::permissions(it->path(), fs::perms::owner_all, ec);
-        fs::remove_all(dir_, ec);
-    }
-    std::string DbPath() const { return (dir_ / "prefs.db").string(); }
-
-    static std::vector<std::string> Warnings() {
-        std::vector<std::string> out;
-        for (auto& line : Log::TakeRecorded())
-            if (line.level == LogLevel::Warning) out.push_back(line.text);
-        return out;
-    }
-    static std::string ReadAll(const fs::path& p) {
-        std::ifstream in(p, std::ios::binary);
-        std::stringstream s;
-        s << in.rdbuf();
-        return s.str();
-    }
-
-    fs::path dir_;
-};
+using PreferencesTest = PrefsFolderTest;
 
 TEST_F(PreferencesTest, ReopenKeepsEveryKindOfValue) {
     const std::string big(100 * 1024, 'x');
@@ -79,6 +45,20 @@ TEST_F(PreferencesTest, ReopenKeepsEveryKindOfValue) {
     EXPECT_EQ(store.KindOf("empty"), "str");
     EXPECT_FLOAT_EQ(store.GetFloat("ratio"), 0.45f);
     EXPECT_EQ(store.GetString("'; DROP TABLE prefs; --"), "key text is data, not SQL");
+    EXPECT_TRUE(Warnings().empty());
+}
+
+// Integers another program stored past the int range read saturated, in reads
+// and in an edit's transaction.
+TEST_F(PreferencesTest, StoredIntegersOutsideTheIntRangeSaturate) {
+    RawSql(DbPath(), "CREATE TABLE prefs(key TEXT PRIMARY KEY, kind TEXT, ival INTEGER, sval TEXT, fval REAL);"
+                     "INSERT INTO prefs VALUES('anaMenuCount', 'int', 4294967296, NULL, NULL);"
+                     "INSERT INTO prefs VALUES('low', 'int', -1000000000000, NULL, NULL)");
+    PreferencesStore store(DbPath());
+    EXPECT_EQ(store.GetInt("anaMenuCount"), 2147483647);
+    EXPECT_EQ(store.GetInt("low"), -2147483647 - 1);
+    store.Transact([](PreferencesStore::Transaction& tx) { tx.SetInt("seen", tx.GetInt("anaMenuCount")); });
+    EXPECT_EQ(store.GetInt("seen"), 2147483647);
     EXPECT_TRUE(Warnings().empty());
 }
 
