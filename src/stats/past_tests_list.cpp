@@ -35,9 +35,11 @@ PastTestsList::RowTexts PastTestsList::Texts(const ovelta::history::PastTest& pa
         t.place = history::Place(*d);
         t.when = history::When(*d);
         t.score = "%" + std::to_string(d->rate);
-        t.counts = std::to_string(d->correct) + "/" + std::to_string(d->questions) + " doğru";
-        // An exam is counted in nets, as students count their exams.
-        if (d->kind == history::Kind::Exam) t.counts += " · Net " + ovelta::stats::FormatNet(history::NetOf(*d));
+        // An exam is counted in nets, as students count their exams (its rate
+        // and question count beside it give the right answers).
+        t.counts = d->kind == history::Kind::Exam
+                       ? "Net " + ovelta::stats::FormatNet(history::NetOf(*d))
+                       : std::to_string(d->correct) + "/" + std::to_string(d->questions) + " doğru";
         return t;
     }
     // A record from before the history: its six fields as stored, and an

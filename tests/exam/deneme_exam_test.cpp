@@ -104,7 +104,7 @@ TEST_F(DenemeScreen, TheResultShowsTheNetAndTheRecordIsTheExamsOwn) {
     EXPECT_EQ(line.substr(line.find("|sinav|")), "|sinav|15|1|40|30|7|75|00:12:30|||28.25");
     host->Load("IstatistikScene");
     EXPECT_EQ(host->Text("PastTestsList.list/PastTest1/Title"), "TYT Denemesi · 40 Soru");
-    EXPECT_EQ(host->Text("PastTestsList.list/PastTest1/Counts"), "30/40 doğru · Net 28,25");
+    EXPECT_EQ(host->Text("PastTestsList.list/PastTest1/Counts"), "Net 28,25");
 }
 
 TEST_F(DenemeScreen, TheResultHasARowPerUnitWithItsCountsAndNet) {

@@ -222,6 +222,44 @@ TEST_F(StatisticsScreen, TheChartPlotsTheLastThirtyRecordsOfTheStore) {
                 plot.y + plot.h * 0.07f, 0.5);   // 93 %: near the top
 }
 
+// Switched to nets, the chart draws the exams alone, each at its net (from its
+// record's counts) over an axis up to the largest exam's question count; the
+// switch back draws the rates again.
+TEST_F(StatisticsScreen, TheChartSwitchesBetweenRatesAndTheExamsNets) {
+    ov::HeadlessHost& h = OpenFixtureStore();
+    const std::string mode = "/Canvas/Card/Scroll/Stack/ChartSection/Mode/";
+    EXPECT_EQ(h.Text(mode + "RateButton/Label"), "✓ Başarı Oranı");
+    h.Tap(mode + "NetButton");
+    EXPECT_TRUE(chart().netMode);
+    EXPECT_EQ(h.Text(mode + "NetButton/Label"), "✓ Net");
+    std::vector<ProgressChart::NetPoint> expected = {{1, 47, 20}, {2, 10, 10}};   // 13 - 5/4, 4 - 6/4
+    for (int i = 0; i < 32; i += 3) expected.push_back({i + 3, 4 * (i % 11), 100});
+    EXPECT_EQ(chart().shownNets(), expected);
+    EXPECT_TRUE(chart().shown().empty());
+    EXPECT_EQ(h.Text("ProgressChart.caption"), "Son 13 sınav");
+    EXPECT_EQ(h.Text("ProgressChart.title"), "Net");
+    const std::string summary = h.Text("ProgressChart.summary");
+    EXPECT_EQ(summary.rfind("Eskiden yeniye: Sınav Net 11,75 · Sınav Net 2,50 · Sınav Net 0,00 · Sınav Net 3,00", 0),
+              0u) << summary;
+    EXPECT_NE(summary.find(". Ortalama Net 5,33."), std::string::npos) << summary;   // 277 quarters over 13
+    const std::string axis = "/Canvas/Card/Scroll/Stack/ChartSection/Chart/Axis";
+    EXPECT_EQ(h.Text(axis + "100"), "100");
+    EXPECT_EQ(h.Text(axis + "50"), "50");
+    EXPECT_EQ(h.Text(axis + "0"), "0");
+    ASSERT_EQ(chart().line->points.size(), 13u);
+    EXPECT_EQ(chart().line->points[0], ProgressChart::PlaceNet(0, 13, 47, {0, 400}));
+    EXPECT_EQ(Dots().size(), 14u);
+    // A negative net lowers the axis in whole nets: 10 questions and -1,50 give 10, 7, 4, 1, -2.
+    EXPECT_EQ(ProgressChart::AxisOf({{1, -6, 10}}).low, -8);
+    EXPECT_EQ(ProgressChart::AxisOf({{1, -6, 10}}).high, 40);
+
+    h.Tap(mode + "RateButton");
+    EXPECT_FALSE(chart().netMode);
+    EXPECT_EQ(chart().shown().size(), 30u);
+    EXPECT_EQ(h.Text(axis + "100"), "%100");
+    EXPECT_EQ(h.Text("ProgressChart.title"), "Başarı Oranı");
+}
+
 // Newest first: the 32 tests with their lines, then the two older exams as stored.
 TEST_F(StatisticsScreen, PastTestsComeNewestFirstAndOlderRecordsAsStored) {
     ov::HeadlessHost& h = OpenFixtureStore();
