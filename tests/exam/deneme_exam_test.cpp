@@ -7,6 +7,7 @@
 #include "exam/unit_breakdown.h"
 #include "exam_test_support.h"
 #include "platform/engine/class_library.h"
+#include "stats/mistakes_store.h"
 #include "stats/stats_store.h"
 
 using namespace exam_test;
@@ -99,6 +100,7 @@ TEST_F(DenemeScreen, TheResultShowsTheNetAndTheRecordIsTheExamsOwn) {
         {.questions = 40, .correct = 30, .wrong = 7, .rate = 75, .totalTime = "00:12:30", .perQuestion = "00:00:18"});
     EXPECT_EQ(ov::Prefs().GetString("istatistik"), expected);
     EXPECT_EQ(expected, "40|30|7|75|00:12:30|00:00:18");
+    EXPECT_EQ(ovelta::mistakes::Read().size(), 10u) << "the wrong and the blank go to the mistakes drill";
     // The history line keeps the net as its last field; the list of past tests shows it.
     const std::string line = ov::Prefs().GetString("testGecmisi");
     EXPECT_EQ(line.substr(line.find("|sinav|")), "|sinav|15|1|40|30|7|75|00:12:30|||28.25");
