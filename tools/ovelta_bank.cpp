@@ -48,8 +48,8 @@ void PrintReport(const ov::bank::CheckReport& report, const std::string& dir, ov
     if (!quiet) {
         for (const ov::bank::Finding& finding : report.findings) out << ov::bank::FormatFinding(finding) << '\n';
     }
-    out << ov::bank::Say(language, ov::bank::Message::Summary,
-                         {dir, std::to_string(report.Errors()), std::to_string(report.Warnings())})
+    out << ov::bank::Printable(ov::bank::Say(language, ov::bank::Message::Summary,
+                                             {dir, std::to_string(report.Errors()), std::to_string(report.Warnings())}))
         << '\n';
 }
 

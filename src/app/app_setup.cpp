@@ -54,7 +54,7 @@ bool CheckBankAtStart(const std::string& bankDir) {
     if (report.HasErrors()) {
         const std::string summary = ov::bank::Say(options.language, ov::bank::Message::RefusedAtStart,
                                                   {bankDir, std::to_string(report.Errors())});
-        std::cerr << "ovelta: " << summary << "\n";
+        std::cerr << "ovelta: " << ov::bank::Printable(summary) << "\n";
         // The window shows errors first, each with its file name and line, without the folder.
         std::vector<std::string> messages;
         for (const bool errors : {true, false}) {

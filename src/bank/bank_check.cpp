@@ -9,6 +9,7 @@
 #include <map>
 
 #include "bank/check_internal.h"
+#include "bank/utf8_text.h"
 #include "platform/engine/picture_file.h"
 
 namespace ov::bank {
@@ -138,9 +139,46 @@ int CheckReport::Errors() const {
 
 int CheckReport::Warnings() const { return static_cast<int>(findings.size()) - Errors(); }
 
+std::string Printable(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    const auto escape = [&out](const char* format, unsigned value) {
+        char code[8];
+        std::snprintf(code, sizeof code, format, value);
+        out += code;
+    };
+    for (std::size_t i = 0; i < text.size();) {
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        if (c < 0x20 || c == 0x7F) {
+            escape("\\x%02X", c);
+            ++i;
+            continue;
+        }
+        if (c < 0x80) {
+            out += static_cast<char>(c);
+            ++i;
+            continue;
+        }
+        const std::size_t length = Utf8SequenceLength(text, i);
+        if (length == 0) {
+            escape("\\x%02X", c);
+            ++i;
+            continue;
+        }
+        const unsigned char c1 = static_cast<unsigned char>(text[i + 1]);
+        if (c == 0xC2 && c1 < 0xA0) {
+            escape("\\u%04X", c1);   // a C1 control, U+0080..U+009F
+        } else {
+            out.append(text.substr(i, length));
+        }
+        i += length;
+    }
+    return out;
+}
+
 std::string FormatFinding(const Finding& finding) {
-    return finding.file + ":" + std::to_string(finding.line) + ": " +
-           (finding.severity == Severity::Error ? "error: " : "warning: ") + finding.reason;
+    return Printable(finding.file + ":" + std::to_string(finding.line) + ": " +
+                     (finding.severity == Severity::Error ? "error: " : "warning: ") + finding.reason);
 }
 
 CheckReport CheckBankTexts(const BankTexts& texts, std::string_view folder, const CheckOptions& options,

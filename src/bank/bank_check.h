@@ -50,8 +50,14 @@ struct CheckReport {
 // Orders findings by file (check order of the bank's files, others first) then line.
 void SortFindings(CheckReport& report, std::string_view folder);
 
-// "FILE:LINE: error: reason" / "FILE:LINE: warning: reason".
+// "FILE:LINE: error: reason" / "FILE:LINE: warning: reason", made Printable.
 std::string FormatFinding(const Finding& finding);
+
+// `text` as one printable line: every control character (C0 ones such as ESC,
+// BEL, a line break; DEL; C1 ones U+0080..U+009F) and every byte that is not
+// UTF-8 written as \x1B (\u009B for C1), so no text a bank or its path holds can
+// start a line of its own, move the cursor or set the terminal's title.
+std::string Printable(std::string_view text);
 
 // Reads the folder's files and checks them; pictures are looked up in
 // <dir>/pictures, then in options.pictureRoots.

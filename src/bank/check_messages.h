@@ -37,6 +37,10 @@ Language LanguageFromLocale(std::string_view lcAll, std::string_view lcMessages,
       "UTF-8 metin değil; dosyayı UTF-8 kodlamasıyla kaydedin (çoğu düzenleyicide \"Farklı kaydet\")")              \
     X(NulCharacter, "a NUL character (byte 0), column {1}; a bank file holds text only — remove it",              \
       "NUL karakteri (0 baytı), {1}. sütun; banka dosyaları yalnızca metin içerir — silin")                        \
+    X(ControlCharacter, "a control character ({1}), column {2}; a bank file holds no control character but tab " \
+                        "and line breaks — remove it",                                                              \
+      "denetim karakteri ({1}), {2}. sütun; banka dosyalarında sekme ve satır sonu dışında denetim karakteri "      \
+      "bulunmaz — silin")                                                                                           \
     X(NotXml, "the XML is broken here ({1}, column {2}); check that every <tag> is closed by its </tag> and "       \
               "write a lone & as &amp;",                                                                            \
       "XML burada bozuk ({1}, {2}. sütun); her <etiket> kendi </etiket> ile kapanmalı, tek başına & yerine &amp; "  \

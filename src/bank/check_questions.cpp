@@ -8,33 +8,12 @@
 #include "bank/bank_read.h"
 #include "bank/check_internal.h"
 #include "bank/question_text.h"
+#include "bank/utf8_text.h"
 #include "platform/engine/class_library.h"
 #include "platform/engine/picture_file.h"
 
 namespace ov::bank::check {
 namespace {
-
-// Offset of the first byte that breaks UTF-8, or npos.
-std::size_t FindBadUtf8(std::string_view text) {
-    std::size_t i = 0;
-    while (i < text.size()) {
-        const unsigned char c = static_cast<unsigned char>(text[i]);
-        std::size_t length = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 0;
-        if (length == 0 || i + length > text.size()) return i;
-        for (std::size_t k = 1; k < length; ++k) {
-            if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80) return i;
-        }
-        const unsigned c1 = static_cast<unsigned char>(length > 1 ? text[i + 1] : 0);
-        // Overlong forms, surrogates and values past U+10FFFF.
-        if ((length == 2 && c < 0xC2) || (length == 3 && c == 0xE0 && c1 < 0xA0) ||
-            (length == 3 && c == 0xED && c1 >= 0xA0) || (length == 4 && c == 0xF0 && c1 < 0x90) ||
-            (length == 4 && (c > 0xF4 || (c == 0xF4 && c1 >= 0x90)))) {
-            return i;
-        }
-        i += length;
-    }
-    return std::string_view::npos;
-}
 
 int LineAtOffset(std::string_view text, std::size_t offset) {
     int line = 1;
@@ -430,6 +409,9 @@ std::optional<xml::Document> OpenFile(std::string_view text, const std::string& 
         const std::string column = std::to_string(parsed.position.column);
         switch (parsed.fault) {
             case xml::ParseFault::Nul: sink.Error(file, parsed.position.line, sink.Say(Message::NulCharacter, {column})); break;
+            case xml::ParseFault::ControlCharacter:
+                sink.Error(file, parsed.position.line, sink.Say(Message::ControlCharacter, {parsed.message, column}));
+                break;
             case xml::ParseFault::BadCharacterReference:
                 sink.Error(file, parsed.position.line, sink.Say(Message::BadCharacterReference, {parsed.message, column}));
                 break;

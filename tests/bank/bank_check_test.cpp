@@ -139,6 +139,7 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"reference_control", "unite1.xml", 18, E, "the character reference &#27;", 1},
         Case{"reference_surrogate", "unite1.xml", 18, E, "the character reference &#xD800;", 1},
         Case{"nul_first", "unite1.xml", 1, E, "a NUL character (byte 0), column 1", 1},
+        Case{"control_character", "unite1.xml", 18, E, "a control character (U+001B), column 14; a bank file holds no control character but tab", 1},
         Case{"text_too_long", "unite1.xml", 18, E, "the question text has 2001 characters; no screen shows more than 2000", 1},
         Case{"text_nested", "unite1.xml", 18, E, "the question text has 7001 characters; no screen shows more than 2000", 1},
         Case{"option_too_long", "unite1.xml", 22, E, "option D has 501 characters; no screen shows more than 500", 1}),
@@ -301,6 +302,34 @@ TEST(BankCheck, MessagesFollowTheLocaleInTurkishOrEnglish) {
             EXPECT_TRUE(found) << p.fixture << "\nexpected: " << expected << "\n" << Dump(report);
         }
     }
+}
+
+TEST(BankCheck, APrintedFindingIsOneLineWithoutControlBytes) {
+    // A cevap holding a line break and a line in the checker's form, in a folder
+    // whose name would set the terminal's title.
+    const fs::path fixture = MakeBank("forged_output_line");
+    const fs::path dir = fixture.string() + "\x1b]0;ovelta\x07";
+    fs::remove_all(dir);
+    fs::rename(fixture, dir);
+    const CheckReport report = CheckBank(dir);
+    ASSERT_EQ(report.Errors(), 1) << Dump(report);
+    const std::string line = FormatFinding(report.findings[0]);
+    EXPECT_EQ(line, Printable(dir.string()) + "/unite1.xml:24: error: question 2: <cevap> must be 1, 2, 3, 4 or 5 "
+                    "(1 = cevapA .. 5 = cevapE), not \"2\\x0Ahepsi.xml:1: error: forged\"");
+    EXPECT_NE(line.find("\\x1B]0;ovelta\\x07/unite1.xml"), std::string::npos) << line;
+
+    struct Escape {
+        std::string text;
+        std::string printed;
+    };
+    const Escape escapes[] = {
+        {"a\tb\rc\nd", "a\\x09b\\x0Dc\\x0Ad"},
+        {"\x1b[2J\x7f", "\\x1B[2J\\x7F"},
+        {"\xc2\x9b" "31m", "\\u009B31m"},              // C1 CSI
+        {"\xff\xc3", "\\xFF\\xC3"},                   // not UTF-8, a cut sequence
+        {"çözüm ≤ 3 \xc2\xa0😀", "çözüm ≤ 3 \xc2\xa0😀"},   // printable text is kept
+    };
+    for (const Escape& e : escapes) EXPECT_EQ(Printable(e.text), e.printed) << e.printed;
 }
 
 TEST(BankCheck, AMissingFolderIsOneError) {

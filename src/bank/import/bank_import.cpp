@@ -24,8 +24,12 @@ bool WritableTarget(const std::filesystem::path& dir) {
 int RunImport(const ImportRequest& request, std::ostream& out) {
     const std::string source = request.source.string();
     const Language language = request.check.language;
+    // Every line in the checker's form and as printable as its findings.
+    const auto print = [&](Severity severity, int line, const std::string& reason) {
+        out << FormatFinding({severity, source, line, reason}) << "\n";
+    };
     const auto fail = [&](int line, const std::string& reason) {
-        out << source << ":" << line << ": error: " << reason << "\n";
+        print(Severity::Error, line, reason);
         return 1;
     };
     std::ifstream in(request.source, std::ios::binary);
@@ -46,7 +50,7 @@ int RunImport(const ImportRequest& request, std::ostream& out) {
                      [](const ImportNote& a, const ImportNote& b) { return a.line < b.line; });
     int skipped = 0;
     for (const ImportNote& note : bank.notes) {
-        out << source << ":" << note.line << ": warning: " << note.reason << "\n";
+        print(Severity::Warning, note.line, note.reason);
         skipped += note.skipped;
     }
     if (layout.questionCount == 0) return fail(1, Say(language, ImportMessage::NothingImported));
@@ -55,10 +59,10 @@ int RunImport(const ImportRequest& request, std::ostream& out) {
 
     const CheckReport report = CheckBank(request.out, request.check);
     for (const Finding& finding : report.findings) out << FormatFinding(finding) << "\n";
-    out << Say(language, ImportMessage::Summary,
-               {source, FormatName(format), std::to_string(layout.questionCount), request.out.string(),
-                std::to_string(layout.unitCount), std::to_string(layout.topicCount), std::to_string(skipped),
-                std::to_string(report.Errors()), std::to_string(report.Warnings())})
+    out << Printable(Say(language, ImportMessage::Summary,
+                         {source, FormatName(format), std::to_string(layout.questionCount), request.out.string(),
+                          std::to_string(layout.unitCount), std::to_string(layout.topicCount), std::to_string(skipped),
+                          std::to_string(report.Errors()), std::to_string(report.Warnings())}))
         << "\n";
     return report.HasErrors() ? 1 : 0;
 }

@@ -117,6 +117,8 @@ namespace ov::bank::import {
       "UTF-8 metin değil; dosyayı UTF-8 olarak kaydedin (Excel'de: \"CSV UTF-8\"; başka programlarda: \"Farklı "    \
       "kaydet\", kodlama UTF-8)")                                                                                   \
     X(NotXml, "not well-formed XML: {1}", "XML bozuk: {1}")                                                         \
+    X(ControlCharacter, "a control character ({1}), column {2}, which XML does not allow; remove it",              \
+      "XML'in izin vermediği bir denetim karakteri ({1}), {2}. sütun; silin")                                        \
     X(RootNotQuiz, "the root element is <{1}>; Moodle XML has <quiz>", "en dıştaki öğe <{1}>; Moodle XML'de <quiz> olur") \
     X(CsvEmpty, "the file is empty; it needs the header row soru,A,B,C,D,E,cevap,unite,konu,resim",                  \
       "dosya boş; başlık satırı soru,A,B,C,D,E,cevap,unite,konu,resim olmalı")                                      \

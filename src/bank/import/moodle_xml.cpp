@@ -108,6 +108,11 @@ ImportedBank ReadMoodleXml(std::string_view text, Language language) {
     bank.language = language;
     xml::Document doc;
     const xml::ParseResult parsed = doc.Parse(text);
+    if (!parsed && parsed.fault == xml::ParseFault::ControlCharacter) {
+        bank.Fail(parsed.position.line, ImportMessage::ControlCharacter,
+                  {parsed.message, std::to_string(parsed.position.column)});
+        return bank;
+    }
     if (!parsed) {
         bank.Fail(parsed.position.line, ImportMessage::NotXml, {parsed.message});
         return bank;

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cctype>
 
+#include "bank/utf8_text.h"
+
 namespace ov::bank::import {
 
 std::optional<SourceFormat> FormatNamed(std::string_view name) {
@@ -44,19 +46,9 @@ namespace {
 int FirstLineNotUtf8(std::string_view text) {
     int line = 1;
     for (std::size_t i = 0; i < text.size();) {
-        const unsigned char c = static_cast<unsigned char>(text[i]);
-        const std::size_t length = c < 0x80 ? 1 : (c >> 5) == 0x6 && c >= 0xC2 ? 2 : (c >> 4) == 0xE ? 3
-                                              : (c >> 3) == 0x1E && c <= 0xF4 ? 4 : 0;
-        bool ok = length > 0 && i + length <= text.size();
-        for (std::size_t k = 1; ok && k < length; ++k) ok = (static_cast<unsigned char>(text[i + k]) & 0xC0) == 0x80;
-        if (ok && length > 2) {
-            // No overlong form, no surrogate, nothing past U+10FFFF.
-            const unsigned char c1 = static_cast<unsigned char>(text[i + 1]);
-            ok = !(c == 0xE0 && c1 < 0xA0) && !(c == 0xED && c1 >= 0xA0) && !(c == 0xF0 && c1 < 0x90) &&
-                 !(c == 0xF4 && c1 >= 0x90);
-        }
-        if (!ok) return line;
-        line += c == '\n';
+        const std::size_t length = Utf8SequenceLength(text, i);
+        if (length == 0) return line;
+        line += text[i] == '\n';
         i += length;
     }
     return 0;

@@ -4,6 +4,7 @@
 #include "platform/xml/document.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 
 #include "platform/xml/document_state.h"
@@ -128,6 +129,15 @@ BadReference FindBadReference(std::string_view text) {
     return {};
 }
 
+// Offset of the first C0 control other than tab, line feed and carriage return, or npos.
+std::size_t FindControlCharacter(std::string_view text) {
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        if (c < 0x20 && c != '\t' && c != '\n' && c != '\r') return i;
+    }
+    return std::string_view::npos;
+}
+
 bool IsBlank(const char* text) {
     for (; *text; ++text) {
         if (*text != ' ' && *text != '\t' && *text != '\r' && *text != '\n') return false;
@@ -220,10 +230,15 @@ ParseResult Document::Parse(std::string_view text) {
     state_->doc.reset();
     state_->SetText(text);
     ParseResult result;
-    // pugixml ends the text at a NUL and then reports a fault far from it.
-    if (const void* nul = std::memchr(text.data(), '\0', text.size())) {
-        const std::size_t at = static_cast<std::size_t>(static_cast<const char*>(nul) - text.data());
-        result = {false, "a NUL character", ParseFault::Nul, state_->PositionOf(at)};
+    // pugixml ends the text at a NUL and then reports a fault far from it, and it
+    // takes the other C0 controls as text; XML 1.0 allows none but tab, line feed
+    // and carriage return (as it allows no reference to them, below).
+    if (const std::size_t at = FindControlCharacter(text); at != std::string_view::npos) {
+        const unsigned char c = static_cast<unsigned char>(text[at]);
+        char code[8];
+        std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(c));
+        result = c == 0 ? ParseResult{false, "a NUL character", ParseFault::Nul, state_->PositionOf(at)}
+                        : ParseResult{false, code, ParseFault::ControlCharacter, state_->PositionOf(at)};
         return result;
     }
     const pugi::xml_parse_result parsed =

@@ -80,9 +80,10 @@ private:
     std::string error_;
 };
 
-// What kind of fault stopped a parse: the syntax, a NUL byte in the text, or a
+// What kind of fault stopped a parse: the syntax, a NUL byte in the text, another
+// raw control character XML 1.0 does not allow (message = its code, "U+001B"), or a
 // character reference to a character XML 1.0 does not allow (message = the reference).
-enum class ParseFault { None, Syntax, Nul, BadCharacterReference };
+enum class ParseFault { None, Syntax, Nul, ControlCharacter, BadCharacterReference };
 
 struct ParseResult {
     bool ok = true;

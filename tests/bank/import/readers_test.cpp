@@ -120,6 +120,11 @@ TEST(MoodleXml, ReportsABrokenFileAtItsLine) {
     const ImportedBank bank = ReadMoodleXml("<quiz>\n<question>\n</quiz>\n");
     ASSERT_TRUE(bank.failure);
     EXPECT_EQ(bank.failure->line, 3);
+
+    const ImportedBank control = ReadMoodleXml("<quiz>\n<question type=\"category\">\x1b]0;x\x07</question>\n</quiz>\n");
+    ASSERT_TRUE(control.failure);
+    EXPECT_EQ(control.failure->line, 2);
+    EXPECT_EQ(control.failure->reason, "a control character (U+001B), column 27, which XML does not allow; remove it");
 }
 
 TEST(Gift, ReadsEscapesFeedbackWeightsAndTheAnswerGap) {
