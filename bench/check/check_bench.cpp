@@ -2,14 +2,24 @@
 // warning per question (a repeated option). 32 MB with 100 000 warnings against
 // two 16 MB halves with 50 000 each: a linear check takes about as long as the
 // two halves together; the row's bound is twice that, judged within the run.
+// Then rows of growth, each judged within the run on the cost per unit of input
+// at its largest size against twice that at its smallest (a scan per item of
+// the input costs the size ratio more per unit): one question text of nothing
+// but character references (&amp;) checked at 1, 4 and 32 MiB and imported from
+// Moodle XML at 1, 4 and 16 MiB, and a CSV of 30 000 and 300 000 distinct unit
+// and topic names imported.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "bank/bank_check.h"
+#include "bank/import/bank_writer.h"
+#include "bank/import/source_formats.h"
 
 namespace {
 
@@ -82,5 +92,114 @@ void BM_CheckOneLineBank(benchmark::State& state) {
     state.counters["bytes"] = double(whole.units[0]->size());
 }
 BENCHMARK(BM_CheckOneLineBank)->Iterations(5)->Unit(benchmark::kMillisecond);
+
+// Times `measure(k)` for each of `sizes` (interleaved, one round per iteration)
+// and reports the cost per `unit` at the largest size against a bound of twice
+// that at the smallest: a linear cost stays flat per unit, a quadratic one grows
+// with the size ratio.
+void ReportLinear(benchmark::State& state, const std::vector<std::size_t>& sizes, const std::string& unit,
+                  const std::string& what, const std::function<double(std::size_t)>& measure) {
+    std::vector<std::vector<double>> ms(sizes.size());
+    for (auto _ : state) {
+        for (std::size_t k = 0; k < sizes.size(); ++k) ms[k].push_back(measure(k));
+    }
+    std::vector<double> perUnit;
+    std::string figures, at;
+    for (std::size_t k = 0; k < sizes.size(); ++k) {
+        perUnit.push_back(Median(ms[k]) / static_cast<double>(sizes[k]));
+        char figure[32];
+        std::snprintf(figure, sizeof figure, "%.3g", perUnit.back());
+        figures += (k ? " / " : "") + std::string(figure);
+        at += (k ? " / " : "") + std::to_string(sizes[k]);
+    }
+    char ratio[32];
+    std::snprintf(ratio, sizeof ratio, "x%.2f", perUnit.back() / perUnit.front());
+    state.SetLabel(what + " (" + figures + " ms per " + unit + " at " + at + "; largest to smallest " + ratio +
+                   "; bound: per " + unit + " at the largest at most twice that at the smallest)|ms per " + unit);
+    std::vector<double>& largest = ms.back();
+    std::sort(largest.begin(), largest.end());
+    state.counters["median"] = perUnit.back();
+    state.counters["p99"] = largest.back() / static_cast<double>(sizes.back());
+    state.counters["target"] = 2 * perUnit.front();
+    state.counters["target_p99"] = 0;
+    state.counters["samples"] = double(largest.size());
+}
+
+template <typename F>
+double Millis(F&& run) {
+    const auto start = Clock::now();
+    run();
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+std::string References(std::size_t mib) {
+    const std::string reference = "&amp;";
+    std::string text;
+    const std::size_t count = (mib << 20) / reference.size();
+    text.reserve(count * reference.size());
+    for (std::size_t k = 0; k < count; ++k) text += reference;
+    return text;
+}
+
+// A unit file whose one question text holds `mib` MiB of "&amp;".
+std::string ReferenceUnitFile(std::size_t mib) {
+    return "<questions><question><unite>1</unite><konu>1</konu><soru>" + References(mib) +
+           "</soru><cevapA>1</cevapA><cevapB>2</cevapB><cevapC></cevapC><cevapD></cevapD><cevapE></cevapE>"
+           "<cevap>1</cevap><image></image></question></questions>";
+}
+
+void BM_CheckReferences(benchmark::State& state) {
+    const std::vector<std::size_t> sizes{1, 4, 32};
+    std::vector<ov::bank::BankTexts> banks;
+    for (std::size_t mib : sizes) banks.push_back(BankWithUnitFile(ReferenceUnitFile(mib)));
+    ReportLinear(state, sizes, "MiB", "bank check, one text of &amp; references at 1 / 4 / 32 MiB",
+                 [&](std::size_t k) { return CheckMillis(banks[k]); });
+}
+BENCHMARK(BM_CheckReferences)->Iterations(5)->Unit(benchmark::kMillisecond);
+
+// One import in memory: `read` the source, then lay the bank out.
+double ImportMillis(const std::function<ov::bank::import::ImportedBank()>& read) {
+    return Millis([&] {
+        ov::bank::import::ImportedBank bank = read();
+        benchmark::DoNotOptimize(ov::bank::import::LayOutBank(bank).allQuestions.data());
+    });
+}
+
+// A Moodle XML file whose one question text holds `mib` MiB of "&amp;".
+std::string ReferenceMoodleFile(std::size_t mib) {
+    return "<quiz><question type=\"multichoice\"><questiontext format=\"html\"><text>" + References(mib) +
+           "</text></questiontext><answer fraction=\"100\"><text>1</text></answer>"
+           "<answer fraction=\"0\"><text>2</text></answer></question></quiz>";
+}
+
+void BM_ImportReferences(benchmark::State& state) {
+    const std::vector<std::size_t> sizes{1, 4, 16};
+    std::vector<std::string> files;
+    for (std::size_t mib : sizes) files.push_back(ReferenceMoodleFile(mib));
+    ReportLinear(state, sizes, "MiB", "import, one Moodle XML text of &amp; references at 1 / 4 / 16 MiB",
+                 [&](std::size_t k) { return ImportMillis([&] { return ov::bank::import::ReadMoodleXml(files[k]); }); });
+}
+BENCHMARK(BM_ImportReferences)->Iterations(5)->Unit(benchmark::kMillisecond);
+
+// A CSV of `rows` questions, each of its own unit and topic.
+std::string DistinctNamesCsv(std::size_t rows) {
+    std::string text = "soru,A,B,cevap,unite,konu\n";
+    for (std::size_t k = 0; k < rows; ++k) {
+        const std::string n = std::to_string(k);
+        text += "Soru " + n + ",1,2,A,Ünite " + n + ",Konu " + n + "\n";
+    }
+    return text;
+}
+
+void BM_ImportDistinctNames(benchmark::State& state) {
+    const std::vector<std::size_t> sizes{30000, 300000};
+    std::vector<std::string> files;
+    for (std::size_t rows : sizes) files.push_back(DistinctNamesCsv(rows));
+    ReportLinear(state, sizes, "1000 names", "import, a CSV of 30 000 / 300 000 distinct unit and topic names",
+                 [&](std::size_t k) {
+                     return 1000 * ImportMillis([&] { return ov::bank::import::ReadSpreadsheetCsv(files[k], "."); });
+                 });
+}
+BENCHMARK(BM_ImportDistinctNames)->Iterations(5)->Unit(benchmark::kMillisecond);
 
 }  // namespace

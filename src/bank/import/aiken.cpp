@@ -42,15 +42,16 @@ void Finish(Pending& p, const std::string& answerLine, ImportedBank& bank) {
     for (const std::string& l : p.textLines) source += (source.empty() ? "" : "\n") + l;
     ConvertedText text = ToQuestionText(source, GuessKind(source), bank.language);
     q.text = text.text;
-    std::vector<std::string> changes = text.changes;
+    ChangeList changes;
+    changes.Merge(text.changes);
     for (const std::string& o : p.options) {
         ConvertedText option = ToOptionText(o, GuessKind(o), bank.language);
-        MergeChanges(changes, option.changes);
+        changes.Merge(option.changes);
         q.options.push_back(option.text);
     }
     q.answer = letter[0] - 'A' + 1;
-    if (!text.images.empty()) changes.push_back(bank.Say(ImportMessage::AikenNoPictures));
-    if (!changes.empty()) bank.Change(line, ImportMessage::ChangedTheQuestion, {JoinChanges(changes)});
+    if (!text.images.empty()) changes.Add(bank.Say(ImportMessage::AikenNoPictures));
+    if (!changes.Empty()) bank.Change(line, ImportMessage::ChangedTheQuestion, {changes.Joined()});
     bank.questions.push_back(std::move(q));
 }
 

@@ -21,12 +21,9 @@ struct Pieces {
     Language language = Language::English;
     std::vector<Piece> list;
     std::vector<std::string> images;
-    std::vector<std::string> changes;
+    ChangeList changes;
 
-    void Note(ImportMessage message, std::string_view arg = {}) {
-        const std::string change = Say(language, message, {arg});
-        if (std::find(changes.begin(), changes.end(), change) == changes.end()) changes.push_back(change);
-    }
+    void Note(ImportMessage message, std::string_view arg = {}) { changes.Add(Say(language, message, {arg})); }
     void Add(Piece::Kind kind) { list.push_back({kind, {}}); }
     void AddText(std::string_view text) {
         if (text.empty()) return;
@@ -79,9 +76,12 @@ const std::map<std::string, unsigned long>& NamedEntities() {
 }
 
 // Decodes the entity at text[at] == '&'; returns the characters consumed (0: not one).
+// The ';' is looked for among the next ten characters only: no entity is longer.
 std::size_t DecodeEntity(std::string_view text, std::size_t at, std::string& out) {
-    const std::size_t end = text.find(';', at);
-    if (end == std::string_view::npos || end - at > 10) return 0;
+    constexpr std::size_t kLongest = 10;
+    const std::size_t semicolon = text.substr(at, kLongest + 1).find(';');
+    if (semicolon == std::string_view::npos) return 0;
+    const std::size_t end = at + semicolon;
     const std::string name(text.substr(at + 1, end - at - 1));
     unsigned long cp = 0;
     if (name.size() > 1 && name[0] == '#') {
@@ -192,6 +192,8 @@ Pieces ParseHtml(std::string_view html, Language language) {
         run.clear();
     };
     std::size_t i = 0;
+    // Where the next '>' stands (npos: none is left), found once per tag, not once per '<'.
+    std::size_t nextClose = html.find('>');
     while (i < html.size()) {
         const char c = html[i];
         if (c == '&') {
@@ -211,7 +213,8 @@ Pieces ParseHtml(std::string_view html, Language language) {
             i = end == std::string_view::npos ? html.size() : end + 3;
             continue;
         }
-        const std::size_t end = html.find('>', i);
+        if (nextClose != std::string_view::npos && nextClose < i) nextClose = html.find('>', i);
+        const std::size_t end = nextClose;
         if (end == std::string_view::npos) {
             run += c;
             ++i;
@@ -294,6 +297,40 @@ std::string SafeCharacters(std::string_view text, bool question, Pieces& pieces)
     return out;
 }
 
+// Whether `text` holds anything but blanks besides its [b] and [/b] marks.
+bool HasWordsOutsideBoldMarks(std::string_view text) {
+    for (std::size_t i = 0; i < text.size();) {
+        if (text.compare(i, 3, "[b]") == 0) {
+            i += 3;
+        } else if (text.compare(i, 4, "[/b]") == 0) {
+            i += 4;
+        } else if (text[i] == ' ') {
+            ++i;
+        } else {
+            return true;
+        }
+    }
+    return false;
+}
+
+// An empty bold span says nothing: "[b][/b]" goes, "[b] [/b]" becomes a space.
+// One pass; a span emptied by the removal inside it goes as well.
+std::string WithoutEmptyBold(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (char c : text) {
+        out += c;
+        if (c != ']') continue;
+        if (out.ends_with("[b][/b]")) {
+            out.resize(out.size() - 7);
+        } else if (out.ends_with("[b] [/b]")) {
+            out.resize(out.size() - 8);
+            out += ' ';
+        }
+    }
+    return out;
+}
+
 // Single spaces, none at the ends.
 std::string CollapseSpaces(std::string_view text) {
     std::string out;
@@ -318,11 +355,7 @@ ConvertedText ToQuestionText(std::string_view source, SourceKind kind, Language 
     const auto endLine = [&] {
         std::string text = CollapseSpaces(line);
         line.clear();
-        std::string bare = text;
-        for (const char* mark : {"[b]", "[/b]"}) {
-            for (std::size_t at; (at = bare.find(mark)) != std::string::npos;) bare.erase(at, std::string_view(mark).size());
-        }
-        if (CollapseSpaces(bare).empty()) return;
+        if (!HasWordsOutsideBoldMarks(text)) return;
         if (!out.empty()) {
             const int breaks = std::max(pendingSoft ? 1 : 0, pendingBreaks);
             for (int k = 0; k < std::min(breaks, 2); ++k) out += "[br]";
@@ -353,10 +386,7 @@ ConvertedText ToQuestionText(std::string_view source, SourceKind kind, Language 
     }
     if (bold) line += "[/b]";
     endLine();
-    // An empty bold span says nothing.
-    for (std::size_t at; (at = out.find("[b][/b]")) != std::string::npos;) out.erase(at, 7);
-    for (std::size_t at; (at = out.find("[b] [/b]")) != std::string::npos;) out.replace(at, 8, " ");
-    return {out, std::move(pieces.images), std::move(pieces.changes)};
+    return {WithoutEmptyBold(out), std::move(pieces.images), pieces.changes.List()};
 }
 
 ConvertedText ToOptionText(std::string_view source, SourceKind kind, Language language) {
@@ -373,14 +403,15 @@ ConvertedText ToOptionText(std::string_view source, SourceKind kind, Language la
         }
     }
     if (!pieces.images.empty()) pieces.Note(ImportMessage::OptionPictureDropped);
-    return {CollapseSpaces(out), std::move(pieces.images), std::move(pieces.changes)};
+    return {CollapseSpaces(out), std::move(pieces.images), pieces.changes.List()};
 }
 
 SourceKind GuessKind(std::string_view text) {
-    for (std::size_t at = text.find('<'); at != std::string_view::npos; at = text.find('<', at + 1)) {
+    const std::size_t lastClose = text.rfind('>');
+    if (lastClose == std::string_view::npos) return SourceKind::Plain;
+    for (std::size_t at = text.find('<'); at != std::string_view::npos && at < lastClose; at = text.find('<', at + 1)) {
         const std::size_t k = at + 1 + (at + 1 < text.size() && text[at + 1] == '/');
-        if (k < text.size() && std::isalpha(static_cast<unsigned char>(text[k])) && text.find('>', k) != std::string_view::npos)
-            return SourceKind::Html;
+        if (k < lastClose && std::isalpha(static_cast<unsigned char>(text[k]))) return SourceKind::Html;
     }
     return SourceKind::Plain;
 }
@@ -391,10 +422,12 @@ std::string Trimmed(std::string_view text) {
     return std::string(text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1));
 }
 
-void MergeChanges(std::vector<std::string>& changes, const std::vector<std::string>& more) {
-    for (const std::string& change : more) {
-        if (std::find(changes.begin(), changes.end(), change) == changes.end()) changes.push_back(change);
-    }
+void ChangeList::Add(std::string change) {
+    if (seen_.insert(change).second) list_.push_back(std::move(change));
+}
+
+void ChangeList::Merge(const std::vector<std::string>& changes) {
+    for (const std::string& change : changes) Add(change);
 }
 
 std::string JoinChanges(const std::vector<std::string>& changes) {

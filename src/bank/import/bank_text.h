@@ -8,6 +8,7 @@
 #pragma once
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 #include "bank/check_messages.h"
@@ -37,7 +38,20 @@ std::string Trimmed(std::string_view text);
 
 // "a; b; c" of the changes, for one note per item.
 std::string JoinChanges(const std::vector<std::string>& changes);
-// Adds the changes of `more` that `changes` does not hold yet.
-void MergeChanges(std::vector<std::string>& changes, const std::vector<std::string>& more);
+
+// The changes made to one item, each named once, in the order first made; a
+// lookup that stays flat however many (a dropped tag's name is in its change).
+class ChangeList {
+public:
+    void Add(std::string change);
+    void Merge(const std::vector<std::string>& changes);
+    bool Empty() const { return list_.empty(); }
+    const std::vector<std::string>& List() const { return list_; }
+    std::string Joined() const { return JoinChanges(list_); }
+
+private:
+    std::vector<std::string> list_;
+    std::unordered_set<std::string> seen_;
+};
 
 }  // namespace ov::bank::import

@@ -5,7 +5,8 @@
 #include <algorithm>
 #include <fstream>
 #include <map>
-#include <set>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "bank/import/bank_text.h"
 #include "platform/engine/class_library.h"
@@ -37,10 +38,11 @@ std::string ButtonName(std::string_view name) {
 }
 
 // Names numbered by first appearance, or by value when every name is a number.
+// A name's number is looked up in a map: a source may hold very many names.
 class Numbering {
 public:
     void See(const std::string& name) {
-        if (std::find(names_.begin(), names_.end(), name) == names_.end()) names_.push_back(name);
+        if (numbers_.emplace(name, static_cast<int>(names_.size()) + 1).second) names_.push_back(name);
     }
     void Settle() {
         const bool numeric = std::all_of(names_.begin(), names_.end(),
@@ -48,12 +50,11 @@ public:
         if (numeric) {
             std::stable_sort(names_.begin(), names_.end(),
                              [](const std::string& a, const std::string& b) { return *TryParseInt(a) < *TryParseInt(b); });
+            for (std::size_t k = 0; k < names_.size(); ++k) numbers_[names_[k]] = static_cast<int>(k) + 1;
         }
         numeric_ = numeric && !names_.empty();
     }
-    int NumberOf(const std::string& name) const {
-        return static_cast<int>(std::find(names_.begin(), names_.end(), name) - names_.begin()) + 1;
-    }
+    int NumberOf(const std::string& name) const { return numbers_.at(name); }
     // The label a button shows: a number alone becomes "<word> N".
     std::string Label(int number, std::string_view word) const {
         const std::string& name = names_[number - 1];
@@ -63,31 +64,51 @@ public:
 
 private:
     std::vector<std::string> names_;
+    std::unordered_map<std::string, int> numbers_;   // name -> its number, 1-based
     bool numeric_ = false;
 };
 
+// The final picture names given so far, and for each cleaned stem the next
+// number to try, so many pictures of one stem are named in one pass.
+struct PictureNames {
+    std::unordered_set<std::string> taken;
+    std::unordered_map<std::string, int> nextNumber;
+};
+
 // A picture's final name: lower-case letters, digits, '_' and '-', ending in .png, unique.
-std::string PictureFileName(std::string_view written, std::set<std::string>& taken) {
-    std::string stem(written.substr(0, written.rfind('.')));
-    if (const std::size_t slash = stem.find_last_of("/\\"); slash != std::string::npos) stem.erase(0, slash + 1);
+std::string PictureFileName(std::string_view written, PictureNames& names) {
+    std::string_view stem = written.substr(0, written.rfind('.'));
+    if (const std::size_t slash = stem.find_last_of("/\\"); slash != std::string_view::npos) stem.remove_prefix(slash + 1);
     // Turkish letters by their plain Latin forms, so the name stays readable.
     static const std::pair<std::string_view, char> kTurkish[] = {{"ç", 'c'}, {"Ç", 'c'}, {"ğ", 'g'}, {"Ğ", 'g'},
                                                                  {"ı", 'i'}, {"İ", 'i'}, {"ö", 'o'}, {"Ö", 'o'},
                                                                  {"ş", 's'}, {"Ş", 's'}, {"ü", 'u'}, {"Ü", 'u'}};
-    for (const auto& [letter, plain] : kTurkish) {
-        for (std::size_t at; (at = stem.find(letter)) != std::string::npos;) stem.replace(at, letter.size(), 1, plain);
-    }
     std::string clean;
-    for (char c : stem) {
+    const auto add = [&clean](char c) {
         const unsigned char u = static_cast<unsigned char>(c);
         if (std::isalnum(u) && u < 0x80) clean += static_cast<char>(std::tolower(u));
         else if (c == '-' || c == '_') clean += c;
         else if (!clean.empty() && clean.back() != '_') clean += '_';
+    };
+    for (std::size_t i = 0; i < stem.size();) {
+        const auto turkish = std::find_if(std::begin(kTurkish), std::end(kTurkish),
+                                          [&](const auto& pair) { return stem.substr(i).starts_with(pair.first); });
+        if (turkish != std::end(kTurkish)) {
+            add(turkish->second);
+            i += turkish->first.size();
+        } else {
+            add(stem[i++]);
+        }
     }
     if (clean.empty()) clean = "resim";
     std::string name = clean + ".png";
-    for (int n = 2; taken.count(name); ++n) name = clean + "_" + std::to_string(n) + ".png";
-    taken.insert(name);
+    if (names.taken.count(name)) {
+        int& n = names.nextNumber.try_emplace(clean, 2).first->second;
+        do {
+            name = clean + "_" + std::to_string(n++) + ".png";
+        } while (names.taken.count(name));
+    }
+    names.taken.insert(name);
     return name;
 }
 
@@ -136,12 +157,10 @@ bool SettleOptions(ImportedQuestion& q, ImportedBank& bank) {
     }
     std::vector<std::string> filled;
     int answer = 0;
-    bool gap = false;
+    bool gap = false;   // an empty option before a filled one
     for (std::size_t k = 0; k < q.options.size(); ++k) {
-        if (Trimmed(q.options[k]).empty()) {
-            gap = gap || std::any_of(q.options.begin() + k, q.options.end(), [](const std::string& o) { return !Trimmed(o).empty(); });
-            continue;
-        }
+        if (Trimmed(q.options[k]).empty()) continue;
+        gap = gap || filled.size() < k;
         filled.push_back(q.options[k]);
         if (static_cast<int>(k) + 1 == q.answer) answer = static_cast<int>(filled.size());
     }
@@ -181,7 +200,7 @@ BankLayout LayOutBank(ImportedBank& bank, const WriteOptions& options) {
     BankLayout layout;
     std::array<std::string, kUnitCount> unitBodies;
     std::string allBody;
-    std::set<std::string> takenPictures;
+    PictureNames takenPictures;
     std::map<std::string, std::string> pictureNames;   // imported name -> final name
     for (ImportedQuestion& q : kept) {
         const int unit = units.NumberOf(q.unit);

@@ -157,21 +157,21 @@ void ReadItem(const Block& block, const Category& category, const std::filesyste
     q.unit = category.unit;
     q.topic = category.topic;
     std::string source = Unescaped(before);
-    std::vector<std::string> changes;
+    ChangeList changes;
     if (!after.empty()) {
         source += " _____ " + Unescaped(after);
-        changes.push_back(bank.Say(ImportMessage::AnswerGap));
+        changes.Add(bank.Say(ImportMessage::AnswerGap));
     }
     const SourceKind textKind = kind.value_or(GuessKind(source));
     ConvertedText text = ToQuestionText(source, textKind, bank.language);
     q.text = text.text;
-    changes.insert(changes.end(), text.changes.begin(), text.changes.end());
+    changes.Merge(text.changes);
     int correct = 0;
     bool partial = false;
     for (const Answer& a : answers) {
         const std::string option = Unescaped(a.text);
         ConvertedText converted = ToOptionText(option, kind.value_or(GuessKind(option)), bank.language);
-        MergeChanges(changes, converted.changes);
+        changes.Merge(converted.changes);
         q.options.push_back(converted.text);
         if (a.correct || a.weight == 100) {
             ++correct;
@@ -191,9 +191,9 @@ void ReadItem(const Block& block, const Category& category, const std::filesyste
         } else {
             AttachPictureFile(bank, q, sourceDir, src, block.line);
         }
-        if (text.images.size() > 1) changes.push_back(bank.Say(ImportMessage::OnePicture));
+        if (text.images.size() > 1) changes.Add(bank.Say(ImportMessage::OnePicture));
     }
-    if (!changes.empty()) bank.Change(block.line, ImportMessage::ChangedQuestion, {what, JoinChanges(changes)});
+    if (!changes.Empty()) bank.Change(block.line, ImportMessage::ChangedQuestion, {what, changes.Joined()});
     bank.questions.push_back(std::move(q));
 }
 

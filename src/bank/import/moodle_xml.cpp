@@ -63,14 +63,15 @@ void ReadMultichoice(const xml::Node& entry, const Category& category, ImportedB
     const xml::Node textHolder = entry.Child("questiontext");
     ConvertedText text = ToQuestionText(textHolder.Child("text").TextContent(), KindOf(textHolder), bank.language);
     q.text = text.text;
-    std::vector<std::string> changes = text.changes;
+    ChangeList changes;
+    changes.Merge(text.changes);
     int correct = 0;
     bool partial = false;
     for (xml::Node c = entry.FirstChild(); c; c = c.NextSibling()) {
         if (c.Kind() != xml::NodeKind::Element || c.Name() != "answer") continue;
         const double fraction = std::atof(c.Attribute("fraction").c_str());
         ConvertedText option = ToOptionText(c.Child("text").TextContent(), KindOf(c), bank.language);
-        MergeChanges(changes, option.changes);
+        changes.Merge(option.changes);
         q.options.push_back(option.text);
         if (fraction >= 99.99) {
             ++correct;
@@ -95,9 +96,9 @@ void ReadMultichoice(const xml::Node& entry, const Category& category, ImportedB
         } else {
             bank.Change(line, ImportMessage::PictureNotEmbedded, {src});
         }
-        if (text.images.size() > 1) changes.push_back(bank.Say(ImportMessage::OnePicture));
+        if (text.images.size() > 1) changes.Add(bank.Say(ImportMessage::OnePicture));
     }
-    if (!changes.empty()) bank.Change(line, ImportMessage::ChangedQuestion, {what, JoinChanges(changes)});
+    if (!changes.Empty()) bank.Change(line, ImportMessage::ChangedQuestion, {what, changes.Joined()});
     bank.questions.push_back(std::move(q));
 }
 

@@ -149,15 +149,16 @@ ImportedBank ReadSpreadsheetCsv(std::string_view text, const std::filesystem::pa
         const std::string source = cell("soru");
         ConvertedText converted = ToQuestionText(source, GuessKind(source), bank.language);
         q.text = converted.text;
-        std::vector<std::string> changes = converted.changes;
+        ChangeList changes;
+        changes.Merge(converted.changes);
         for (const char* letter : {"A", "B", "C", "D", "E"}) {
             const std::string option = cell(letter);
             ConvertedText o = ToOptionText(option, GuessKind(option), bank.language);
-            MergeChanges(changes, o.changes);
+            changes.Merge(o.changes);
             q.options.push_back(o.text);
         }
-        if (row.cells.size() > rows[0].cells.size()) changes.push_back(bank.Say(ImportMessage::ExtraCells));
-        if (!changes.empty()) bank.Change(row.line, ImportMessage::ChangedRow, {JoinChanges(changes)});
+        if (row.cells.size() > rows[0].cells.size()) changes.Add(bank.Say(ImportMessage::ExtraCells));
+        if (!changes.Empty()) bank.Change(row.line, ImportMessage::ChangedRow, {changes.Joined()});
         if (const std::string picture = Trimmed(cell("resim")); !picture.empty()) {
             AttachPictureFile(bank, q, sourceDir, picture, row.line);
         }

@@ -77,7 +77,9 @@ struct BadReference {
 // CDATA, PIs and the doctype are skipped: '&' is literal there. Only '<' and '&'
 // decide anything, so the scan jumps between them with memchr: a text without
 // '&' costs one memchr, and a bank file of 1260 questions is checked in tens of
-// microseconds.
+// microseconds. Each is searched for once per stretch of text: the next '<' is
+// kept while the references before it are read, so a long text of references
+// costs one pass, not one pass per reference.
 BadReference FindBadReference(std::string_view text) {
     const char* const base = text.data();
     const std::size_t n = text.size();
@@ -88,12 +90,13 @@ BadReference FindBadReference(std::string_view text) {
     };
     std::size_t i = 0;
     std::size_t amp = find('&', 0);
+    std::size_t lt = find('<', 0);
     const auto skipTo = [&](std::string_view end) {
         const std::size_t found = text.find(end, i);
         i = found == std::string_view::npos ? n : found + end.size();
     };
     while (amp != std::string_view::npos) {
-        const std::size_t lt = find('<', i);
+        if (lt != std::string_view::npos && lt < i) lt = find('<', i);
         if (lt == std::string_view::npos || lt > amp) {
             // The next '&' stands in text or markup that is not skipped.
             const Reference reference = ReadReference(text, amp);
