@@ -101,6 +101,9 @@ Message PngProblemMessage(PngProblem problem) {
         case PngProblem::ChunkLength: return Message::PngChunkLength;
         case PngProblem::ChunkChecksum: return Message::PngChunkChecksum;
         case PngProblem::NoImageData: return Message::PngNoImageData;
+        case PngProblem::ImageDataBroken: return Message::PngImageDataBroken;
+        case PngProblem::ImageDataShort: return Message::PngImageDataShort;
+        case PngProblem::ImageDataTooLong: return Message::PngImageDataTooLong;
     }
     return Message::PngCannotRead;
 }

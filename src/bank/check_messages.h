@@ -175,6 +175,10 @@ Language LanguageFromLocale(std::string_view lcAll, std::string_view lcMessages,
     X(PngChunkLength, "a part of it claims an impossible length", "bir bölümü olanaksız bir uzunluk bildiriyor")    \
     X(PngChunkChecksum, "a part of it is damaged", "bir bölümü bozuk")                                              \
     X(PngNoImageData, "it holds no image data", "resim verisi yok")                                                 \
+    X(PngImageDataBroken, "its image data is damaged", "resim verisi bozuk")                                      \
+    X(PngImageDataShort, "its image data ends before the last row", "resim verisi son satırdan önce bitiyor")      \
+    X(PngImageDataTooLong, "its image data unpacks to more than its size in pixels holds",                         \
+      "resim verisi piksel boyutunun alabileceğinden fazlasına açılıyor")                                           \
     X(OtherUnit, "a question of unit {1} in the file of unit {2}; it never comes on screen — move it to "          \
                  "unite{1}.xml",                                                                                    \
       "{2}. ünitenin dosyasında {1}. üniteye ait bir soru; ekrana hiç gelmez — unite{1}.xml dosyasına taşıyın")     \

@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "bank/bank_check.h"
+#include "png_bytes.h"
 
 namespace ov::bank {
 namespace {
@@ -166,19 +167,7 @@ TEST(BankCheck, PicturesAreLookedUpInTheBankFirstThenInTheGivenRoots) {
     EXPECT_EQ(CheckBank(dir, options).Warnings(), 1);   // geo/kare.png of unit 10 is gone
 }
 
-// A PNG header chunk with a good checksum claiming width x height, and nothing after it.
-std::string PngHeaderOnly(uint32_t width, uint32_t height) {
-    const auto be = [](uint32_t v) {
-        return std::string{char(v >> 24), char(v >> 16), char(v >> 8), char(v)};
-    };
-    const std::string ihdr = "IHDR" + be(width) + be(height) + std::string("\x08\x06\x00\x00\x00", 5);
-    uint32_t crc = 0xFFFFFFFFu;
-    for (unsigned char c : ihdr) {
-        crc ^= c;
-        for (int k = 0; k < 8; ++k) crc = (crc & 1) ? 0xEDB88320u ^ (crc >> 1) : crc >> 1;
-    }
-    return std::string("\x89PNG\r\n\x1a\n", 8) + be(13) + ihdr + be(~crc);
-}
+using test::PngHeaderOnly;
 
 // The picture of unit 10's question (geo/kare.png) replaced by `make`.
 CheckReport CheckWithPicture(const std::function<void(const fs::path&)>& make) {
@@ -200,6 +189,12 @@ TEST(BankCheck, PicturesTheLoaderRefusesAreErrors) {
          "picture \"geo/kare.png\" is 60000 × 60000 pixels; at most 4096 × 4096 are shown"},
         {"wide", [](const fs::path& p) { std::ofstream(p, std::ios::binary) << PngHeaderOnly(4097, 1); },
          "is 4097 × 1 pixels"},
+        // One pixel whose image data inflates to 64 MiB: the loader would unpack it all.
+        {"image_data_bomb",
+         [](const fs::path& p) {
+             std::ofstream(p, std::ios::binary) << test::PngWithImageData(1, 1, test::Zlib(std::uint64_t{64} << 20));
+         },
+         "picture \"geo/kare.png\" cannot be read as PNG (its image data unpacks to more than its size in pixels holds)"},
         {"not_png", [](const fs::path& p) { std::ofstream(p, std::ios::binary) << "GIF89a"; },
          "picture \"geo/kare.png\" is not a PNG file (it does not start as a PNG file does)"},
         {"truncated", [](const fs::path& p) { std::ofstream(p, std::ios::binary) << PngHeaderOnly(10, 10); },

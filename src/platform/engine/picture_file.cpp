@@ -4,6 +4,8 @@
 #include <array>
 #include <fstream>
 
+#include "platform/engine/inflated_size.h"
+
 namespace fs = std::filesystem;
 
 namespace ov {
@@ -38,6 +40,16 @@ bool ValidDepth(int colourType, int depth) {
     }
 }
 
+// Samples per pixel of each colour type.
+int Channels(int colourType) {
+    switch (colourType) {
+        case 2: return 3;
+        case 4: return 2;
+        case 6: return 4;
+        default: return 1;
+    }
+}
+
 bool Inside(const fs::path& real, const fs::path& root) {
     auto r = root.begin();
     auto p = real.begin();
@@ -63,6 +75,9 @@ std::string_view DescribePngProblem(PngProblem problem) {
         case PngProblem::ChunkLength: return "a chunk claims an impossible length";
         case PngProblem::ChunkChecksum: return "a chunk's checksum is wrong";
         case PngProblem::NoImageData: return "no image data";
+        case PngProblem::ImageDataBroken: return "its image data is not a valid compressed stream";
+        case PngProblem::ImageDataShort: return "its image data ends before every row of the picture";
+        case PngProblem::ImageDataTooLong: return "its image data inflates to more than the picture's size holds";
     }
     return "";
 }
@@ -92,6 +107,24 @@ PictureFile FindPictureFile(const std::vector<fs::path>& roots, std::string_view
         return found;
     }
     return found;
+}
+
+std::uint64_t PngImageDataBytes(std::uint32_t width, std::uint32_t height, int depth, int colourType, bool interlaced) {
+    const std::uint64_t bitsPerPixel = static_cast<std::uint64_t>(Channels(colourType)) * static_cast<std::uint64_t>(depth);
+    const auto passBytes = [&](std::uint64_t columns, std::uint64_t rows) -> std::uint64_t {
+        if (columns == 0 || rows == 0) return 0;
+        return rows * (1 + (columns * bitsPerPixel + 7) / 8);
+    };
+    if (!interlaced) return passBytes(width, height);
+    // Adam7: each pass's first column and row, and its steps.
+    static constexpr int kPasses[7][4] = {{0, 0, 8, 8}, {4, 0, 8, 8}, {0, 4, 4, 8}, {2, 0, 4, 4},
+                                          {0, 2, 2, 4}, {1, 0, 2, 2}, {0, 1, 1, 2}};
+    const auto along = [](std::uint64_t size, int start, int step) -> std::uint64_t {
+        return size > static_cast<std::uint64_t>(start) ? (size - start + step - 1) / step : 0;
+    };
+    std::uint64_t bytes = 0;
+    for (const auto& pass : kPasses) bytes += passBytes(along(width, pass[0], pass[2]), along(height, pass[1], pass[3]));
+    return bytes;
 }
 
 PngCheck CheckPngFile(const fs::path& file) {
@@ -140,6 +173,7 @@ PngCheck CheckPngFile(const fs::path& file) {
     // The chunk frame: length, type, data, checksum, up to IEND.
     bool imageData = false;
     std::vector<unsigned char> chunk;
+    std::vector<std::uint8_t> stream;   // the image data chunks' contents, in order (within the file's limit)
     for (;;) {
         unsigned char frame[8];
         if (!in.read(reinterpret_cast<char*>(frame), 8)) return fail(PngCheck::Fault::Broken, PngProblem::EndsEarly);
@@ -162,10 +196,26 @@ PngCheck CheckPngFile(const fs::path& file) {
         if (Crc32(0, chunk.data(), chunk.size()) != BigEndian(crc)) {
             return fail(PngCheck::Fault::Broken, PngProblem::ChunkChecksum);
         }
-        if (type == "IDAT") imageData = true;
+        if (type == "IDAT") {
+            imageData = true;
+            stream.insert(stream.end(), chunk.begin() + 4, chunk.end());
+        }
         if (type == "IEND") break;
     }
     if (!imageData) return fail(PngCheck::Fault::Broken, PngProblem::NoImageData);
+    const std::uint64_t expected = PngImageDataBytes(width, height, depth, colourType, head[28] == 1);
+    const InflatedSize inflated = CountInflatedBytes(stream.data(), stream.size(), expected);
+    switch (inflated.status) {
+        case InflatedSize::Status::Complete:
+            if (inflated.bytes < expected) return fail(PngCheck::Fault::Broken, PngProblem::ImageDataShort);
+            break;
+        case InflatedSize::Status::TooLong: return fail(PngCheck::Fault::Broken, PngProblem::ImageDataTooLong);
+        case InflatedSize::Status::Broken: return fail(PngCheck::Fault::Broken, PngProblem::ImageDataBroken);
+        case InflatedSize::Status::CutShort:
+            // A stream cut after its last row still gives every pixel.
+            if (inflated.bytes < expected) return fail(PngCheck::Fault::Broken, PngProblem::ImageDataShort);
+            break;
+    }
     return result;
 }
 

@@ -2,8 +2,11 @@
 // picture name is a path below a picture root without extension, its file is
 // <root>/<name>.png, the file's real path must stay inside that root (no link out
 // of it), and the file must be a PNG whose header the reader accepts within the
-// size limit. Only the header and the chunk frame are read, never the pixels, so
-// a small file that claims a huge image costs nothing here.
+// size limit. The header and the chunk frame are read, and the image data's
+// compressed stream is counted (never inflated into memory) against the bytes
+// the header's size allows: a small file that claims a huge image costs nothing
+// here, and one whose few pixels hide gigabytes of data is refused in the time it
+// takes to read it.
 #pragma once
 #include <cstdint>
 #include <filesystem>
@@ -35,7 +38,7 @@ PictureFile FindPictureFile(const std::vector<std::filesystem::path>& roots, std
 // Why a file is not a PNG the reader takes.
 enum class PngProblem {
     None, CannotRead, FileTooLarge, NoSignature, NoHeader, HeaderChecksum, BadSize, BadFormat,
-    EndsEarly, ChunkLength, ChunkChecksum, NoImageData
+    EndsEarly, ChunkLength, ChunkChecksum, NoImageData, ImageDataBroken, ImageDataShort, ImageDataTooLong
 };
 std::string_view DescribePngProblem(PngProblem problem);   // in plain English
 
@@ -48,8 +51,13 @@ struct PngCheck {
     std::string detail;   // why (NotPng, Broken), in plain English
 };
 
-// The PNG signature, the header chunk (sizes, bit depth, colour type, checksum)
-// and the chunk frame up to IEND with at least one image data chunk.
+// The PNG signature, the header chunk (sizes, bit depth, colour type, checksum),
+// the chunk frame up to IEND with at least one image data chunk, and the image
+// data: a zlib stream that inflates to exactly PngImageDataBytes of the header.
 PngCheck CheckPngFile(const std::filesystem::path& file);
+
+// The bytes a PNG's image data inflates to: every row of every pass (seven with
+// Adam7 interlacing, one without) as a filter byte and its pixels' bytes.
+std::uint64_t PngImageDataBytes(std::uint32_t width, std::uint32_t height, int depth, int colourType, bool interlaced);
 
 }  // namespace ov

@@ -39,10 +39,15 @@ public:
     void Resize(int width, int height) override;
 
 private:
+    struct SurfaceDeleter {
+        void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
+    };
     struct PictureEntry {
         TexturePtr texture;  // empty when the file could not be loaded
         std::string file;    // the file it was loaded from
         int width = 0, height = 0;
+        // The decoded pixels (ARGB), kept for the rounded copies: a file is decoded once.
+        std::unique_ptr<SDL_Surface, SurfaceDeleter> pixels;
     };
     struct TextEntry {
         int width = 0, height = 0;  // laid-out block

@@ -1,6 +1,7 @@
-// SdlRenderer pictures: PNG files loaded once per path into textures, tinted by
-// colour and alpha modulation, fitted when the aspect is preserved, and, with
-// rounded corners, resized once per size into a masked texture.
+// SdlRenderer pictures: PNG files decoded once per path into textures (the
+// pixels kept beside them), tinted by colour and alpha modulation, fitted when
+// the aspect is preserved, and, with rounded corners, resized from the kept
+// pixels once per size into a masked texture.
 #include <SDL_image.h>
 
 #include <algorithm>
@@ -51,8 +52,8 @@ SdlRenderer::PictureEntry& SdlRenderer::Picture(const std::string& path) {
         entry.texture.reset(SDL_CreateTextureFromSurface(renderer_, s));
         entry.width = s->w;
         entry.height = s->h;
-        bytes += static_cast<size_t>(s->w) * s->h * 4;
-        SDL_FreeSurface(s);
+        bytes += static_cast<size_t>(s->w) * s->h * 4 * 2;   // the texture and the kept pixels
+        entry.pixels.reset(s);
         if (!entry.texture) {
             LogWarning("sdl_renderer_picture.cpp", "Picture", "can not make a texture of " + path + ": " + SDL_GetError());
         } else {
@@ -67,15 +68,13 @@ SDL_Texture* SdlRenderer::RoundedPicture(const PictureEntry& picture, int width,
     std::string key = picture.file + '\0' + std::to_string(width) + 'x' + std::to_string(height) + 'r' +
                       std::to_string(radius);
     if (TexturePtr* t = roundedPictures_.Find(key)) return t->get();
-    std::string file;
-    SDL_Surface* src = LoadPicture(picture.file, file);
+    SDL_Surface* src = picture.pixels.get();
     SDL_Surface* sized = src ? SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888) : nullptr;
     TexturePtr texture;
     if (sized && SDL_SoftStretchLinear(src, nullptr, sized, nullptr) == 0) {
         RoundSurfaceCorners(sized, radius);
         texture.reset(SDL_CreateTextureFromSurface(renderer_, sized));
     }
-    if (src) SDL_FreeSurface(src);
     if (sized) SDL_FreeSurface(sized);
     if (!texture) {
         LogWarning("sdl_renderer_picture.cpp", "RoundedPicture",

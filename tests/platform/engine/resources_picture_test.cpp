@@ -1,7 +1,8 @@
 // The picture loader's refusals and the text asset size limit: a picture whose
-// header claims more than the limit, a file that is not PNG, and a file or folder
-// that links out of the picture roots are refused with one warning and give no
-// sprite; a text asset over the limit is not read.
+// header claims more than the limit or whose image data inflates past its size, a
+// file that is not PNG, and a file or folder that links out of the picture roots
+// are refused with one warning and give no sprite; a text asset over the limit
+// is not read.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -11,33 +12,21 @@
 #include "platform/engine/log.h"
 #include "platform/engine/picture_file.h"
 #include "platform/engine/resources.h"
+#include "png_bytes.h"
 
 namespace ov {
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string BigEndian(uint32_t v) { return {char(v >> 24), char(v >> 16), char(v >> 8), char(v)}; }
+using test::BigEndian;
+using test::Png;
+using test::PngWithImageData;
 
-uint32_t Crc(const std::string& bytes) {
-    uint32_t crc = 0xFFFFFFFFu;
-    for (unsigned char c : bytes) {
-        crc ^= c;
-        for (int k = 0; k < 8; ++k) crc = (crc & 1) ? 0xEDB88320u ^ (crc >> 1) : crc >> 1;
-    }
-    return ~crc;
-}
+std::string Chunk(const std::string& type, const std::string& data) { return test::PngChunk(type, data); }
 
-std::string Chunk(const std::string& type, const std::string& data) {
-    return BigEndian(uint32_t(data.size())) + type + data + BigEndian(Crc(type + data));
-}
-
-// A PNG frame of width x height (the image data is not inflated by the check).
-std::string Png(uint32_t width, uint32_t height) {
-    return std::string("\x89PNG\r\n\x1a\n", 8) +
-           Chunk("IHDR", BigEndian(width) + BigEndian(height) + std::string("\x08\x06\x00\x00\x00", 5)) +
-           Chunk("IDAT", "x") + Chunk("IEND", "");
-}
+// A picture whose header claims more than the limit: its image data is never read.
+std::string TooLarge(uint32_t width, uint32_t height) { return PngWithImageData(width, height, "x"); }
 
 class PictureLoader : public ::testing::Test {
 protected:
@@ -69,14 +58,15 @@ protected:
 };
 
 TEST_F(PictureLoader, APictureTheRulesRefuseGivesNoSpriteAndOneWarning) {
-    Write(root / "bank" / "pictures" / "bomb.png", Png(60000, 60000));
-    Write(root / "bank" / "pictures" / "wide.png", Png(4097, 16));
+    Write(root / "bank" / "pictures" / "bomb.png", TooLarge(60000, 60000));
+    Write(root / "bank" / "pictures" / "wide.png", TooLarge(4097, 16));
+    Write(root / "bank" / "pictures" / "inflates.png", PngWithImageData(1, 1, test::Zlib(std::uint64_t{64} << 20)));
     Write(root / "bank" / "pictures" / "text.png", "not a picture");
     fs::create_symlink("/etc/passwd", root / "bank" / "pictures" / "passwd.png");
     Write(root / "outside" / "x.png", Png(4, 4));
     fs::create_directory_symlink(root / "outside", root / "bank" / "pictures" / "folder");
     fs::create_symlink(root / "outside" / "x.png", root / "bank" / "pictures" / "linked.png");
-    for (const std::string name : {"bomb", "wide", "text", "passwd", "folder/x", "linked"}) {
+    for (const std::string name : {"bomb", "wide", "inflates", "text", "passwd", "folder/x", "linked"}) {
         EXPECT_FALSE(Resources::PictureExists(name)) << name;
         EXPECT_EQ(Resources::LoadPicture(name), nullptr) << name;
         EXPECT_EQ(Resources::LoadPicture(name), nullptr) << name;
@@ -95,7 +85,14 @@ TEST_F(PictureLoader, APictureWithinTheLimitsLoadsFromTheBankFirst) {
     EXPECT_EQ(WarningsAbout("picture"), 0);
 }
 
-TEST(PngCheck, TheHeaderAndTheChunkFrameAreChecked) {
+// An 8 x 8 RGBA picture, Adam7-interlaced, with `imageData`.
+std::string Interlaced(const std::string& imageData) {
+    return std::string("\x89PNG\r\n\x1a\n", 8) +
+           Chunk("IHDR", BigEndian(8) + BigEndian(8) + std::string("\x08\x06\x00\x00\x01", 5)) +
+           Chunk("IDAT", imageData) + Chunk("IEND", "");
+}
+
+TEST(PngCheck, TheHeaderTheChunkFrameAndTheImageDataAreChecked) {
     const fs::path dir = fs::path(::testing::TempDir()) / ("ovelta_png_" + std::to_string(getpid()));
     fs::create_directories(dir);
     std::string badCrc = Png(8, 8);
@@ -103,23 +100,40 @@ TEST(PngCheck, TheHeaderAndTheChunkFrameAreChecked) {
     const struct {
         std::string bytes;
         PngCheck::Fault fault;
+        PngProblem problem;
     } cases[] = {
-        {Png(8, 8), PngCheck::Fault::None},
-        {Png(60000, 60000), PngCheck::Fault::TooLarge},
-        {"GIF89a", PngCheck::Fault::NotPng},
-        {Png(8, 8).substr(0, 40), PngCheck::Fault::Broken},
-        {badCrc, PngCheck::Fault::Broken},
+        {Png(8, 8), PngCheck::Fault::None, PngProblem::None},
+        {Interlaced(test::Zlib(PngImageDataBytes(8, 8, 8, 6, true))), PngCheck::Fault::None, PngProblem::None},
+        {TooLarge(60000, 60000), PngCheck::Fault::TooLarge, PngProblem::None},
+        {"GIF89a", PngCheck::Fault::NotPng, PngProblem::NoSignature},
+        {Png(8, 8).substr(0, 40), PngCheck::Fault::Broken, PngProblem::EndsEarly},
+        {badCrc, PngCheck::Fault::Broken, PngProblem::HeaderChecksum},
         {std::string("\x89PNG\r\n\x1a\n", 8) +
              Chunk("IHDR", BigEndian(8) + BigEndian(8) + std::string("\x08\x06\x00\x00\x00", 5)) + Chunk("IEND", ""),
-         PngCheck::Fault::Broken},   // no image data
+         PngCheck::Fault::Broken, PngProblem::NoImageData},
+        // One pixel whose 64 MiB of image data would take the loader a minute.
+        {PngWithImageData(1, 1, test::Zlib(std::uint64_t{64} << 20)), PngCheck::Fault::Broken, PngProblem::ImageDataTooLong},
+        {Interlaced(test::Zlib(PngImageDataBytes(8, 8, 8, 6, true) + 1)), PngCheck::Fault::Broken, PngProblem::ImageDataTooLong},
+        {Interlaced(test::Zlib(PngImageDataBytes(8, 8, 8, 6, false))), PngCheck::Fault::Broken, PngProblem::ImageDataShort},
+        {PngWithImageData(8, 8, test::Zlib(100)), PngCheck::Fault::Broken, PngProblem::ImageDataShort},
+        {PngWithImageData(8, 8, "xxxx"), PngCheck::Fault::Broken, PngProblem::ImageDataBroken},
     };
     int i = 0;
     for (const auto& c : cases) {
         const fs::path file = dir / (std::to_string(i++) + ".png");
         std::ofstream(file, std::ios::binary) << c.bytes;
-        EXPECT_EQ(CheckPngFile(file).fault, c.fault) << i - 1;
+        const PngCheck checked = CheckPngFile(file);
+        EXPECT_EQ(checked.fault, c.fault) << i - 1;
+        EXPECT_EQ(checked.problem, c.problem) << i - 1 << " " << checked.detail;
     }
     fs::remove_all(dir);
+
+    // Filter byte and pixels of every row of every pass.
+    EXPECT_EQ(PngImageDataBytes(1, 1, 8, 6, false), 5u);
+    EXPECT_EQ(PngImageDataBytes(3, 3, 1, 0, false), 6u);     // 3 one-bit pixels fill one byte
+    EXPECT_EQ(PngImageDataBytes(10, 2, 16, 2, false), 122u);
+    EXPECT_EQ(PngImageDataBytes(8, 8, 8, 6, true), 271u);    // Adam7's seven passes
+    EXPECT_EQ(PngImageDataBytes(1, 1, 8, 6, true), 5u);      // only the first pass has a pixel
 }
 
 TEST_F(PictureLoader, ATextAssetOverTheLimitIsNotRead) {

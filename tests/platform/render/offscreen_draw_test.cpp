@@ -4,6 +4,8 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include <fstream>
 
 #include "render_test_util.h"
@@ -154,6 +156,14 @@ TEST(OffscreenRenderer, TintsPicturesAndFitsThemWhenTheAspectIsKept) {
     EXPECT_TRUE(Near(PixelAt(f, 50, 1), {255, 255, 255}));
     EXPECT_TRUE(Near(PixelAt(f, 98, 98), {0, 0, 0}));
     EXPECT_TRUE(Near(PixelAt(f, 150, 50), {0, 0, 0}));
+
+    // A picture is decoded once: its rounded copies at a new size come from the
+    // pixels kept, not from the file again.
+    std::filesystem::remove(white);
+    r->Draw({test::PictureCmd({0, 0, 60, 60}, white, kWhite, 10)}, {0, 0, 0, 1});
+    f = r->ReadFrame();
+    EXPECT_TRUE(Near(PixelAt(f, 30, 30), {255, 255, 255}));
+    EXPECT_TRUE(Near(PixelAt(f, 1, 1), {0, 0, 0}));
 }
 
 TEST(OffscreenRenderer, NestedClipRectsIntersectAndPopRestores) {
