@@ -5,43 +5,41 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <fstream>
 #include <map>
 
 #include "bank/check_internal.h"
 #include "bank/utf8_text.h"
+#include "platform/engine/bounded_file.h"
 #include "platform/engine/picture_file.h"
 
 namespace ov::bank {
 namespace {
 
-// A bank file's text; nullopt when absent or refused (too large, unreadable),
-// with the refusal's finding added to `refused`.
-std::optional<std::string> ReadFile(const std::filesystem::path& path, const std::string& label, Language language,
-                                    std::vector<Finding>& refused) {
+// A bank file's text; nullopt when absent or refused (leading out of the bank
+// folder, not a regular file, too large, unreadable), with the refusal's finding
+// added to `refused`.
+std::optional<std::string> ReadFile(const std::filesystem::path& dir, const std::filesystem::path& path,
+                                    const std::string& label, Language language, std::vector<Finding>& refused) {
     std::error_code ec;
-    if (!std::filesystem::is_regular_file(path, ec)) return std::nullopt;
-    const std::uintmax_t size = std::filesystem::file_size(path, ec);
+    if (!std::filesystem::exists(std::filesystem::symlink_status(path, ec))) return std::nullopt;
     const auto refuse = [&](std::string reason) {
         refused.push_back({Severity::Error, label, 1, std::move(reason)});
         return std::nullopt;
     };
-    if (ec) return refuse(Say(language, Message::FileUnreadable, {ec.message()}));
-    if (size > kMaxBankFileBytes) {
-        const auto mib = [](std::uintmax_t bytes) {
-            char text[32];
-            std::snprintf(text, sizeof text, "%.1f", static_cast<double>(bytes) / (1 << 20));
-            return std::string(text);
-        };
-        return refuse(Say(language, Message::FileTooLarge, {mib(size), std::to_string(kMaxBankFileBytes >> 20)}));
+    if (const std::string outside = LeadsOutside(path, dir); !outside.empty()) {
+        return refuse(Say(language, Message::FileOutside, {outside}));
     }
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return refuse(Say(language, Message::FileUnreadable, {"open failed"}));
-    // Read at most the limit and one byte: a file that grew since its size was taken stays bounded.
-    std::string text(static_cast<std::size_t>(size), '\0');
-    in.read(text.data(), static_cast<std::streamsize>(size));
-    text.resize(static_cast<std::size_t>(in.gcount()));
-    return text;
+    BoundedRead read = ReadFileWithin(path, kMaxBankFileBytes);
+    switch (read.status) {
+        case BoundedRead::Status::Read: return std::move(read.bytes);
+        case BoundedRead::Status::Missing: return std::nullopt;
+        case BoundedRead::Status::NotAFile: return refuse(Say(language, Message::FileNotRegular));
+        case BoundedRead::Status::Unreadable: return refuse(Say(language, Message::FileUnreadable, {read.error}));
+        case BoundedRead::Status::TooLarge: break;
+    }
+    char mib[32];
+    std::snprintf(mib, sizeof mib, "%.1f", static_cast<double>(read.size) / (1 << 20));
+    return refuse(Say(language, Message::FileTooLarge, {mib, std::to_string(kMaxBankFileBytes >> 20)}));
 }
 
 std::string Label(std::string_view folder, const std::string& name) {
@@ -255,7 +253,7 @@ CheckReport CheckBank(const std::filesystem::path& dir, const CheckOptions& opti
     }
     BankTexts texts;
     const auto read = [&](BankFile kind, int unit = 0) {
-        return ReadFile(FilePath(dir, kind, unit), Label(dir.string(), FileName(kind, unit)), options.language,
+        return ReadFile(dir, FilePath(dir, kind, unit), Label(dir.string(), FileName(kind, unit)), options.language,
                         texts.refused);
     };
     for (int unit = 1; unit <= kUnitCount; ++unit) texts.units[unit - 1] = read(BankFile::Unit, unit);

@@ -29,6 +29,13 @@ Language LanguageFromLocale(std::string_view lcAll, std::string_view lcMessages,
       "dosya yok; her bankada unite1.xml .. unite10.xml, hepsi.xml, uniteler.xml ve konular.xml bulunmalı "          \
       "(soru içermeyen dosya da olur)")                                                                             \
     X(FileUnreadable, "file cannot be read: {1}", "dosya okunamıyor: {1}")                                          \
+    X(FileOutside, "the file leads outside the bank folder (to {1}); copy the file into the bank folder instead " \
+                   "of linking it",                                                                                 \
+      "dosya banka klasörünün dışına çıkıyor ({1}); bağlantı yerine dosyayı banka klasörüne kopyalayın")             \
+    X(FileNotRegular, "not a regular file (a folder, a device or a pipe); a bank file is a text file — put the "    \
+                      "file itself here",                                                                           \
+      "sıradan bir dosya değil (klasör, aygıt ya da boru); banka dosyası bir metin dosyasıdır — dosyanın kendisini " \
+      "buraya koyun")                                                                                               \
     X(FileTooLarge, "file is {1} MiB; a bank file may be at most {2} MiB (the app's own bank is under 1 MiB), "     \
                     "so it is not read — split the questions or remove what is not a question",                    \
       "dosya {1} MiB; bir banka dosyası en çok {2} MiB olabilir (uygulamanın kendi bankası 1 MiB'tan küçük), "       \
@@ -156,8 +163,9 @@ Language LanguageFromLocale(std::string_view lcAll, std::string_view lcMessages,
       "{1} resmi bulunamadı: uygulama {2} dosyasını önce bankanın pictures/ klasöründe, sonra kendi resimlerinde "   \
       "arar")                                                                                                       \
     X(PictureOutside, "picture {1} leads outside the pictures folder (to {2}); copy the file into pictures/ "      \
-                      "instead of linking it",                                                                      \
-      "{1} resmi pictures klasörünün dışına çıkıyor ({2}); bağlantı yerine dosyayı pictures/ içine kopyalayın")     \
+                      "instead of linking it (and pictures/ itself into the bank)",                                 \
+      "{1} resmi pictures klasörünün dışına çıkıyor ({2}); bağlantı yerine dosyayı pictures/ içine (pictures/ "     \
+      "klasörünü de bankanın içine) kopyalayın")                                                                    \
     X(PictureNotPng, "picture {1} is not a PNG file ({2}); save it as PNG",                                        \
       "{1} resmi bir PNG dosyası değil ({2}); PNG olarak kaydedin")                                                 \
     X(PictureBroken, "picture {1} cannot be read as PNG ({2}); save it again as PNG",                              \

@@ -211,6 +211,16 @@ TEST(BankCheck, PicturesTheLoaderRefusesAreErrors) {
              fs::create_directory_symlink(outside, p.parent_path());
          },
          "leads outside the pictures folder"},
+        {"pictures_folder_link_out",
+         [](const fs::path& p) {
+             const fs::path pictures = p.parent_path().parent_path();
+             const fs::path outside = pictures.parent_path().parent_path() / "outside_pictures";
+             fs::remove_all(outside);
+             fs::copy(kFixtures / "base" / "pictures", outside, fs::copy_options::recursive);
+             fs::remove_all(pictures);
+             fs::create_directory_symlink(outside, pictures);
+         },
+         "leads outside the pictures folder (to "},
     };
     for (const PictureCase& c : cases) {
         const CheckReport report = CheckWithPicture(c.make);
@@ -221,6 +231,30 @@ TEST(BankCheck, PicturesTheLoaderRefusesAreErrors) {
         }
         EXPECT_TRUE(found) << c.name << "\n" << Dump(report);
     }
+}
+
+TEST(BankCheck, ABankFileIsARegularFileInsideTheBankFolder) {
+    const fs::path dir = MakeBank("base");
+    const fs::path outside = dir.string() + "_outside.xml";
+    fs::copy_file(dir / "unite2.xml", outside, fs::copy_options::overwrite_existing);
+    fs::remove(dir / "unite2.xml");
+    fs::create_symlink(outside, dir / "unite2.xml");
+    fs::remove(dir / "unite3.xml");
+    fs::create_symlink("unite4.xml", dir / "unite3.xml");   // a link inside the bank is its own file
+    fs::remove(dir / "unite5.xml");
+    fs::create_directory(dir / "unite5.xml");
+    const CheckReport report = CheckBank(dir);
+    std::vector<std::string> errors;
+    for (const Finding& f : report.findings) {
+        if (f.severity == Severity::Error) errors.push_back(FormatFinding(f));
+    }
+    EXPECT_EQ(errors, (std::vector<std::string>{
+                          (dir / "unite2.xml").string() + ":1: error: the file leads outside the bank folder (to " +
+                              outside.string() + "); copy the file into the bank folder instead of linking it",
+                          (dir / "unite5.xml").string() + ":1: error: not a regular file (a folder, a device or a "
+                                                          "pipe); a bank file is a text file — put the file itself here"}))
+        << Dump(report);
+    fs::remove(outside);
 }
 
 TEST(BankCheck, AFileOverTheSizeLimitIsRefusedUnread) {

@@ -2,11 +2,10 @@
 #include "bank/import/bank_import.h"
 
 #include <algorithm>
-#include <fstream>
 #include <ostream>
-#include <sstream>
 
 #include "bank/import/bank_writer.h"
+#include "platform/engine/bounded_file.h"
 
 namespace ov::bank::import {
 namespace {
@@ -32,15 +31,22 @@ int RunImport(const ImportRequest& request, std::ostream& out) {
         print(Severity::Error, line, reason);
         return 1;
     };
-    std::ifstream in(request.source, std::ios::binary);
-    if (!in) return fail(1, Say(language, ImportMessage::CannotOpen));
-    std::ostringstream text;
-    text << in.rdbuf();
+    // The source is read as the check reads a bank file: a regular file, within the limit.
+    const BoundedRead read = ReadFileWithin(request.source, kMaxBankFileBytes);
+    switch (read.status) {
+        case BoundedRead::Status::Read: break;
+        case BoundedRead::Status::NotAFile: return fail(1, Say(language, ImportMessage::SourceNotAFile));
+        case BoundedRead::Status::TooLarge:
+            return fail(1, Say(language, ImportMessage::SourceTooLarge, {std::to_string(kMaxBankFileBytes >> 20)}));
+        case BoundedRead::Status::Missing:
+        case BoundedRead::Status::Unreadable: return fail(1, Say(language, ImportMessage::CannotOpen, {read.error}));
+    }
+    const std::string& text = read.bytes;
     if (!WritableTarget(request.out)) {
         return fail(1, Say(language, ImportMessage::WillNotWrite, {request.out.string()}));
     }
-    const SourceFormat format = request.format.value_or(GuessFormat(request.source, text.str()));
-    ImportedBank bank = ReadSource(format, text.str(), request.source.parent_path(), language);
+    const SourceFormat format = request.format.value_or(GuessFormat(request.source, text));
+    ImportedBank bank = ReadSource(format, text, request.source.parent_path(), language);
     if (bank.failure) return fail(bank.failure->line, bank.failure->reason);
 
     WriteOptions options;

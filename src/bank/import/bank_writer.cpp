@@ -2,8 +2,12 @@
 // files, the unit and topic lists and the pictures folder.
 #include "bank/import/bank_writer.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
-#include <fstream>
+#include <cerrno>
+#include <cstring>
 #include <map>
 #include <unordered_map>
 #include <unordered_set>
@@ -180,6 +184,28 @@ bool SettleOptions(ImportedQuestion& q, ImportedBank& bank) {
     return true;
 }
 
+// Writes `bytes` to a new file beside `path` and renames it over `path`: the
+// rename replaces a link or a file there without writing through it, and a
+// reader never sees half a file. "" when done, else why not.
+std::string ReplaceFile(const std::filesystem::path& path, const std::string& bytes) {
+    std::string temporary = (path.parent_path() / ("." + path.filename().string() + ".XXXXXX")).string();
+    const int fd = ::mkstemp(temporary.data());   // a new file (O_EXCL), never an existing one
+    if (fd < 0) return std::strerror(errno);
+    std::string why;
+    if (::fchmod(fd, 0644) != 0) why = std::strerror(errno);
+    for (std::size_t done = 0; why.empty() && done < bytes.size();) {
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) why = std::strerror(errno);
+        else done += static_cast<std::size_t>(n);
+    }
+    if (why.empty() && ::fsync(fd) != 0) why = std::strerror(errno);
+    if (::close(fd) != 0 && why.empty()) why = std::strerror(errno);
+    if (why.empty() && ::rename(temporary.c_str(), path.c_str()) != 0) why = std::strerror(errno);
+    if (!why.empty()) ::unlink(temporary.c_str());
+    return why;
+}
+
 }  // namespace
 
 BankLayout LayOutBank(ImportedBank& bank, const WriteOptions& options) {
@@ -254,31 +280,40 @@ BankLayout LayOutBank(ImportedBank& bank, const WriteOptions& options) {
 }
 
 bool WriteBankFolder(const BankLayout& layout, const std::filesystem::path& dir, Language language, std::string& error) {
+    namespace fs = std::filesystem;
+    std::vector<std::pair<fs::path, const std::string*>> files;
+    for (int unit = 1; unit <= kUnitCount; ++unit) files.emplace_back(FilePath(dir, BankFile::Unit, unit), &layout.units[unit - 1]);
+    files.emplace_back(FilePath(dir, BankFile::AllQuestions), &layout.allQuestions);
+    files.emplace_back(FilePath(dir, BankFile::UnitList), &layout.unitList);
+    files.emplace_back(FilePath(dir, BankFile::TopicList), &layout.topicList);
+    for (const ImportedPicture& picture : layout.pictures) files.emplace_back(dir / kPicturesFolder / picture.name, &picture.bytes);
+
+    // Nothing in the target is written through: pictures/ is a folder of its own
+    // and every file to be replaced a regular file, else nothing is written.
+    const auto refuse = [&](const fs::path& path) {
+        std::error_code ec;
+        const fs::path target = fs::is_symlink(fs::symlink_status(path, ec)) ? fs::read_symlink(path, ec) : path;
+        error = dir.string() + ": " +
+                Say(language, ImportMessage::LinkInTarget, {dir.string(), path.string(), target.string()});
+        return false;
+    };
     std::error_code ec;
-    std::filesystem::create_directories(dir / kPicturesFolder, ec);
+    const fs::file_status pictures = fs::symlink_status(dir / kPicturesFolder, ec);
+    if (fs::exists(pictures) && !fs::is_directory(pictures)) return refuse(dir / kPicturesFolder);
+    for (const auto& [path, bytes] : files) {
+        const fs::file_status status = fs::symlink_status(path, ec);
+        if (fs::exists(status) && !fs::is_regular_file(status)) return refuse(path);
+    }
+    fs::create_directories(dir / kPicturesFolder, ec);
     if (ec) {
         error = (dir / kPicturesFolder).string() + ": " + Say(language, ImportMessage::CannotCreateFolder, {ec.message()});
         return false;
     }
-    const auto write = [&](const std::filesystem::path& path, const std::string& bytes) {
-        std::ofstream out(path, std::ios::binary | std::ios::trunc);
-        out << bytes;
-        if (!out.flush()) {
-            error = path.string() + ": " + Say(language, ImportMessage::CannotWriteFile);
+    for (const auto& [path, bytes] : files) {
+        if (const std::string why = ReplaceFile(path, *bytes); !why.empty()) {
+            error = path.string() + ": " + Say(language, ImportMessage::CannotWriteFile) + " (" + why + ")";
             return false;
         }
-        return true;
-    };
-    for (int unit = 1; unit <= kUnitCount; ++unit) {
-        if (!write(FilePath(dir, BankFile::Unit, unit), layout.units[unit - 1])) return false;
-    }
-    if (!write(FilePath(dir, BankFile::AllQuestions), layout.allQuestions) ||
-        !write(FilePath(dir, BankFile::UnitList), layout.unitList) ||
-        !write(FilePath(dir, BankFile::TopicList), layout.topicList)) {
-        return false;
-    }
-    for (const ImportedPicture& picture : layout.pictures) {
-        if (!write(dir / kPicturesFolder / picture.name, picture.bytes)) return false;
     }
     return true;
 }

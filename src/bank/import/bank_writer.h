@@ -36,8 +36,11 @@ struct BankLayout {
 // Lays `bank` out; notes for what is skipped or changed go into bank.notes.
 BankLayout LayOutBank(ImportedBank& bank, const WriteOptions& options = {});
 
-// Writes a layout into `dir` (created when missing). False with `error` set (the
-// path and why, in `language`) when the folder can not be written.
+// Writes a layout into `dir` (created when missing): each file new beside its
+// place and renamed into it, so nothing is written through a link; a target
+// whose pictures/ or any file to be replaced is a link or not a regular file is
+// refused before anything is written. False with `error` set (the path and why,
+// in `language`) when the folder can not be written.
 bool WriteBankFolder(const BankLayout& layout, const std::filesystem::path& dir, Language language, std::string& error);
 
 }  // namespace ov::bank::import

@@ -111,6 +111,13 @@ namespace ov::bank::import {
       "\"{1}\" resmi kaynak dosyanın klasörüne göre, o klasörün içinde adlandırılmalı; soru resimsiz alındı")        \
     X(PictureNotFound, "picture \"{1}\" was not found in {2}; the question was kept without it",                    \
       "\"{1}\" resmi {2} içinde bulunamadı; soru resimsiz alındı")                                                  \
+    X(PictureNotAFile, "picture \"{1}\" is not a regular file (a folder, a device or a pipe); the question was "  \
+                       "kept without it",                                                                           \
+      "\"{1}\" resmi sıradan bir dosya değil (klasör, aygıt ya da boru); soru resimsiz alındı")                     \
+    X(PictureFileTooLarge, "picture \"{1}\" is over {2} MiB, more than the app shows, so it was not read; the "    \
+                           "question was kept without it (scale the picture down)",                                 \
+      "\"{1}\" resmi {2} MiB'tan büyük, uygulamanın gösterebileceğinden fazla, okunmadı; soru resimsiz alındı "    \
+      "(resmi küçültün)")                                                                                           \
     /* The source or the folder as a whole. */                                                                      \
     X(NotUtf8, "not UTF-8 text; save the file as UTF-8 (in Excel: \"CSV UTF-8\"; in other programs: \"Save as\", "  \
                "encoding UTF-8)",                                                                                   \
@@ -124,7 +131,17 @@ namespace ov::bank::import {
       "dosya boş; başlık satırı soru,A,B,C,D,E,cevap,unite,konu,resim olmalı")                                      \
     X(CsvColumnMissing, "the header row has no column \"{1}\"; it must be soru,A,B,C,D,E,cevap,unite,konu,resim",   \
       "başlık satırında \"{1}\" sütunu yok; başlık soru,A,B,C,D,E,cevap,unite,konu,resim olmalı")                   \
-    X(CannotOpen, "can not open the file", "dosya açılamıyor")                                                      \
+    X(CannotOpen, "can not open the file: {1}", "dosya açılamıyor: {1}")                                            \
+    X(SourceNotAFile, "not a regular file (a folder, a device or a pipe); name the question file itself",          \
+      "sıradan bir dosya değil (klasör, aygıt ya da boru); soru dosyasının kendisini verin")                        \
+    X(SourceTooLarge, "the file is over {1} MiB, more than a bank file may hold, so it was not read; split the "    \
+                      "questions into several files",                                                               \
+      "dosya {1} MiB'tan büyük, bir banka dosyasının alabileceğinden fazla, okunmadı; soruları birkaç dosyaya "     \
+      "bölün")                                                                                                      \
+    X(LinkInTarget, "will not write into {1}: {2} is a link (to {3}) or not a regular file; the import writes "     \
+                    "only files of its own — remove it or name a new folder",                                       \
+      "{1} içine yazılmaz: {2} bir bağlantı ({3}) ya da sıradan bir dosya değil; içe aktarma yalnızca kendi "        \
+      "dosyalarını yazar — onu silin ya da yeni bir klasör verin")                                                  \
     X(WillNotWrite, "will not write into {1}: it is not a folder, or it holds other files and no bank; name a new "  \
                     "or empty folder",                                                                              \
       "{1} içine yazılmaz: bir klasör değil ya da banka olmayan başka dosyalar içeriyor; yeni ya da boş bir klasör "  \

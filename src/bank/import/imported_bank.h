@@ -3,6 +3,7 @@
 // every item it skipped or changed, each with its source line.
 #pragma once
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,7 @@ struct ImportedPicture {
 struct ImportedBank {
     std::vector<ImportedQuestion> questions;
     std::vector<ImportedPicture> pictures;
+    std::set<std::string> pictureNames;   // the names in `pictures`, each held once
     std::vector<ImportNote> notes;
     // Set when the source can not be read at all (e.g. not well-formed XML).
     std::optional<ImportNote> failure;

@@ -1,8 +1,8 @@
 // Pictures of a source file into the bank's pictures/ folder.
 #include "bank/import/source_pictures.h"
 
-#include <fstream>
-#include <sstream>
+#include "platform/engine/bounded_file.h"
+#include "platform/engine/picture_file.h"
 
 namespace ov::bank::import {
 
@@ -46,6 +46,7 @@ void AttachPicture(ImportedBank& bank, ImportedQuestion& question, const std::st
     if (kind.empty()) return bank.Change(line, ImportMessage::PictureUnknown, {name});
     if (kind != "PNG") return bank.Change(line, ImportMessage::PictureNotPng, {name, kind});
     question.picture = name;
+    bank.pictureNames.insert(name);
     bank.pictures.push_back({name, bytes});
 }
 
@@ -59,11 +60,22 @@ void AttachPictureFile(ImportedBank& bank, ImportedQuestion& question, const std
     if (relative.is_absolute() || relative.empty() || *relative.begin() == "..") {
         return bank.Change(line, ImportMessage::PictureNotInside, {ref});
     }
-    std::ifstream in(sourceDir / relative, std::ios::binary);
-    if (!in) return bank.Change(line, ImportMessage::PictureNotFound, {ref, sourceDir.string()});
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    AttachPicture(bank, question, relative.generic_string(), bytes.str(), line);
+    const std::string name = relative.generic_string();
+    if (bank.pictureNames.count(name)) {   // read once however many questions name it
+        question.picture = name;
+        return;
+    }
+    // Read as the check reads a picture: a regular file, within the picture limit.
+    const BoundedRead read = ReadFileWithin(sourceDir / relative, kMaxPictureFileBytes);
+    switch (read.status) {
+        case BoundedRead::Status::Read: return AttachPicture(bank, question, name, read.bytes, line);
+        case BoundedRead::Status::NotAFile: return bank.Change(line, ImportMessage::PictureNotAFile, {ref});
+        case BoundedRead::Status::TooLarge:
+            return bank.Change(line, ImportMessage::PictureFileTooLarge, {ref, std::to_string(kMaxPictureFileBytes >> 20)});
+        case BoundedRead::Status::Missing:
+        case BoundedRead::Status::Unreadable:
+            return bank.Change(line, ImportMessage::PictureNotFound, {ref, sourceDir.string()});
+    }
 }
 
 }  // namespace ov::bank::import

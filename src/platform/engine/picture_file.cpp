@@ -87,6 +87,16 @@ bool IsSafePictureName(std::string_view name) {
            name.find_first_of("\\:") == std::string_view::npos && name.find('\0') == std::string_view::npos;
 }
 
+std::string LeadsOutside(const fs::path& path, const fs::path& folder) {
+    std::error_code ec;
+    const fs::path real = fs::weakly_canonical(path, ec);
+    if (ec) return path.string();
+    std::error_code folderEc;
+    const fs::path realFolder = fs::canonical(folder, folderEc);
+    if (folderEc || !Inside(real, realFolder)) return real.string();
+    return "";
+}
+
 PictureFile FindPictureFile(const std::vector<fs::path>& roots, std::string_view name) {
     PictureFile found;
     if (!IsSafePictureName(name)) return found;
@@ -95,15 +105,14 @@ PictureFile FindPictureFile(const std::vector<fs::path>& roots, std::string_view
         std::error_code ec;
         if (!fs::is_regular_file(file, ec)) continue;
         found.file = file;
-        const fs::path real = fs::canonical(file, ec);
-        std::error_code rootEc;
-        const fs::path realRoot = fs::canonical(root, rootEc);
-        if (ec || rootEc || !Inside(real, realRoot)) {
-            found.status = PictureFile::Status::Outside;
-            found.realPath = ec ? file.string() : real.string();
-        } else {
-            found.status = PictureFile::Status::Found;
-        }
+        // The file stays inside its root, and the root inside the folder holding it.
+        fs::path folder = root.lexically_normal();
+        if (!folder.has_filename()) folder = folder.parent_path();
+        const fs::path holder = folder.has_parent_path() ? folder.parent_path() : fs::path(".");
+        std::string outside = LeadsOutside(file, root);
+        if (outside.empty() && !LeadsOutside(folder, holder).empty()) outside = fs::canonical(file, ec).string();
+        found.status = outside.empty() ? PictureFile::Status::Found : PictureFile::Status::Outside;
+        found.realPath = outside;
         return found;
     }
     return found;

@@ -1,7 +1,8 @@
 // The picture resources' file rule, shared by the loader and the bank check: a
 // picture name is a path below a picture root without extension, its file is
-// <root>/<name>.png, the file's real path must stay inside that root (no link out
-// of it), and the file must be a PNG whose header the reader accepts within the
+// <root>/<name>.png, the file's real path must stay inside that root and the
+// root's own real path inside the folder that holds it (the bank folder for a
+// bank's pictures/): no link anywhere on the way leads out. The file must be a PNG whose header the reader accepts within the
 // size limit. The header and the chunk frame are read, and the image data's
 // compressed stream is counted (never inflated into memory) against the bytes
 // the header's size allows: a small file that claims a huge image costs nothing
@@ -32,8 +33,13 @@ struct PictureFile {
     std::string realPath;         // where it really leads (Outside)
 };
 
-// The first root holding <name>.png; Outside when that file's real path leaves the root.
+// The first root holding <name>.png; Outside when that file's real path leaves
+// the root or the root's leaves the folder holding it.
 PictureFile FindPictureFile(const std::vector<std::filesystem::path>& roots, std::string_view name);
+
+// Where `path` really leads (links followed, a dangling one to where it points)
+// when that is not inside `folder`'s real path; "" when it stays inside.
+std::string LeadsOutside(const std::filesystem::path& path, const std::filesystem::path& folder);
 
 // Why a file is not a PNG the reader takes.
 enum class PngProblem {

@@ -8,6 +8,7 @@
 #include <set>
 
 #include "audio.h"
+#include "bounded_file.h"
 #include "log.h"
 #include "picture_file.h"
 
@@ -34,6 +35,7 @@ struct State {
     std::map<std::string, Sprite> pictures;
     std::map<std::string, AudioClipRef> clips;
     std::set<std::string> refused;   // pictures warned about once
+    std::map<std::string, std::string> found;   // picture name -> its file, "" when absent or refused (checked once)
 };
 State& state() {
     static State s;
@@ -45,7 +47,7 @@ std::string bankDir() {
 }
 // The picture's file, or "" when absent or refused. A refused picture (a link out
 // of the roots, not a PNG, broken, or over the size limit) logs one warning per name.
-std::string findPicture(const std::string& name) {
+std::string checkPicture(const std::string& name) {
     const PictureFile found = FindPictureFile({bankDir() + "/pictures", state().assets + "/pictures"}, name);
     if (found.status == PictureFile::Status::Missing) return "";
     std::string refusal;
@@ -63,6 +65,12 @@ std::string findPicture(const std::string& name) {
         Log::Warning("picture '" + name + "' (" + found.file.string() + ") " + refusal + "; it is not shown");
     }
     return "";
+}
+// The verdict of checkPicture, taken once per name: the check reads the whole file.
+std::string findPicture(const std::string& name) {
+    auto& found = state().found;
+    if (auto it = found.find(name); it != found.end()) return it->second;
+    return found[name] = checkPicture(name);
 }
 // WAV length from its header (PCM): data bytes / byte rate.
 double wavLength(const std::string& file) {
@@ -131,7 +139,16 @@ std::string Resources::ResolveAsset(const std::string& assetPath) {
     std::string file = assetPath.rfind("bank/", 0) == 0 ? bankDir() + "/" + assetPath.substr(5)
                                                         : state().assets + "/" + assetPath;
     std::error_code ec;
-    return fs::is_regular_file(file, ec) ? file : "";
+    if (!fs::is_regular_file(file, ec)) return "";
+    // A bank file leads nowhere outside the bank folder.
+    if (assetPath.rfind("bank/", 0) == 0) {
+        if (const std::string outside = LeadsOutside(file, bankDir()); !outside.empty()) {
+            Log::Warning("text asset '" + assetPath + "' (" + file + ") leads outside the bank folder (to " + outside +
+                         "); it is not read");
+            return "";
+        }
+    }
+    return file;
 }
 
 std::optional<TextAsset> Resources::LoadText(const std::string& assetPath) {
@@ -140,20 +157,22 @@ std::optional<TextAsset> Resources::LoadText(const std::string& assetPath) {
         Log::Warning("text asset '" + assetPath + "' not found");
         return std::nullopt;
     }
-    std::error_code ec;
-    const std::uintmax_t size = fs::file_size(file, ec);
-    if (ec || size > kMaxTextBytes) {
-        Log::Warning("text asset '" + assetPath + "' (" + file + ") " +
-                     (ec ? "cannot be read: " + ec.message()
-                         : "is " + std::to_string(size >> 20) + " MiB, over the limit of " +
-                               std::to_string(kMaxTextBytes >> 20) + " MiB; it is not read"));
-        return std::nullopt;
+    BoundedRead read = ReadFileWithin(file, kMaxTextBytes);
+    switch (read.status) {
+        case BoundedRead::Status::Read: return TextAsset{assetPath, std::move(read.bytes)};
+        case BoundedRead::Status::TooLarge:
+            Log::Warning("text asset '" + assetPath + "' (" + file + ") is " + std::to_string(read.size >> 20) +
+                         " MiB, over the limit of " + std::to_string(kMaxTextBytes >> 20) + " MiB; it is not read");
+            break;
+        case BoundedRead::Status::NotAFile:
+            Log::Warning("text asset '" + assetPath + "' (" + file + ") is not a regular file; it is not read");
+            break;
+        case BoundedRead::Status::Missing:
+        case BoundedRead::Status::Unreadable:
+            Log::Warning("text asset '" + assetPath + "' (" + file + ") cannot be read: " + read.error);
+            break;
     }
-    std::ifstream in(file, std::ios::binary);
-    std::string text(static_cast<std::size_t>(size), '\0');
-    in.read(text.data(), static_cast<std::streamsize>(size));
-    text.resize(static_cast<std::size_t>(in.gcount()));
-    return TextAsset{assetPath, std::move(text)};
+    return std::nullopt;
 }
 
 AudioClipRef Resources::LoadClip(const std::string& name) {
@@ -173,6 +192,7 @@ void Resources::ClearCache() {
     state().pictures.clear();
     state().clips.clear();
     state().refused.clear();
+    state().found.clear();
 }
 
 }  // namespace ov

@@ -4,9 +4,11 @@
 // source line; Moodle, GIFT and CSV carry units and topics, so their bank must be
 // the example bank byte for byte.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include "bank/import/bank_import.h"
@@ -136,6 +138,104 @@ TEST(ImportTarget, RefusesAFolderHoldingOtherFiles) {
     EXPECT_NE(printed.str().find(": error: will not write into"), std::string::npos) << printed.str();
     EXPECT_FALSE(fs::exists(out / "hepsi.xml"));
     fs::remove_all(out);
+}
+
+// A target whose files are links: the import replaces nothing through them and
+// writes nothing; whatever they point to stays as it was.
+TEST(ImportTarget, WritesNothingThroughALink) {
+    const fs::path victims = FreshDir("victims");
+    fs::create_directories(victims / "folder");
+    std::ofstream(victims / "kept.txt") << "kept\n";
+    std::ofstream(victims / "picture.txt") << "kept too\n";
+    struct Target {
+        const char* name;
+        std::function<void(const fs::path&)> lay;   // the links laid into a folder holding a bank
+        const char* link;                           // the path named in the refusal
+    };
+    const Target targets[] = {
+        {"file_link",
+         [&](const fs::path& out) {
+             fs::create_symlink(victims / "kept.txt", out / "unite1.xml");
+             fs::create_directories(out / "pictures");
+             fs::create_symlink(victims / "picture.txt", out / "pictures" / "ucgen_aci.png");
+         },
+         "unite1.xml"},
+        {"picture_link",
+         [&](const fs::path& out) {
+             fs::create_directories(out / "pictures");
+             fs::create_symlink(victims / "picture.txt", out / "pictures" / "ucgen_aci.png");
+         },
+         "ucgen_aci.png"},
+        {"pictures_folder_link", [&](const fs::path& out) { fs::create_directory_symlink(victims / "folder", out / "pictures"); },
+         "pictures"},
+    };
+    for (const Target& t : targets) {
+        const fs::path out = FreshDir(t.name);
+        fs::create_directories(out);
+        std::ofstream(out / "hepsi.xml") << "<questions/>\n";
+        t.lay(out);
+        std::ostringstream printed;
+        EXPECT_EQ(RunImport({kFixtures / "ornek.csv", out, std::nullopt, {}}, printed), 1) << t.name;
+        const std::string text = printed.str();
+        EXPECT_NE(text.find(std::string(t.link) + " is a link (to " + victims.string()), std::string::npos)
+            << t.name << "\n" << text;
+        EXPECT_EQ(ReadAll(victims / "kept.txt"), "kept\n") << t.name;
+        EXPECT_EQ(ReadAll(victims / "picture.txt"), "kept too\n") << t.name;
+        EXPECT_TRUE(fs::is_empty(victims / "folder")) << t.name;
+        EXPECT_EQ(ReadAll(out / "hepsi.xml"), "<questions/>\n") << t.name;   // nothing written
+        fs::remove_all(out);
+    }
+    fs::remove_all(victims);
+}
+
+// A bank written again over its own files: each is replaced by a new file.
+TEST(ImportTarget, ReplacesTheFilesOfABankItWroteBefore) {
+    const fs::path out = FreshDir("again");
+    std::ostringstream first, second;
+    ASSERT_EQ(RunImport({kFixtures / "ornek.csv", out, std::nullopt, {}}, first), 0) << first.str();
+    const std::string unit = ReadAll(out / "unite1.xml");
+    ASSERT_EQ(RunImport({kFixtures / "ornek.csv", out, std::nullopt, {}}, second), 0) << second.str();
+    EXPECT_EQ(ReadAll(out / "unite1.xml"), unit);
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(out)) {
+        EXPECT_NE(entry.path().filename().string().front(), '.') << entry.path();   // no temporary file left
+    }
+    fs::remove_all(out);
+}
+
+// Sources and pictures are read as the check reads a bank: regular files within its limits.
+TEST(ImportSource, ReadsOnlyRegularFilesWithinTheLimits) {
+    const fs::path dir = FreshDir("sources");
+    fs::create_directories(dir);
+    {
+        std::ofstream big(dir / "buyuk.csv", std::ios::binary);
+        big << "soru,A,B,cevap\n";
+        big.seekp(static_cast<std::streamoff>(kMaxBankFileBytes));
+        big << "\n";
+    }
+    ASSERT_EQ(mkfifo((dir / "boru.csv").c_str(), 0600), 0);   // a pipe nobody writes: opening it must not wait
+    const struct {
+        fs::path source;
+        const char* error;
+    } refused[] = {
+        {"/dev/zero", ":1: error: not a regular file (a folder, a device or a pipe)"},
+        {dir, ":1: error: not a regular file"},
+        {dir / "boru.csv", ":1: error: not a regular file"},
+        {dir / "buyuk.csv", ":1: error: the file is over 32 MiB, more than a bank file may hold, so it was not read"},
+    };
+    for (const auto& r : refused) {
+        std::ostringstream printed;
+        EXPECT_EQ(RunImport({r.source, dir / "out", std::nullopt, {}}, printed), 1) << r.source;
+        EXPECT_NE(printed.str().find(r.error), std::string::npos) << printed.str();
+    }
+
+    // A picture that is a device is named in a note and not read.
+    std::ofstream(dir / "sorular.csv") << "soru,A,B,cevap,resim\nBir?,1,2,A,sifir.png\nİki?,1,2,B,sifir.png\n";
+    fs::create_symlink("/dev/zero", dir / "sifir.png");
+    std::ostringstream printed;
+    EXPECT_EQ(RunImport({dir / "sorular.csv", dir / "out", std::nullopt, {}}, printed), 0) << printed.str();
+    EXPECT_NE(printed.str().find("sorular.csv:2: warning: picture \"sifir.png\" is not a regular file"), std::string::npos)
+        << printed.str();
+    fs::remove_all(dir);
 }
 
 }  // namespace

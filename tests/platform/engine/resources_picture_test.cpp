@@ -74,6 +74,18 @@ TEST_F(PictureLoader, APictureTheRulesRefuseGivesNoSpriteAndOneWarning) {
     }
 }
 
+TEST_F(PictureLoader, ABankWhosePicturesFolderOrFileLeadsOutIsNotRead) {
+    Write(root / "outside" / "pictures" / "p.png", Png(4, 4));
+    Write(root / "outside" / "unite1.xml", "<questions/>");
+    fs::remove_all(root / "bank" / "pictures");
+    fs::create_directory_symlink(root / "outside" / "pictures", root / "bank" / "pictures");
+    fs::create_symlink(root / "outside" / "unite1.xml", root / "bank" / "unite1.xml");
+    EXPECT_EQ(Resources::LoadPicture("p"), nullptr);
+    EXPECT_EQ(WarningsAbout("leads outside the picture folders (to " + (root / "outside" / "pictures" / "p.png").string()), 1);
+    EXPECT_FALSE(Resources::LoadText("bank/unite1.xml").has_value());
+    EXPECT_EQ(WarningsAbout("leads outside the bank folder (to " + (root / "outside" / "unite1.xml").string()), 1);
+}
+
 TEST_F(PictureLoader, APictureWithinTheLimitsLoadsFromTheBankFirst) {
     Write(root / "bank" / "pictures" / "geo" / "kare.png", Png(4096, 4096));
     Write(root / "assets" / "pictures" / "geo" / "kare.png", Png(8, 8));
