@@ -28,7 +28,9 @@ std::string Limits() {
            std::to_string(ov::bank::kMaxQuestionTextChars) + " characters, an option of at most " +
            std::to_string(ov::bank::kMaxOptionChars) + "; pictures PNG of at most " +
            std::to_string(ov::kMaxPictureSide) + " x " + std::to_string(ov::kMaxPictureSide) + " pixels and " +
-           std::to_string(ov::kMaxPictureFileBytes >> 20) + " MiB, inside the picture folders (no link out).";
+           std::to_string(ov::kMaxPictureFileBytes >> 20) +
+           " MiB whose image data unpacks to what their pixels hold, inside the picture folders (no link out); every "
+           "bank file a regular file inside the bank folder, with no control character but tab and line breaks.";
 }
 
 // The bank's check, screens included unless `screens` is false.

@@ -2,7 +2,8 @@
 // time (as zlib's reference decoder "puff" does), with zlib's own rules for what
 // is invalid: an over-subscribed or (but for a single one-bit code) incomplete
 // code, no end-of-block code, a repeat with nothing before it, a distance past
-// the start of the output, a length or distance symbol that does not exist.
+// the start of the output, a length or distance symbol that does not exist. As in
+// zlib, the header's window size bounds nothing (distances reach 32 KiB).
 #include "platform/engine/inflated_size.h"
 
 #include <array>
