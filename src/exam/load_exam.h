@@ -167,6 +167,7 @@ private:
     bool hasQuestions() const { return toplamSoru > 0; }
     bool optionIsEmpty(int position) const;    // answer number 1..5 on the shown question
     float rateBeforeLeaveDialog_ = 1;
+    std::vector<bool> displayed_;       // exam positions shown while answering
     bool closing_ = false;              // the leave question was asked by a window close
     bool leaveWouldAsk() const;
     void openLeaveDialog();

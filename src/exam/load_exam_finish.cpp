@@ -10,6 +10,7 @@
 #include "platform/engine/log.h"
 #include "stats/finish.h"
 #include "stats/net.h"
+#include "stats/shown_rate.h"
 
 namespace {
 const char* const kUnansweredTail = " Adet Soruyu Cevaplandırmadınız. Sınavı Bitirip, Sonucu Görmek İstiyor Musunuz?";
@@ -77,7 +78,8 @@ void LoadExam::finishExamDialogResult(int dialogAnswer) {
             ++wrong;
         if (p >= refs.size() || !refs[p]) continue;
         if (g != answersList[p]) missed.push_back(*refs[p]);
-        seen.push_back({*refs[p], g == answersList[p]});
+        // A topic's "Görülen" counts the questions the student was shown.
+        if (p < displayed_.size() && displayed_[p]) seen.push_back({*refs[p], g == answersList[p]});
     }
     resultDogru->text = std::to_string(correct);
     resultYanlis->text = std::to_string(wrong);
@@ -86,14 +88,15 @@ void LoadExam::finishExamDialogResult(int dialogAnswer) {
     if (deneme_) showUnitBreakdown();
     fitResultCard();
 
-    const int rate = correct * 100 / toplamSoru;
-    resultOrani->text = "%" + std::to_string(rate);
+    const int rate = correct * 100 / toplamSoru;   // as the record keeps it
+    const int shownRate = ovelta::stats::ShownRate(correct, toplamSoru);
+    resultOrani->text = "%" + std::to_string(shownRate);
     // The 32-bit figures of the result, from the exact elapsed time.
     const float elapsed = float(timer);
     resultToplamSure->text = ov::FormatHoursMinutesSeconds(elapsed);
     resultSure->text = ov::FormatHoursMinutesSeconds(elapsed / float(toplamSoru));
 
-    const int entry = resultPictureEntry(rate);
+    const int entry = resultPictureEntry(shownRate);
     if (entry < int(resultImages.size()))
         smileyImage->sprite = resultImages[size_t(entry)];
     else

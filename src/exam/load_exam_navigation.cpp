@@ -63,6 +63,10 @@ void LoadExam::soruGetir(const std::string& xmlData, int soruIndex) {
     ov::xml::Node e = ov::bank::EntryAt(ov::bank::IndexQuestions(doc), index, place);
 
     soruNoText->text = std::to_string(soruIndex + 1);
+    if (!controlMode) {
+        displayed_.resize(soruIndexList.size(), false);
+        displayed_[size_t(soruIndex)] = true;
+    }
     // The card's layout fits the text's font to the room the picture leaves.
     questionText->text =
         ov::bank::ConvertQuestionText(ov::bank::ChildAtPosition(e, QuestionChild::Soru, place).InnerMarkup());
@@ -137,6 +141,8 @@ void LoadExam::giveAnswer(const std::string& answerNumber) {
         return;
     }
     if (optionIsEmpty(answerPosition(answerNumber))) return;   // an empty slot is no answer
+    displayed_.resize(soruIndexList.size(), false);
+    displayed_[size_t(soruIndex)] = true;   // what is answered was seen
     std::string& given = givenAnswersList[size_t(soruIndex)];
     if (given != "0") hideAll(selectionList);
     given = answerNumber;

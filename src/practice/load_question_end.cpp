@@ -7,6 +7,7 @@
 #include "platform/engine/time.h"
 #include "practice/load_question.h"
 #include "stats/finish.h"
+#include "stats/shown_rate.h"
 #include "stats/stats_store.h"
 
 namespace {
@@ -58,7 +59,7 @@ void LoadQuestion::TestBitti() {
     const float rate = float(dogruSayisi * 100) / float(toplamsoru);
     imagePath = ResultPicture(rate);
     smileyImage->sprite = ov::Resources::LoadPicture(imagePath);
-    const int rounded = ov::RoundHalfEven(rate);
+    const int rounded = ovelta::stats::ShownRate(dogruSayisi, toplamsoru);
 
     const ovelta::stats::PracticeRecord record{.questions = toplamsoru,
                                                .correct = dogruSayisi,

@@ -2,6 +2,7 @@
 // row template while the statistics panel is open; the rows go when it closes.
 #include "platform/engine/log.h"
 #include "screens/load_giris.h"
+#include "stats/shown_rate.h"
 #include "stats/stats_store.h"
 
 namespace {
@@ -46,5 +47,11 @@ void LoadGiris::fillStatTable() {
         setLabel(*row, kRowLabels[0], std::to_string(i + 1));
         for (int f = 0; f < ovelta::stats::kFieldCount && f < (int)records[i].size(); ++f)
             setLabel(*row, kRowLabels[f + 1], records[i][f]);
+        // The rate as every screen says it; the stored text where it says the same.
+        if (records[i].size() > 3) {
+            const ovelta::stats::RecordView view = ovelta::stats::View(records[i]);
+            const auto shown = ovelta::stats::ShownRate(view);
+            if (shown && view.rate != shown) setLabel(*row, kRowLabels[4], std::to_string(*shown));
+        }
     }
 }

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "stats/mistakes_store.h"
+#include "stats/shown_rate.h"
 
 namespace ovelta::finish {
 namespace {
@@ -67,7 +68,8 @@ ov::PreferencesStore::Outcome Exam(const stats::ExamRecord& r, ov::bank::TestCho
     finish->entry = EntryOf(history::Kind::Exam, choice, r.questions, r.correct, r.wrong, r.rate, r.totalTime);
     finish->wrong = answers.missed;
     finish->seen = answers.seen;
-    if (choice.isTopic()) finish->topicRate = r.rate;
+    // The topic's best as the screens say rates (the record keeps the truncated one).
+    if (choice.isTopic() && r.questions > 0) finish->topicRate = stats::ShownRate(r.correct, r.questions);
     return Save(finish);
 }
 

@@ -6,6 +6,7 @@
 #include "platform/engine/log.h"
 #include "stats/label_height.h"
 #include "stats/net.h"
+#include "stats/shown_rate.h"
 
 namespace {
 
@@ -34,7 +35,7 @@ PastTestsList::RowTexts PastTestsList::Texts(const ovelta::history::PastTest& pa
         t.title = history::Title(*d);
         t.place = history::Place(*d);
         t.when = history::When(*d);
-        t.score = "%" + std::to_string(d->rate);
+        t.score = "%" + std::to_string(d->questions > 0 ? ovelta::stats::ShownRate(d->correct, d->questions) : d->rate);
         // An exam is counted in nets, as students count their exams (its rate
         // and question count beside it give the right answers).
         t.counts = d->kind == history::Kind::Exam

@@ -9,14 +9,17 @@
 #include "platform/engine/log.h"
 #include "stats/label_height.h"
 #include "stats/net.h"
+#include "stats/shown_rate.h"
 #include "words/terms.h"
 
 std::vector<ProgressChart::Point> ProgressChart::Points(const std::vector<ovelta::stats::Record>& records) {
     std::vector<Point> points;
     for (std::size_t i = 0; i < records.size(); ++i) {
+        if (records[i].size() < std::size_t(ovelta::stats::kFieldCount)) continue;
         const ovelta::stats::RecordView record = ovelta::stats::View(records[i]);
-        if (!record.rate) continue;
-        points.push_back({int(i) + 1, *record.rate, record.kind == ovelta::stats::RecordKind::Exam});
+        const std::optional<int> rate = ovelta::stats::ShownRate(record);
+        if (!rate) continue;
+        points.push_back({int(i) + 1, *rate, record.kind == ovelta::stats::RecordKind::Exam});
     }
     if (points.size() > std::size_t(kLastTests)) points.erase(points.begin(), points.end() - kLastTests);
     return points;
@@ -30,13 +33,13 @@ std::string ProgressChart::Summary(const std::vector<Point>& points) {
     using namespace ovelta::words;
     if (points.empty()) return "";
     std::string text = std::string(kOldestFirst) + ": ";
-    int sum = 0;
+    std::vector<int> rates;
     for (std::size_t i = 0; i < points.size(); ++i) {
         if (i) text += " · ";
         text += std::string(points[i].exam ? kExam : kPractice) + " %" + std::to_string(points[i].rate);
-        sum += points[i].rate;
+        rates.push_back(points[i].rate);
     }
-    const int average = (sum + int(points.size()) / 2) / int(points.size());
+    const int average = ovelta::stats::ShownMean(rates);   // of the points drawn
     return text + ". " + std::string(kAverage) + " %" + std::to_string(average) + ".";
 }
 

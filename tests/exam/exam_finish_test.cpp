@@ -1,6 +1,7 @@
 // Finishing the exam on the real exam screen: the dialog, the one scoring with
 // its statistics record, the result panel and the review.
 #include "exam_test_support.h"
+#include "stats/topic_progress.h"
 
 using namespace exam_test;
 
@@ -49,14 +50,17 @@ TEST_F(ExamScreen, ThirteenOfTwentyScoresSixtyFivePercentWithItsTimesAndOneRecor
     EXPECT_EQ(ov::Prefs().GetString("istatistik"), "20|13|5|65|00:12:30|00:00:37");
 }
 
-TEST_F(ExamScreen, RateIsTruncatedAndPicksItsPicture) {
+// The panel says the rate by the app's one rounding (7 of 8: 87.5 gives 88,
+// halves to even) and picks the picture by it; the record keeps the truncated 87.
+TEST_F(ExamScreen, RateIsRoundedAsEverywhereAndPicksItsPictureTheRecordKeepsItTruncated) {
     Open(3, 4);
     ASSERT_EQ(exam().toplamSoru, 8);
     for (int p = 0; p < 7; ++p) Answer(p, true);
     Answer(7, false);
     exam().timer = 75 * 60 + 30;
     Finish();
-    EXPECT_EQ(host->Text("LoadExam.resultOrani"), "%87");
+    EXPECT_EQ(host->Text("LoadExam.resultOrani"), "%88");
+    EXPECT_EQ(ov::Prefs().GetString("istatistik").substr(0, 10), "8|7|1|87|0");
     EXPECT_EQ(host->SpriteOf("LoadExam.smileyImage"), "555");
     EXPECT_EQ(host->Text("LoadExam.resultToplamSure"), "01:15:30");
 
@@ -150,4 +154,15 @@ TEST_F(ExamScreen, LeavingWithAnswersGivenAsksFirstAndStopsTheClock) {
     host->Wait(0.5);
     ASSERT_FALSE(ov::SceneManager::RequestLog().empty());
     EXPECT_EQ(ov::SceneManager::RequestLog().back(), "HazirlikScene1");
+}
+
+// A topic's "Görülen" counts the questions the exam showed (or took an answer
+// on), not every question of the finished exam: 4 of the topic's 8 here.
+TEST_F(ExamScreen, AFinishedExamCountsTheQuestionsShownAsSeen) {
+    Open(3, 4);
+    ASSERT_EQ(exam().toplamSoru, 8);
+    host->Call("LoadExam.giveAnswer", "1");
+    for (int i = 0; i < 3; ++i) host->Tap("/Canvas/ExamPanel/BottomBar/Next");
+    Finish();
+    EXPECT_EQ(ovelta::progress::Figures(3, 4).seen, 4);
 }

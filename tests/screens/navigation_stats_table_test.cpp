@@ -34,6 +34,19 @@ TEST_F(NavigationTest, TheStoredExampleGivesTwoRowsWithExactlyItsFields) {
     EXPECT_TRUE(h.Shown("LoadGiris.veriTable"));
 }
 
+// An exam record keeps its truncated rate; the table says it as every screen
+// does (1 of 28 is 3.57: %4, as the practice test's own record reads).
+TEST_F(NavigationTest, TheTableSaysAnExamRateByTheOneRoundingAndKeepsTheStoredText) {
+    ov::HeadlessHost& h = Menu();
+    ov::Prefs().SetString("istatistik", "28|01|27|004|00:04:12|00:09\n*28|1|27|3|00:12:31|00:00:26");
+    h.Tap("/Canvas/MenuPanel/Stack/Block/IstatistikButton");
+    const Rows shown = rows();
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[0][4], "004");
+    EXPECT_EQ(shown[1][4], "4");
+    EXPECT_EQ(ov::Prefs().GetString("istatistik"), "28|01|27|004|00:04:12|00:09\n*28|1|27|3|00:12:31|00:00:26");
+}
+
 TEST_F(NavigationTest, NoStatisticsShowsTheMessageAndNoRows) {
     ov::HeadlessHost& h = Menu();
     h.Call("LoadGiris.StatPanel", std::nullopt);

@@ -169,7 +169,7 @@ std::string FixtureStore() {
     ovelta::stats::AppendExam({10, 4, 6, 40, "00:05:00", "00:00:30"});
     for (int i = 0; i < 32; ++i) {
         const bool exam = i % 3 == 0;
-        const int rate = 3 * i, correct = i % 11, questions = 100;
+        const int rate = 3 * i, correct = 3 * i, questions = 100;
         const auto n = exam ? ovelta::stats::AppendExam({questions, correct, 0, rate, "00:10:00", "00:00:06"})
                             : ovelta::stats::AppendPractice({.questions = questions, .correct = correct, .rate = rate});
         ovelta::history::Note({.record = *n, .when = "2026-12-" + std::to_string(10 + i % 10) + " 09:30",
@@ -270,7 +270,7 @@ TEST_F(StatisticsScreen, PastTestsComeNewestFirstAndOlderRecordsAsStored) {
     EXPECT_EQ(text(rows[0], "Place"), "Ünite › Konu");
     EXPECT_EQ(text(rows[0], "When"), "11.12.2026 09:30 · 00:10:00");
     EXPECT_EQ(text(rows[0], "Score"), "%93");
-    EXPECT_EQ(text(rows[0], "Counts"), "9/100 doğru");
+    EXPECT_EQ(text(rows[0], "Counts"), "93/100 doğru");
     EXPECT_EQ(text(rows[1], "Title"), "Sınav · Ünite 1 · Konu 2");
     EXPECT_EQ(text(rows[33], "Title"), "Kayıt 1");
     EXPECT_EQ(text(rows[33], "Place"), "20   13   5   65   00:12:31   00:00:37");
@@ -302,4 +302,36 @@ TEST_F(StatisticsScreen, BeyondFiveHundredRecordsTheOlderOnesAreCountedNotListed
     EXPECT_EQ(h.Text("PastTestsList.olderNotice"), "Daha eski 3 kayıt, aşağıda saklandığı gibi.");
     EXPECT_EQ(PastTestsList::OlderNotice(12500), "Daha eski 12 500 kayıt, aşağıda saklandığı gibi.");
     EXPECT_EQ(label().substr(0, 2), "10");   // the text still starts with record 1
+}
+
+// One right of 28 reads %4 in the chart and the list whether a test or an exam
+// wrote it (the exam's record keeps its truncated 3); the average is the mean
+// of the points drawn, rounded the same way: (4 + 4 + 7) / 3 = 5.
+TEST_F(StatisticsScreen, OneRateReadsTheSameForATestAndAnExamAndTheAverageIsTheMeanOfThePoints) {
+    ov::InstallPrefs(std::make_unique<ov::PreferencesStore>(":memory:"));
+    struct Done { bool exam; int correct, rate; };
+    for (Done d : {Done{false, 1, 4}, Done{true, 1, 3}, Done{false, 2, 7}}) {
+        const auto n = d.exam ? ovelta::stats::AppendExam({28, d.correct, 28 - d.correct, d.rate, "00:10:00", "00:00:21"})
+                              : ovelta::stats::AppendPractice({.questions = 28, .correct = d.correct,
+                                                               .wrong = 28 - d.correct, .rate = d.rate, .minutes = 10});
+        ovelta::history::Note({.record = *n, .when = "2026-12-10 09:30",
+                               .kind = d.exam ? ovelta::history::Kind::Exam : ovelta::history::Kind::Practice,
+                               .unite = 1, .konu = 2, .questions = 28, .correct = d.correct,
+                               .wrong = 28 - d.correct, .rate = d.rate,
+                               .totalTime = "00:10:00", .unitName = "Ünite", .topicName = "Konu"});
+    }
+    const std::string stored = ov::Prefs().GetString("istatistik");
+    const std::string history = ov::Prefs().GetString(std::string(ovelta::history::kKey));
+    ov::HeadlessHost& h = Open(&stored);
+    ov::Prefs().SetString(std::string(ovelta::history::kKey), history);
+    h.Call("Istatistik.IstatistikOku", std::nullopt);
+    h.Frames(1);
+    EXPECT_EQ(h.Text("ProgressChart.summary"), "Eskiden yeniye: Test %4 · Sınav %4 · Test %7. Ortalama %5.");
+    auto score = [](ov::GameObject* row) { return row->Find("Score")->GetComponent<ov::Text>()->text; };
+    const std::vector<ov::GameObject*> rows = Rows();
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(score(rows[0]), "%7");
+    EXPECT_EQ(score(rows[1]), "%4") << "the exam";
+    EXPECT_EQ(score(rows[2]), "%4");
+    EXPECT_EQ(ov::Prefs().GetString("istatistik"), stored) << "the stored values stay";
 }
