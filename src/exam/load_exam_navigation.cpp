@@ -7,6 +7,7 @@
 #include "bank/question_text.h"
 #include "exam/load_exam.h"
 #include "platform/engine/log.h"
+#include "platform/engine/overlay.h"
 #include "platform/engine/resources.h"
 #include "platform/engine/time.h"
 #include "practice/animation_controller.h"
@@ -209,7 +210,8 @@ void LoadExam::ResimBoyut() {
 }
 
 void LoadExam::Update() {
-    timer += double(ov::Time::deltaTime()) * double(countTimer);
+    // A full-screen ad hides the exam: its time is not the student's.
+    if (!ov::Overlays::AnyCoversScreen()) timer += double(ov::Time::deltaTime()) * double(countTimer);
     if (!controlMode && countdown_.Expired(timer)) finishAtZero();
     timerText->text = countTimeText();
 }

@@ -3,6 +3,7 @@
 #include "bank/test_choice.h"
 #include "platform/engine/application.h"
 #include "platform/engine/class_library.h"
+#include "platform/engine/overlay.h"
 #include "platform/engine/scene.h"
 #include "platform/engine/time.h"
 #include "practice/load_question.h"
@@ -29,7 +30,10 @@ void LoadQuestion::Update() {
 // The minute and hour roll over before the clock is shown, so it never reads
 // ":60" for a frame.
 void LoadQuestion::UpdateTimerUI() {
-    if (!(leaveDialog && leaveDialog->activeSelf())) saniye += ov::Time::deltaTime();
+    // The student's time: not while the leave question asks, a full-screen ad
+    // hides the test, or once the test has ended.
+    if (!(leaveDialog && leaveDialog->activeSelf()) && !finished_ && !ov::Overlays::AnyCoversScreen())
+        saniye += ov::Time::deltaTime();
     if (saniye >= 60) {
         ++dakika;
         saniye = 0;

@@ -6,6 +6,7 @@
 
 #include "ads_fixture.h"
 #include "platform/engine/preferences.h"
+#include "practice/load_question.h"
 #include "platform/toast/toast.h"
 
 using namespace ads_testing;
@@ -156,4 +157,20 @@ TEST_F(RevealAdTest, AfterARevealTheWrongAnswerCardKeepsNoGap) {
     h().Frames(1);
     EXPECT_EQ(h().PositionOf("LoadQuestion.devamButton"), cozumAt)
         << "continue moves up into the hidden button's place";
+}
+
+// The student's time: the practice clock stands still while the rewarded ad
+// covers the screen, and runs on once it is closed.
+TEST_F(RevealAdTest, TheTestClockStandsStillWhileTheAdCoversTheScreen) {
+    OpenRevealPanel();
+    h().Tap(kWatch);
+    h().Frames(1);
+    ASSERT_EQ(net().ShownKind(), "rewarded");
+    const LoadQuestion& test = *LoadQuestion::instance;
+    const float before = test.saniye;
+    h().Wait(7.5);
+    EXPECT_NEAR(test.saniye, before, 0.05f) << "a 7.5 s ad adds nothing";
+    ASSERT_TRUE(net().CloseShownAd());
+    h().Wait(2);
+    EXPECT_GT(test.saniye, before + 1.5f);
 }

@@ -419,4 +419,8 @@ TEST_F(TestScreen, TheEndOfTheTestIsCuedAndBitirStandsOut) {
     EXPECT_NE(host->ColorOf("LoadQuestion.finishButton"), plain);
     host->Tap("LoadQuestion.finishButton");
     EXPECT_TRUE(host->Shown("LoadQuestion.testBittiPanel"));
+    // The bar's clock stops with the test: it keeps the time the summary says.
+    const std::string atTheEnd = host->Text("LoadQuestion.timerText");
+    host->Wait(3);
+    EXPECT_EQ(host->Text("LoadQuestion.timerText"), atTheEnd);
 }

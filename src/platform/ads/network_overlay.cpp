@@ -56,6 +56,10 @@ RectF NetworkOverlay::CloseRect(int width, int height) {
 
 void NetworkOverlay::Update(double realDt) { network_.AdvanceWatch(realDt); }
 
+bool NetworkOverlay::CoversScreen() const {
+    return network_.ShownKind() != "none";
+}
+
 bool NetworkOverlay::Visible() const {
     return network_.BannerShown() || network_.ShownKind() != "none";
 }

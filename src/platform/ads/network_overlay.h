@@ -20,6 +20,7 @@ public:
     bool HandlePointer(PointerPhase phase, float x, float y, int width, int height) override;
     bool HandleKey(KeyPress key) override;
     bool Visible() const override;
+    bool CoversScreen() const override;
 
     // Where the banner and the close button sit on a display of width x height.
     static RectF BannerRect(int width, int height, AdPosition position, AdSize size);

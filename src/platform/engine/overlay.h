@@ -24,6 +24,9 @@ public:
     virtual bool HandleKey(KeyPress key) { (void)key; return false; }
     // True while something of the overlay is shown (drawing is needed).
     virtual bool Visible() const = 0;
+    // True while the overlay hides the whole screen (a full-screen ad): the
+    // student cannot work, so the test clocks stand still.
+    virtual bool CoversScreen() const { return false; }
 };
 
 // The overlays the engine draws, bottom to top. Registration is for the process
@@ -36,6 +39,7 @@ namespace Overlays {
     bool DispatchPointer(PointerPhase phase, float x, float y, int width, int height);
     bool DispatchKey(KeyPress key);   // topmost first
     bool AnyVisible();
+    bool AnyCoversScreen();
 }
 
 }  // namespace ov

@@ -54,4 +54,10 @@ bool Overlays::AnyVisible() {
     return false;
 }
 
+bool Overlays::AnyCoversScreen() {
+    for (auto& e : entries())
+        if (e.overlay->CoversScreen()) return true;
+    return false;
+}
+
 }  // namespace ov
