@@ -16,6 +16,7 @@
 #include "bank/question_ref.h"
 #include "platform/engine/builtin_components.h"
 #include "platform/engine/component.h"
+#include "platform/engine/event.h"
 #include "platform/engine/reflection.h"
 #include "platform/engine/resources.h"
 
@@ -42,6 +43,10 @@ public:
     ov::Ref<ov::GameObject> endCue;      // after the last judged question: "Bitir" shows the result
     ov::Ref<ov::Image> finishButton;     // the finish control, made to stand out with the cue
     ov::Ref<ov::GameObject> leaveDialog; // asks before a test in progress is thrown away
+    // The way back: a topic test returns to the units; a quick test and the
+    // drill, started from the main menu, to the main menu (these labels then say so).
+    std::vector<ov::Ref<ov::Text>> homeLabels;
+    ov::BindableEvent onMainMenu;
 
     // Test state.
     std::vector<int> ListSorular;        // question indices of the chosen file, in presentation order

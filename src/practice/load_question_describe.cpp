@@ -37,7 +37,9 @@ void LoadQuestion::Describe(ov::ClassBuilder<LoadQuestion>& c) {
         .field("timerText", &LoadQuestion::timerText)
         .field("endCue", &LoadQuestion::endCue)
         .field("finishButton", &LoadQuestion::finishButton)
-        .field("leaveDialog", &LoadQuestion::leaveDialog);
+        .field("leaveDialog", &LoadQuestion::leaveDialog)
+        .field("homeLabels", &LoadQuestion::homeLabels)
+        .field("onMainMenu", &LoadQuestion::onMainMenu);
 
     c.state("ListSorular", &LoadQuestion::ListSorular)
         .state("yanlisSayisi", &LoadQuestion::yanlisSayisi)

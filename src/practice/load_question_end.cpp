@@ -128,7 +128,9 @@ void LoadQuestion::leaveDialogResult(int dialogAnswer) {
 }
 
 void LoadQuestion::AnaSayfa() {
-    ov::SceneManager::LoadScene("UniteScene");
+    const ov::bank::TestChoice choice{uniteNo, 1};
+    if ((choice.isMixed() || choice.isDrill()) && onMainMenu.size() > 0) onMainMenu.Invoke();
+    else ov::SceneManager::LoadScene("UniteScene");
 }
 
 void LoadQuestion::SoruYok() {
@@ -136,5 +138,5 @@ void LoadQuestion::SoruYok() {
 }
 
 void LoadQuestion::SoruYokButon() {
-    ov::SceneManager::LoadScene("UniteScene");
+    AnaSayfa();
 }

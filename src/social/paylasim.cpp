@@ -1,12 +1,15 @@
 // Paylasim: rate prompt rule, store link, screenshot share in three modes.
 #include "social/paylasim.h"
 
+#include <algorithm>
+
 #include "platform/engine/application.h"
 #include "platform/engine/class_library.h"
 #include "platform/engine/config.h"
 #include "platform/engine/log.h"
 #include "platform/engine/preferences.h"
 #include "platform/engine/scene.h"
+#include "platform/engine/time.h"
 #include "platform/share/share.h"
 #include "social/screen_capture.h"
 
@@ -18,6 +21,7 @@ constexpr const char* kShareImageName = "Image.png";
 constexpr const char* kSubject = "ovelta";
 constexpr int kPromptAtCount = 3;
 constexpr double kLoadingSeconds = 3;
+constexpr double kLoadingPoll = 0.1;
 }  // namespace
 
 void Paylasim::Describe(ov::ClassBuilder<Paylasim>& c) {
@@ -71,6 +75,7 @@ void Paylasim::rateUsDialogAnswer(int answer) {
 
 void Paylasim::RateMyApp() {
     ShowLoading(true);
+    linkFailuresBefore_ = ov::Application::LinkFailureCount();
     ov::Application::OpenURL(ov::Config::Get("social.rateLink"));
     StartCoroutine(BekleBiraz());
 }
@@ -80,10 +85,13 @@ void Paylasim::ShareButtonClick(int mode) {
 }
 
 ov::Routine Paylasim::TakeSSAndShare(int a) {
-    ShowLoading(true);
+    // The picture shows the screen as the student sees it, without the loading
+    // card, which comes up only once the frame is captured.
     co_await ov::WaitForEndOfFrame{};
     // Written in every mode; a capture that fails leaves the file out of the share.
     std::string screenshot = ovelta::social::CaptureScreenToCache(kScreenshot, "Paylasim");
+    ShowLoading(true);
+    linkFailuresBefore_ = ov::Application::LinkFailureCount();
     if (a == 1 || a == 2) {
         ov::NativeShare share;
         if (!screenshot.empty()) share.AddFile(screenshot);
@@ -103,8 +111,21 @@ ov::Routine Paylasim::TakeSSAndShare(int a) {
     StartCoroutine(BekleBiraz());
 }
 
+// The card says something is opening: it goes after 3 seconds, at once when a
+// sheet of our own opened (the sheet is what the student sees, and its taps
+// must reach it after it closes), and as soon as the link is known to have
+// failed (the toast says so instead).
 ov::Routine Paylasim::BekleBiraz() {
-    co_await ov::WaitForSecondsRealtime{kLoadingSeconds};
+    if (ov::ShareSheet::IsOpen()) {
+        ShowLoading(false);
+        co_return;
+    }
+    const double until = ov::Time::realtimeSinceStartup() + kLoadingSeconds;
+    while (ov::Application::LinkFailureCount() == linkFailuresBefore_) {
+        const double left = until - ov::Time::realtimeSinceStartup();
+        if (left <= 0) break;
+        co_await ov::WaitForSecondsRealtime{std::min(left, kLoadingPoll)};
+    }
     ShowLoading(false);
 }
 

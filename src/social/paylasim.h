@@ -34,6 +34,7 @@ public:
     static std::string ShareText(int mode);
 
 private:
+    unsigned linkFailuresBefore_ = 0;   // the failed links before the last link opened
     ov::Routine TakeSSAndShare(int a);
     ov::Routine BekleBiraz();
     void ShowLoading(bool shown);

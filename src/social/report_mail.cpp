@@ -4,7 +4,11 @@
 #include "bank/bank_read.h"
 #include "bank/test_choice.h"
 #include "exam/load_exam.h"
+#include "platform/engine/application.h"
+#include "platform/engine/time.h"
+#include "platform/share/share.h"
 #include "practice/load_question.h"
+#include "words/terms.h"
 
 namespace ovelta::social {
 
@@ -35,6 +39,24 @@ ReportNumbers questionNumbers(const std::string& xmlText, int index, ReportNumbe
 }
 
 }  // namespace
+
+ov::Routine SendReport(std::string address, std::string subject, std::string body, std::string link) {
+    constexpr double kWaitForTheMailProgram = 3;   // a system opener reports its failure within this
+    const unsigned failuresBefore = ov::Application::LinkFailureCount();
+    ov::Application::OpenURL(link);
+    const double until = ov::Time::realtimeSinceStartup() + kWaitForTheMailProgram;
+    while (ov::Time::realtimeSinceStartup() <= until) {
+        if (ov::Application::LinkFailureCount() != failuresBefore) {
+            ov::NativeShare()
+                .SetTitle(std::string(ovelta::words::kReportTitle))
+                .SetSubject(subject)
+                .SetText(std::string(ovelta::words::kReportTo) + ": " + address + "\n" + subject + "\n" + body)
+                .Share();
+            co_return;
+        }
+        co_await ov::WaitForSecondsRealtime{0.1};
+    }
+}
 
 ReportNumbers CurrentReportNumbers() {
     if (alive(LoadExam::instance)) {

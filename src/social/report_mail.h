@@ -8,6 +8,8 @@
 #pragma once
 #include <string>
 
+#include "platform/engine/routine.h"
+
 namespace ovelta::social {
 
 struct ReportNumbers {
@@ -20,5 +22,11 @@ ReportNumbers CurrentReportNumbers();
 // and body already escaped by the caller; the address is written as it is.
 std::string MailLink(const std::string& address, const std::string& escapedSubject,
                      const std::string& escapedBody);
+
+// Opens the mail link; when no mail program takes it (the link fails at once or
+// within a few seconds), the report's address and text come up in the share
+// sheet instead, whose "Metni Kopyala" puts them on the clipboard. Run as a
+// routine of the report component.
+ov::Routine SendReport(std::string address, std::string subject, std::string body, std::string link);
 
 }  // namespace ovelta::social

@@ -20,6 +20,9 @@ std::string CaptureScreenToCache(const std::string& fileName, const std::string&
     };
     ov::Renderer* renderer = ov::Engine::Get().renderer();
     if (!renderer) return fail("this host draws no frames (no renderer)");
+    // The screen as drawn this frame, without what lies over it (the banner, a
+    // sheet, the toast, the focus ring): the picture holds the app's screen only.
+    ov::Engine::Get().DrawScreensOnly();
     ov::RgbImage frame = renderer->ReadFrame();
     if (frame.width <= 0 || frame.height <= 0 ||
         frame.pixels.size() < size_t(frame.width) * size_t(frame.height) * 3)

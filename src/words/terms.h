@@ -15,6 +15,7 @@ namespace ovelta::words {
 
 // Places and modes.
 inline constexpr std::string_view kHome = "Ana Menü";           // the main menu, and every way to it
+inline constexpr std::string_view kBackToMainMenu = "Ana Menüye Dön";   // ends what the main menu started
 inline constexpr std::string_view kPractice = "Test";           // the question-by-question test
 inline constexpr std::string_view kExam = "Sınav";              // the exam with free navigation
 inline constexpr std::string_view kUnit = "Ünite";              // "Ünite 3"
@@ -61,6 +62,9 @@ inline constexpr std::string_view kAverage = "Ortalama";
 
 // Notices written by code.
 inline constexpr std::string_view kLinkFailed = "Bağlantı açılamadı.";
+// The report of a faulty question when no mail program takes it.
+inline constexpr std::string_view kReportTitle = "Hata Bildirimi";
+inline constexpr std::string_view kReportTo = "Alıcı";
 inline constexpr std::string_view kAdReady = "Reklam hazır.";
 inline constexpr std::string_view kAdLoading = "Reklam yükleniyor…";
 inline constexpr std::string_view kAdNone = "Şu an gösterilecek reklam yok.";

@@ -36,7 +36,7 @@ xvfb-run -a -s "-screen 0 1280x1100x24" bash -c '
   k() { xdotool key --delay 60 "$@"; }
   k Return; sleep 3.5                            # the entry screen
   k Escape; sleep 0.3                            # a first-start tutorial, if any
-  k Tab Tab Tab Tab Tab Tab Return; sleep 5      # Deneme Sınavı, 10 Soru (a slow machine takes its time)
+  k Tab Tab Tab Tab Tab Tab Tab Return; sleep 5  # Deneme Sınavı, 10 Soru (a slow machine takes its time)
   k b; sleep 0.5
   close "$wid"; sleep 1.5
   kill -0 $pid || { echo "the exam quit on close without asking"; exit 1; }

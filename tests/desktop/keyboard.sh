@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The keyboard alone in the real window under Xvfb (xdotool key, no click, no
 # drag): entry screen -> tutorial closed -> a 10-question practice test answered
-# and finished -> Escape back to the main menu -> a 10-question exam answered,
+# and finished -> Escape (Ana Menüye Dön) back to the main menu -> a 10-question exam answered,
 # finished and confirmed -> Escape to the main menu. Both results are stored;
 # a screenshot of each result goes to OUT.
 #   keyboard.sh OVELTA_BINARY OUT_DIR
@@ -29,7 +29,7 @@ xvfb-run -a -s "-screen 0 1280x1100x24" bash -c '
   # once the test is over; spare rounds press nothing on the end panel.
   for q in $(seq 12); do k 1; sleep 1.8; k Return; sleep 0.7; done
   import -window root "$2/keyboard_practice_result.png"
-  k Escape; sleep 0.4; k Escape; sleep 0.8 # to the units, back to the main menu
+  k Escape; sleep 1                       # Ana Menüye Dön: a quick test ends on the main menu
   k Tab Tab Tab Tab Tab Tab Tab Return; sleep 3.6   # Deneme Sınavı, 10 Soru
   for q in $(seq 10); do k b Right; sleep 0.7; done
   # Enter only moves on: the finish is its own button (Shift+Tab from the

@@ -146,6 +146,7 @@ TEST_F(ExamScreen, SwipeLabelNamesTheLastSwipeDirection) {
     host->Touch(TouchPhase::Moved, 200, 500);
     host->Touch(TouchPhase::Ended, 200, 500);
     EXPECT_EQ(host->Text("TouchControl.directionText"), "Next Question");
+    EXPECT_FALSE(host->Shown("TouchControl.directionText")) << "the detector's words stay off the title bar";
     EXPECT_EQ(exam().soruIndex, 0) << "a swipe does not navigate";
 }
 

@@ -99,7 +99,7 @@ TEST_F(TestScreen, MixedTestDrawsDistinctAscendingIndicesThatNameQuestions) {
 }
 
 TEST_F(TestScreen, UnitCodeOutsideTheMenusShowsTheNoQuestionsPanel) {
-    for (int unite : {0, 14, -3}) {
+    for (int unite : {0, -3}) {   // 14, the mistakes drill, goes back to the main menu (below)
         SCOPED_TRACE("Unite " + std::to_string(unite));
         Open(unite, 1);
         EXPECT_TRUE(host->Shown("LoadQuestion.soruYokPanel"));
@@ -423,4 +423,21 @@ TEST_F(TestScreen, TheEndOfTheTestIsCuedAndBitirStandsOut) {
     const std::string atTheEnd = host->Text("LoadQuestion.timerText");
     host->Wait(3);
     EXPECT_EQ(host->Text("LoadQuestion.timerText"), atTheEnd);
+}
+
+// A topic test ends with "Ünitelere Dön" to the units; a quick test and the
+// mistakes drill, started from the main menu, with "Ana Menüye Dön" to it.
+TEST_F(TestScreen, TheWayBackLeadsWhereTheTestWasStarted) {
+    struct Case { int unite; const char* label; const char* screen; };
+    for (Case c : {Case{1, "Ünitelere Dön", "UniteScene"}, Case{11, "Ana Menüye Dön", "HazirlikScene1"},
+                   Case{14, "Ana Menüye Dön", "HazirlikScene1"}}) {
+        SCOPED_TRACE(c.unite);
+        Open(c.unite, 1);
+        EXPECT_EQ(host->Text("/Canvas/TestBittiPanel/Card/AnaSayfaButton/Label"), c.label);
+        EXPECT_EQ(host->Text("/Canvas/SoruYokPanel/Card/UnitelereDonButton/Label"), c.label);
+        host->Call("LoadQuestion.AnaSayfa", std::nullopt);
+        host->Frames(2);
+        ASSERT_FALSE(SceneManager::RequestLog().empty());
+        EXPECT_EQ(SceneManager::RequestLog().back(), c.screen);
+    }
 }

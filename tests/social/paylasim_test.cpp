@@ -6,6 +6,7 @@
 
 #include "platform/engine/engine.h"
 #include "platform/engine/time.h"
+#include "platform/toast/toast.h"
 #include "social/paylasim.h"
 #include "social_fixture.h"
 
@@ -172,8 +173,9 @@ TEST_F(PaylasimTest, OtherModesShareNothingButWriteTheScreenshot) {
     }
 }
 
-// The capture happens after the frame is drawn, with the loading panel on it,
-// at the display's own size, as 8-bit RGB without alpha.
+// The capture happens after the frame is drawn, before the loading card shows,
+// at the display's own size, as 8-bit RGB without alpha, as the student saw it
+// (without the loading card).
 TEST_F(PaylasimTest, TheScreenshotIsA24BitPngOfTheDrawnScreenAtItsSize) {
     Stop();
     Start({.width = 1080, .height = 2340});
@@ -188,14 +190,34 @@ TEST_F(PaylasimTest, TheScreenshotIsA24BitPngOfTheDrawnScreenAtItsSize) {
 
     ov::RgbImage shot;
     ASSERT_TRUE(ov::Codec()->DecodePng(Cache("morrest.png"), shot));
-    ov::Engine::Get().Draw();   // the same screen, loading panel still shown
+    ASSERT_TRUE(Loading()) << "the card comes up once the frame is captured";
+    host->Resolve("/Canvas/Loading").SetActive(false);
+    ov::Engine::Get().Draw();   // the same screen without the card
     ov::RgbImage frame = host->renderer()->ReadFrame();
     ASSERT_EQ(shot.pixels.size(), frame.pixels.size());
     EXPECT_TRUE(shot.pixels == frame.pixels);
-    // The dimmed amber stripe at the bottom shows the panel was in the picture.
+    // The amber stripe at the bottom is not dimmed: the card is not in the picture.
     size_t at = (size_t(2340 - 50) * 1080 + 540) * 3;
-    EXPECT_LT(shot.pixels[at], 140);
-    EXPECT_GT(shot.pixels[at], 60);
+    EXPECT_GT(shot.pixels[at], 140);
+}
+
+// What lies over the screen stays out of the picture: here a toast (the
+// banner, a sheet and the focus ring are left out the same way).
+TEST_F(PaylasimTest, TheScreenshotHoldsTheScreenWithoutWhatLiesOverIt) {
+    Open(kMenu);
+    ASSERT_NE(ov::Toast::instance, nullptr);
+    ov::Toast::instance->ShowToast("Bir bildirim", 2.0f);
+    host->Frames(1);
+    Share(1);
+    ov::RgbImage shot;
+    ASSERT_TRUE(ov::Codec()->DecodePng(Cache("morrest.png"), shot));
+    host->Resolve("/Canvas/Loading").SetActive(false);
+    ov::Engine::Get().Draw();
+    const ov::RgbImage withToast = host->renderer()->ReadFrame();
+    ov::Engine::Get().DrawScreensOnly();
+    const ov::RgbImage screensOnly = host->renderer()->ReadFrame();
+    EXPECT_TRUE(shot.pixels == screensOnly.pixels);
+    EXPECT_FALSE(shot.pixels == withToast.pixels) << "the toast is not in the picture";
 }
 
 TEST_F(PaylasimTest, AScreenshotThatCannotBeWrittenIsLeftOutOfTheShare) {
@@ -243,10 +265,27 @@ TEST_F(PaylasimTest, SocialShareSharesItsOwnScreenshotAndOpensTheSiblingGamesSto
     EXPECT_EQ(ov::Application::TakeOpenedUrls(), std::vector<std::string>{"market://details?id=com.Tarnwick.Pellowby"});
 }
 
+// A store link nothing opens: the toast says so, and the loading card goes at
+// once instead of standing under it for 3 seconds.
+TEST_F(PaylasimTest, AFailedStoreLinkTakesTheLoadingCardAwayAtOnce) {
+    Open(kMenu);
+    ov::Application::SetUrlOpener([](const std::string&) { return false; });
+    host->Call("Paylasim.RateMyApp", std::nullopt);
+    host->Frames(2);
+    EXPECT_FALSE(Loading());
+    ov::Application::SetUrlOpener(nullptr);
+}
+
+// The screenshot is taken before the loading card shows (the shared picture is
+// the screen the student saw); a sheet of our own takes the card away at once,
+// so the first tap after the sheet closes reaches the screen.
 TEST_F(PaylasimTest, OnTheDesktopAShareOpensTheSheetWithTheScreenshot) {
     Open(kMenu);
     ov::ShareSheet::SetPresentsSheet(true);
-    Share(1);
+    host->Call("Paylasim.ShareButtonClick", "1");
+    EXPECT_FALSE(Loading()) << "not in the captured frame";
+    host->Frames(1);
+    EXPECT_FALSE(Loading()) << "the sheet is up instead";
     ASSERT_TRUE(ov::ShareSheet::IsOpen());
     EXPECT_EQ(ov::ShareSheet::Shown().text, kText1);
     EXPECT_EQ(ov::ShareSheet::Shown().files, std::vector<std::string>{Cache("morrest.png")});

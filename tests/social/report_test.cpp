@@ -10,7 +10,9 @@
 
 #include "exam/load_exam.h"
 #include "practice/load_question.h"
+#include "platform/engine/application.h"
 #include "platform/engine/builtin_components.h"
+#include "platform/share/share.h"
 #include "social_fixture.h"
 
 namespace social_test {
@@ -126,6 +128,30 @@ TEST_F(ReportTest, BothComponentsDeliverAnyQuestionTextExactly) {
     }
     EXPECT_NE(Send("ReportScript", "2+2").find("2%2b2"), std::string::npos);
     EXPECT_NE(Send("Eposta", "2+2").find("2%2b2"), std::string::npos);
+}
+
+// Without a mail program the report is not lost: its address and text come up
+// in the sheet, whose copy button puts them on the clipboard.
+TEST_F(ReportTest, WithoutAMailProgramTheReportComesUpToCopy) {
+    auto exam = WakeExam(3, 7);
+    ov::ShareSheet::SetPresentsSheet(true);
+    ov::Application::SetUrlOpener([](const std::string&) { return false; });
+    for (std::string component : {"ReportScript", "Eposta"}) {
+        SCOPED_TRACE(component);
+        Send(component, "Üçgen");
+        host->Frames(2);
+        ASSERT_TRUE(ov::ShareSheet::IsOpen());
+        const ov::ShareRecord shown = ov::ShareSheet::Shown();
+        EXPECT_EQ(shown.title, "Hata Bildirimi");
+        EXPECT_NE(shown.text.find("Alıcı: destek@tarnwick.com"), std::string::npos) << shown.text;
+        EXPECT_NE(shown.text.find("Konu: 7\nÜçgen"), std::string::npos) << shown.text;
+        ov::ShareSheet::Close();
+    }
+    ov::Application::SetUrlOpener(nullptr);
+    Send("Eposta", "Üçgen");   // a mail program took it: no sheet
+    host->Wait(3.2);
+    EXPECT_FALSE(ov::ShareSheet::IsOpen());
+    ov::ShareSheet::SetPresentsSheet(false);
 }
 
 TEST_F(ReportTest, EpostaKeepsItsSubjectAndFirstLine) {

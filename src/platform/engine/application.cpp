@@ -25,6 +25,7 @@ struct AppState {
     std::function<bool(const std::string&)> opener;
     std::vector<std::string> openedUrls;
     std::vector<std::string> failedLinks;
+    unsigned failureCount = 0;
     std::string dataDir;
     std::string cacheDir;
     std::string platformName = "headless";
@@ -84,6 +85,13 @@ void ReportLinkFailed(const std::string& url) {
     auto& s = State();
     std::lock_guard lock(s.mutex);
     s.failedLinks.push_back(url);
+    ++s.failureCount;
+}
+
+unsigned LinkFailureCount() {
+    auto& s = State();
+    std::lock_guard lock(s.mutex);
+    return s.failureCount;
 }
 
 std::vector<std::string> TakeFailedLinks() {

@@ -26,6 +26,9 @@ namespace ov::Application {
     // (any thread) when the system's opener ended in failure. The app tells the user.
     void ReportLinkFailed(const std::string& url);
     std::vector<std::string> TakeFailedLinks();   // failures since the previous call
+    // Links that failed since the start, never reset: a caller notes it before a
+    // link and sees later whether that link (or another) failed since.
+    unsigned LinkFailureCount();
     void ResetQuit();
     // Writes a whole file atomically (temp file + rename). False with a log line on failure.
     bool WriteFile(const std::string& path, const std::string& bytes);

@@ -23,6 +23,8 @@ namespace {
 // see at the window's half size.
 // The focus ring: a white band round the button inside a dark one, so that one
 // of them stands out against every button colour and every background.
+const Color kBackground{0.957f, 0.965f, 0.984f, 1};
+
 void appendFocusRing(DrawList& list, RectF r) {
     const Color dark{0x11 / 255.0f, 0x18 / 255.0f, 0x27 / 255.0f, 1}, light{1, 1, 1, 1};
     const float t = std::max(4.0f, r.h * 0.04f);   // each band's thickness
@@ -49,7 +51,7 @@ void Drawing::LayoutAll() {
 // The walk carries each parent's layout rectangle down, so every object's
 // rectangle is resolved once (the same arithmetic as Canvas::LayoutRect, which
 // resolves the whole chain of ancestors per call).
-DrawList Drawing::BuildDrawList() {
+DrawList Drawing::BuildDrawList(bool overUi) {
     LayoutAll();
     DrawList list;
     float s = 1;
@@ -122,9 +124,17 @@ DrawList Drawing::BuildDrawList() {
         levels.assign(1, {canvas_.RootRect(s), false});
         VisitTree(*root, TreeWalk::Active, enter, leave);
     }
+    if (!overUi) return list;
     if (GameObject* focus = keys_.focused()) appendFocusRing(list, canvas_.PixelRect(*focus));
     Overlays::AppendDrawAll(list, canvas_.width(), canvas_.height());
     return list;
+}
+
+void Drawing::DrawScreensOnly() {
+    if (!renderer_) return;
+    renderer_->Draw(BuildDrawList(false), kBackground);
+    lastDrawn_.reset();       // what the window shows is no longer the kept list
+    drawRequested_ = true;
 }
 
 void Drawing::Draw() {
@@ -152,7 +162,7 @@ void Drawing::drawFrame(bool mustDraw) {
 }
 
 void Drawing::drawList(DrawList list) {
-    renderer_->Draw(list, Color{0.957f, 0.965f, 0.984f, 1});
+    renderer_->Draw(list, kBackground);
     renderer_->Present();
     ++framesDrawn_;
     drawRequested_ = false;

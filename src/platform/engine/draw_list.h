@@ -33,8 +33,13 @@ public:
     bool WantsDraw() const { return renderer_ && (drawEveryFrame_ || drawRequested_); }
 
     void LayoutAll();
-    DrawList BuildDrawList();   // lays out first
+    // Lays out first. Without `overUi`, only the screens: no focus ring, no
+    // overlays (banner, ads, sheets, toast).
+    DrawList BuildDrawList(bool overUi = true);
     void Draw();                // lays out and draws now (renderer required)
+    // Draws the screens alone into the renderer, unpresented, for a picture of
+    // them (ReadFrame); the next frame draws everything again.
+    void DrawScreensOnly();
     // The frame's drawing: a request (or `mustDraw`) draws; an every-frame host
     // draws when the list changed; otherwise the layout alone runs.
     void DrawFrame(bool mustDraw);

@@ -98,6 +98,7 @@ public:
     void Pause(bool paused) { stage_.Pause(paused); }   // OnApplicationPause to every behaviour
     void Draw() { drawing_.Draw(); }                    // lays out and draws now (renderer required)
     DrawList BuildDrawList() { return drawing_.BuildDrawList(); }
+    void DrawScreensOnly() { drawing_.DrawScreensOnly(); }   // for a picture of the screens (ReadFrame)
     bool WantsDraw() const { return drawing_.WantsDraw(); }
     // For hosts that wait while nothing changes: did the last frame draw, how
     // many frames were drawn, and how long until a waiting routine is due.

@@ -71,6 +71,11 @@ NativeShare& NativeShare::SetText(const std::string& text) {
     return *this;
 }
 
+NativeShare& NativeShare::SetTitle(const std::string& title) {
+    record_.title = title;
+    return *this;
+}
+
 void NativeShare::Share() {
     if (shared_) {
         Log::Warning("share.cpp: Share: this share was already handed to the sheet; make a new NativeShare");

@@ -19,6 +19,7 @@ namespace ov {
 
 // One share as the sheet received it; `files` are full paths.
 struct ShareRecord {
+    std::string title;     // the sheet's heading; "" for "Paylaş"
     std::string subject;
     std::string text;
     std::vector<std::string> files;
@@ -34,6 +35,7 @@ public:
     NativeShare& AddFile(const RgbImage& image, const std::string& fileName);
     NativeShare& SetSubject(const std::string& subject);
     NativeShare& SetText(const std::string& text);
+    NativeShare& SetTitle(const std::string& title);
     // Hands the share to the sheet; the builder can not be shared twice.
     void Share();
 

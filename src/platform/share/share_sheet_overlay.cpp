@@ -111,6 +111,7 @@ void ShareSheetOverlay::Open(const ShareRecord& record) {
     record_ = record;
     status_.clear();
     pressed_ = Target::None;
+    focus_ = Target::None;
     original_.clear();
     for (auto& f : record_.files)
         if (IsPng(f)) {
@@ -189,7 +190,7 @@ void ShareSheetOverlay::AppendDraw(DrawList& list, int width, int height) {
     list.push_back(RectCommand(RectF{0, 0, float(width), float(height)}, kDim));
     // The card runs past the bottom edge so only its top corners are rounded.
     list.push_back(RectCommand(RectF{l.sheet.x, l.sheet.y, l.sheet.w, l.sheet.h + 48 * s}, kCard, 24 * s));
-    list.push_back(Label(l.title, "Paylaş", 56 * s, kText, true, HAlign::Left, VAlign::Middle, false));
+    list.push_back(Label(l.title, record_.title.empty() ? "Paylaş" : record_.title, 56 * s, kText, true, HAlign::Left, VAlign::Middle, false));
 
     bool closeDown = pressed_ == Target::Close;
     list.push_back(RectCommand(l.closeButton, closeDown ? kPrimaryPressed : kPrimary, l.closeButton.w / 2));
@@ -228,6 +229,17 @@ void ShareSheetOverlay::AppendDraw(DrawList& list, int width, int height) {
     };
     button(l.copyButton, "Metni Kopyala", !record_.text.empty(), true, pressed_ == Target::Copy);
     button(l.saveButton, "Resmi Kaydet", !picture_.empty(), false, pressed_ == Target::Save);
+    if (focus_ != Target::None) {
+        const RectF f = focus_ == Target::Close ? l.closeButton : focus_ == Target::Copy ? l.copyButton : l.saveButton;
+        const float t = 5 * s;
+        for (auto [inset, colour] : {std::pair{0.0f, kCard}, std::pair{t, kText}}) {
+            RectF o{f.x - inset - t, f.y - inset - t, f.w + 2 * (inset + t), f.h + 2 * (inset + t)};
+            list.push_back(RectCommand({o.x, o.y, o.w, t}, colour));
+            list.push_back(RectCommand({o.x, o.y + o.h - t, o.w, t}, colour));
+            list.push_back(RectCommand({o.x, o.y + t, t, o.h - 2 * t}, colour));
+            list.push_back(RectCommand({o.x + o.w - t, o.y + t, t, o.h - 2 * t}, colour));
+        }
+    }
     if (!status_.empty())
         list.push_back(Label(l.status, status_, FittingSize(status_, 32 * s, 28 * s, l.status, false), kSecondary,
                              false, HAlign::Center, VAlign::Top, true));
@@ -242,11 +254,45 @@ ShareSheetOverlay::Target ShareSheetOverlay::HitTest(float x, float y, int width
     return Target::Backdrop;
 }
 
+// The sheet's controls that can be pressed, in reading order.
+std::vector<ShareSheetOverlay::Target> ShareSheetOverlay::Controls() const {
+    std::vector<Target> out{Target::Close};
+    if (!record_.text.empty()) out.push_back(Target::Copy);
+    if (!picture_.empty()) out.push_back(Target::Save);
+    return out;
+}
+
+void ShareSheetOverlay::Press(Target target) {
+    if (target == Target::Copy) CopyText();
+    else if (target == Target::Save) SavePicture();
+    else if (target == Target::Close) Close();
+}
+
+// Keys as in the dialogs: Escape closes; Tab and Shift+Tab (or the arrows) move
+// the focus over the sheet's buttons; Enter and Space press the focused one,
+// with nothing focused Enter closes (the answer that loses nothing).
 bool ShareSheetOverlay::HandleKey(KeyPress key) {
     if (!open_) return false;
-    // Escape closes the sheet, as its close control does; nothing below takes keys.
-    if (key.key == Key::Escape) Close();
-    return true;
+    const std::vector<Target> controls = Controls();
+    auto at = std::find(controls.begin(), controls.end(), focus_);
+    switch (key.key) {
+        case Key::Escape: Close(); break;
+        case Key::Tab: case Key::Down: case Key::Up: case Key::Left: case Key::Right: {
+            const bool back = key.shift || key.key == Key::Up || key.key == Key::Left;
+            const size_t n = controls.size();
+            size_t i = at == controls.end() ? (back ? n - 1 : 0)
+                                            : (size_t(at - controls.begin()) + (back ? n - 1 : 1)) % n;
+            focus_ = controls[i];
+            Engine::Get().RequestDraw();
+            break;
+        }
+        case Key::Enter: case Key::Space:
+            if (at != controls.end()) Press(focus_);
+            else if (key.key == Key::Enter) Close();
+            break;
+        default: break;
+    }
+    return true;   // nothing below an open sheet takes keys
 }
 
 bool ShareSheetOverlay::HandlePointer(PointerPhase phase, float x, float y, int width, int height) {
@@ -263,9 +309,7 @@ bool ShareSheetOverlay::HandlePointer(PointerPhase phase, float x, float y, int 
             pressed_ = Target::None;
             Engine::Get().RequestDraw();
             if (pressed != hit) break;
-            if (hit == Target::Copy) CopyText();
-            else if (hit == Target::Save) SavePicture();
-            else if (hit == Target::Close || hit == Target::Backdrop) Close();
+            Press(hit == Target::Backdrop ? Target::Close : hit);
             break;
         }
         case PointerPhase::Cancel:

@@ -5,6 +5,7 @@
 // pointer event; a tap on the dimmed area closes it, like a phone's sheet.
 #pragma once
 #include <string>
+#include <vector>
 
 #include "platform/engine/overlay.h"
 #include "platform/share/share.h"
@@ -42,6 +43,8 @@ public:
 private:
     enum class Target { None, Backdrop, Sheet, Copy, Save, Close };
     Target HitTest(float x, float y, int width, int height) const;
+    std::vector<Target> Controls() const;
+    void Press(Target target);
     void ForgetPreview();
 
     bool open_ = false;
@@ -50,6 +53,7 @@ private:
     std::string picture_;    // its preview copy (a fresh path per share: pictures are cached by path)
     std::string status_;
     Target pressed_ = Target::None;
+    Target focus_ = Target::None;   // the button the keys press
 };
 
 }  // namespace ov::share_sheet

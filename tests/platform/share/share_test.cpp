@@ -211,6 +211,27 @@ TEST_F(ShareTest, ATapOnTheDimmedAreaClosesTheSheetAButtonlessShareShowsNoSave) 
     EXPECT_FALSE(ShareSheet::IsOpen());
 }
 
+// The sheet takes keys like a dialog: Tab walks its buttons (a ring shows the
+// focused one), Enter presses it (here Metni Kopyala, which keeps the sheet
+// open), Enter with nothing focused and Escape close it.
+TEST_F(ShareTest, TheSheetTakesKeysLikeADialog) {
+    OpenSheetWithPicture();
+    host->Key("Enter");
+    EXPECT_FALSE(ShareSheet::IsOpen()) << "Enter with nothing focused closes";
+    OpenSheetWithPicture();
+    host->Key("Tab");
+    host->Key("Tab");   // Kapat, then Metni Kopyala
+    host->Key("Enter");
+    EXPECT_TRUE(Logged("no window system")) << "the copy was pressed";
+    EXPECT_TRUE(ShareSheet::IsOpen());
+    host->Key("Shift+Tab");   // back to Kapat
+    host->Key("Space");
+    EXPECT_FALSE(ShareSheet::IsOpen());
+    OpenSheetWithPicture();
+    host->Key("Escape");
+    EXPECT_FALSE(ShareSheet::IsOpen());
+}
+
 // Every element lies on the display, the buttons are apart and the sheet's
 // texts fit, on each of the app's five displays.
 TEST_F(ShareTest, TheSheetLayoutFitsEveryDisplay) {
