@@ -233,15 +233,15 @@ TEST_F(StatisticsScreen, TheChartSwitchesBetweenRatesAndTheExamsNets) {
     EXPECT_TRUE(chart().netMode);
     EXPECT_EQ(h.Text(mode + "NetButton/Label"), "✓ Net");
     std::vector<ProgressChart::NetPoint> expected = {{1, 47, 20}, {2, 10, 10}};   // 13 - 5/4, 4 - 6/4
-    for (int i = 0; i < 32; i += 3) expected.push_back({i + 3, 4 * (i % 11), 100});
+    for (int i = 0; i < 32; i += 3) expected.push_back({i + 3, 4 * (3 * i), 100});
     EXPECT_EQ(chart().shownNets(), expected);
     EXPECT_TRUE(chart().shown().empty());
     EXPECT_EQ(h.Text("ProgressChart.caption"), "Son 13 sınav");
     EXPECT_EQ(h.Text("ProgressChart.title"), "Net");
     const std::string summary = h.Text("ProgressChart.summary");
-    EXPECT_EQ(summary.rfind("Eskiden yeniye: Sınav Net 11,75 · Sınav Net 2,50 · Sınav Net 0,00 · Sınav Net 3,00", 0),
+    EXPECT_EQ(summary.rfind("Eskiden yeniye: Sınav Net 11,75 · Sınav Net 2,50 · Sınav Net 0,00 · Sınav Net 9,00", 0),
               0u) << summary;
-    EXPECT_NE(summary.find(". Ortalama Net 5,33."), std::string::npos) << summary;   // 277 quarters over 13
+    EXPECT_NE(summary.find(". Ortalama Net 39,17."), std::string::npos) << summary;   // 2037 quarters over 13
     const std::string axis = "/Canvas/Card/Scroll/Stack/ChartSection/Chart/Axis";
     EXPECT_EQ(h.Text(axis + "100"), "100");
     EXPECT_EQ(h.Text(axis + "50"), "50");
