@@ -4,10 +4,12 @@
 // the browser's share sheet first.
 #include "app_setup.h"
 #include "platform/host/web_host.h"
+#include "screen_mirror.h"
 #include "platform/share/browser_share.h"
 
 int main() {
     ovelta::InstallApp();
+    ovelta::InstallScreenMirror();
     ov::ShareSheet::SetSystemSheet(ov::share_sheet::ShareInBrowser);
     ov::RunWeb();
     return 0;   // the page keeps running the frame loop

@@ -10,6 +10,9 @@ struct HostHooks {
     std::function<void()> afterSetup;
     // Called before the host is torn down.
     std::function<void()> beforeTeardown;
+    // Called after a frame that drew (what is shown changed); the browser host
+    // calls it, for the page's mirror of the screen.
+    std::function<void()> afterDrawnFrame;
 };
 HostHooks& Hooks();
 

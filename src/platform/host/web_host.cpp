@@ -142,6 +142,7 @@ void Frame() {
     s.lastMs = now;
     engine.RunFrame(dt);
     s.stillFor = engine.LastFrameDrew() ? 0 : s.stillFor + dt;
+    if (engine.LastFrameDrew() && Hooks().afterDrawnFrame) Hooks().afterDrawnFrame();
     double spent = emscripten_get_now() - now;
     if (!s.firstFrameDrawn) {
         s.firstFrameDrawn = true;

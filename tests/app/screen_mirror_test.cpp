@@ -1,0 +1,91 @@
+// The screen's description for assistive technology, on the real scenes and
+// the shipped bank: the main menu's buttons by their labels, a practice test
+// taken through described buttons alone with the feedback it announces, and a
+// dialog described alone with the screen under it left out.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "app/app_setup.h"
+#include "app/screen_mirror.h"
+#include "platform/engine/builtin_components.h"
+#include "platform/engine/preferences.h"
+#include "platform/host/headless_host.h"
+#include "practice/load_question.h"
+
+namespace {
+
+using ovelta::DescribeScreen;
+using ovelta::MirrorItem;
+using ovelta::ScreenDescription;
+
+int ButtonIndex(const ScreenDescription& d, const std::string& prefix) {
+    int n = 0;
+    for (const MirrorItem& item : d.items) {
+        if (item.kind != MirrorItem::Kind::Button) continue;
+        if (item.text.rfind(prefix, 0) == 0) return n;
+        ++n;
+    }
+    return -1;
+}
+
+class ScreenMirrorTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { ovelta::InstallApp(); }
+    void SetUp() override {
+        host = std::make_unique<ov::HeadlessHost>(ov::HostOptions{.seed = 7, .draw = false});
+        ov::Prefs().SetInt("anaMenuCount", 100);   // past the rate prompt's opening count
+        ov::Prefs().SetInt("firstTime", 1);        // no tutorial over the menu
+        host->Start();
+        host->Key("Enter");
+        host->Wait(2.2);
+        ASSERT_EQ(host->Scene(), "HazirlikScene1");
+    }
+    // Presses the described button whose name starts with `prefix`.
+    void Press(const std::string& prefix) {
+        ScreenDescription d = DescribeScreen();
+        int n = ButtonIndex(d, prefix);
+        ASSERT_GE(n, 0) << "no described button starts with '" << prefix << "'; " << ovelta::DescriptionJson(d);
+        ASSERT_TRUE(ovelta::PressDescribed(d, n));
+        host->Wait(0.1);
+    }
+    std::unique_ptr<ov::HeadlessHost> host;
+};
+
+TEST_F(ScreenMirrorTest, TheMenuIsAHeadingAndButtonsNamedByTheirLabels) {
+    ScreenDescription d = DescribeScreen();
+    EXPECT_TRUE(d.dialog.empty());
+    auto heading = std::find_if(d.items.begin(), d.items.end(),
+                                [](const MirrorItem& i) { return i.kind == MirrorItem::Kind::Heading; });
+    ASSERT_NE(heading, d.items.end());
+    EXPECT_EQ(heading->text, "Ana Menü");
+    EXPECT_GE(ButtonIndex(d, "Üniteler"), 0);
+    EXPECT_GE(ButtonIndex(d, "İstatistikler"), 0);
+}
+
+TEST_F(ScreenMirrorTest, APracticeTestIsTakenThroughDescribedButtonsWithItsFeedbackAnnounced) {
+    Press("10 Soru");
+    host->Wait(3.5);
+    ASSERT_EQ(host->Scene(), "TestScene1");
+    LoadQuestion* test = LoadQuestion::instance.get();
+    ASSERT_NE(test, nullptr);
+    ScreenDescription d = DescribeScreen();
+    for (const char* letter : {"A: ", "B: ", "C: ", "D: ", "E: "}) EXPECT_GE(ButtonIndex(d, letter), 0) << letter;
+    int right = std::stoi(test->dogrucevap.get()->text);
+    const std::string wrongLetter(1, char('A' + right % 5));
+    Press(wrongLetter + ": ");
+    // The right option is not told before the screen shows it (the reveal).
+    EXPECT_EQ(DescribeScreen().announcement, "Yanlış");
+    host->Wait(1.6);   // the pause after a judgement, then the wrong-answer card
+    d = DescribeScreen();
+    EXPECT_FALSE(d.dialog.empty()) << "the wrong-answer card is a dialog";
+    EXPECT_EQ(ButtonIndex(d, "A: "), -1) << "the options under the card are left out";
+    Press("Devam");
+    host->Wait(1.6);
+    right = std::stoi(test->dogrucevap.get()->text);
+    Press(std::string(1, char('A' + right - 1)) + ": ");
+    EXPECT_EQ(DescribeScreen().announcement, "Doğru");
+}
+
+}  // namespace
