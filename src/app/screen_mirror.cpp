@@ -48,8 +48,21 @@ bool IsDim(const ov::GameObject& o) {
            o.rect.anchorMax == ov::Vec2{1, 1};
 }
 
+// The icon buttons of the scenes (a picture, no label), named as their
+// pictures say.
+std::string IconName(const std::string& object) {
+    static const std::pair<const char*, const char*> kIcons[] = {
+        {"BackButton", "Geri"},          {"CloseButton", "Kapat"},       {"CloseImageButton", "Resmi Kapat"},
+        {"HelpShareButton", "Paylaş"},   {"ShareButton", "Paylaş"},      {"Home", "Ana Sayfa"},
+        {"HomeButton", "Ana Sayfa"},     {"ReportButton", "Hata Bildir"}, {"Size", "Resmin Boyutu"},
+    };
+    for (const auto& [name, words] : kIcons)
+        if (object == name) return words;
+    return "";
+}
+
 // The labels of a button: its texts in order; a single letter first is the
-// option's letter ("A: 263").
+// option's letter ("A: 263"); an icon button's picture's meaning.
 std::string ButtonName(ov::GameObject& o) {
     std::vector<std::string> texts;
     ov::VisitTree(o, ov::TreeWalk::Active, [&](ov::GameObject& part) {
@@ -63,7 +76,7 @@ std::string ButtonName(ov::GameObject& o) {
         if (i > 0) name += (i == 1 && texts[0].size() == 1) ? ": " : ", ";
         name += texts[i];
     }
-    return name;
+    return name.empty() ? IconName(o.name) : name;
 }
 
 std::string OptionState(ov::GameObject& o) {

@@ -441,6 +441,118 @@ class PublishedBanks(unittest.TestCase):
         self.assertEqual(page.errors(), [])
 
 
+def ax_nodes(page):
+    """The page's accessibility tree as DevTools gives it, ignored nodes left out."""
+    page.driver.execute_cdp_cmd("Accessibility.enable", {})
+    return [n for n in page.driver.execute_cdp_cmd("Accessibility.getFullAXTree", {})["nodes"] if not n.get("ignored")]
+
+
+def ax_role(node):
+    return node.get("role", {}).get("value", "")
+
+
+def ax_name(node):
+    return node.get("name", {}).get("value", "")
+
+
+def ax_press(page, prefix, timeout=10):
+    """Activates the first button of the accessibility tree whose name starts
+    with `prefix`, as assistive technology does (the element's click)."""
+    def find():
+        return next((n for n in ax_nodes(page) if ax_role(n) == "button" and ax_name(n).startswith(prefix)), None)
+    node = page.wait_for(find, timeout, f"a button '{prefix}…' in the accessibility tree")
+    remote = page.driver.execute_cdp_cmd("DOM.resolveNode", {"backendNodeId": node["backendDOMNodeId"]})
+    page.driver.execute_cdp_cmd("Runtime.callFunctionOn", {"objectId": remote["object"]["objectId"],
+                                                           "functionDeclaration": "function () { this.click(); }"})
+    time.sleep(0.2)
+
+
+def ax_has(page, role, prefix):
+    return any(ax_role(n) == role and ax_name(n).startswith(prefix) for n in ax_nodes(page))
+
+
+def announced(page):
+    return page.js("var r = document.getElementById('ov-feedback'); return r ? r.textContent : ''")
+
+
+class ThroughTheAccessibilityTree(unittest.TestCase):
+    """A student who cannot see the screen: a practice test (a wrong answer
+    and its card) and an exam (marking, the finish dialog, the review) taken
+    to their results through the controls of the accessibility tree alone."""
+
+    @classmethod
+    def setUpClass(cls):
+        cls.server = Server(SITE)
+        cls.page = PhonePage(cls.server.url, "tall")
+        cls.page.open()
+        # The entry screen goes on to the menu by itself; the tutorial's card is a dialog.
+        cls.page.wait_for(lambda: cls.page.scene().startswith("HazirlikScene"), 20, "the main menu")
+        try:
+            cls.page.wait_for(lambda: ax_has(cls.page, "dialog", "Nasıl"), 4, "the tutorial")
+            ax_press(cls.page, "Anladım")
+        except PageError:
+            pass   # no tutorial on this visit
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.page.close()
+        cls.server.stop()
+
+    def test_1_a_practice_test(self):
+        page = self.page
+        self.assertTrue(ax_has(page, "heading", "Ana Menü"))
+        self.assertEqual(page.js("return document.getElementById('canvas').getAttribute('aria-hidden')"), "true")
+        ax_press(page, "10 Soru")
+        close_interstitial_if_any(page, 8)
+        page.wait_for(lambda: page.scene().startswith("TestScene"), 10, "the test screen")
+        page.wait_for(lambda: ax_has(page, "button", "A: "), 10, "the options in the tree")
+        for number in range(1, 11):
+            page.wait_for(lambda: page.text("LoadQuestion.soruNo") == f"{number}/10", 10, f"question {number}")
+            right = int(page.text("LoadQuestion.dogrucevap"))
+            letter = "ABCDE"[right - 1] if number > 1 else "ABCDE"[right % 5]
+            ax_press(page, letter + ": ")
+            if number == 1:
+                page.wait_for(lambda: announced(page) == "Yanlış", 5, "'Yanlış' announced")
+                page.wait_for(lambda: ax_has(page, "dialog", ""), 5, "the wrong-answer card as a dialog")
+                self.assertFalse(ax_has(page, "button", "A: "), "the options under the card are hidden")
+                ax_press(page, "Devam")
+            else:
+                page.wait_for(lambda: announced(page) == "Doğru", 5, f"'Doğru' announced for question {number}")
+            page.wait_for(lambda: not page.shown("LoadQuestion.loadPanel"), 5, "the end of the pause")
+        ax_press(page, "Bitir")
+        page.wait_for(lambda: page.shown("LoadQuestion.testBittiPanel"), 10, "the end panel")
+        self.assertEqual(page.text("LoadQuestion.dSayisi"), "D: 9")
+        ax_press(page, "Ana Menü", timeout=10) if ax_has(page, "button", "Ana Menü") else ax_press(page, "Ünitelere")
+        self.assertEqual(page.errors(), [])
+
+    def test_2_an_exam(self):
+        page = self.page
+        page.wait_for(lambda: page.scene().startswith(("HazirlikScene", "UniteScene")), 10, "a menu")
+        if page.scene() == "UniteScene":
+            ax_press(page, "Geri")
+        page.wait_for(lambda: page.scene().startswith("HazirlikScene"), 10, "the main menu")
+        close_rate_prompt_if_any(page)
+        # The exams are the second row of "10 Soru" buttons.
+        names = [ax_name(n) for n in ax_nodes(page) if ax_role(n) == "button"]
+        self.assertGreaterEqual(names.count("10 Soru"), 2, names)
+        buttons = [n for n in ax_nodes(page) if ax_role(n) == "button" and ax_name(n) == "10 Soru"]
+        remote = page.driver.execute_cdp_cmd("DOM.resolveNode", {"backendNodeId": buttons[1]["backendDOMNodeId"]})
+        page.driver.execute_cdp_cmd("Runtime.callFunctionOn", {"objectId": remote["object"]["objectId"],
+                                                               "functionDeclaration": "function () { this.click(); }"})
+        close_interstitial_if_any(page, 8)
+        page.wait_for(lambda: page.scene().isdigit(), 10, "the exam screen")
+        page.wait_for(lambda: ax_has(page, "button", "A: "), 10, "the exam's options in the tree")
+        ax_press(page, "A: ")           # one answer marked, the rest left blank
+        ax_press(page, "Sınavı Bitir")
+        page.wait_for(lambda: ax_has(page, "dialog", ""), 5, "the finish dialog")
+        ax_press(page, "Evet")
+        ax_press(page, "Cevapları Gör")
+        # The review: each option says what it was.
+        page.wait_for(lambda: any(ax_role(n) == "button" and "Doğru Cevap" in ax_name(n) for n in ax_nodes(page)),
+                      10, "the review's 'Doğru Cevap' in the tree")
+        self.assertEqual(page.errors(), [])
+
+
 def main():
     global SITE, SHOTS, BANK_TOOL
     ap = argparse.ArgumentParser()
