@@ -547,7 +547,8 @@ class ThroughTheAccessibilityTree(unittest.TestCase):
         page.wait_for(lambda: ax_has(page, "dialog", ""), 5, "the finish dialog")
         ax_press(page, "Evet")
         ax_press(page, "Cevapları Gör")
-        # The review: each option says what it was.
+        # The review of the second question, left blank: the right option says so.
+        ax_press(page, "Sonraki")
         page.wait_for(lambda: any(ax_role(n) == "button" and "Doğru Cevap" in ax_name(n) for n in ax_nodes(page)),
                       10, "the review's 'Doğru Cevap' in the tree")
         self.assertEqual(page.errors(), [])
