@@ -36,6 +36,10 @@ int RunDesktop(const DesktopOptions& options) {
                          .bankDir = options.bankDir,
                          .urlOpener = [](const std::string& url) { return OpenWithSystem(url); }});
     const std::string& dataDir = session.dataDir();
+    // The window system reads the title (UTF-8) through the C library's
+    // character type: without a UTF-8 one it is sent as Latin-1 ("Ovelta â").
+    // Only the character type: numbers keep the "C" form the app reads and writes.
+    UseUtf8CharacterType();
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {

@@ -4,12 +4,26 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cctype>
+#include <clocale>
 #include <cmath>
+#include <cstring>
 #include <fstream>
 
 #include "platform/engine/json_file.h"
 #include "platform/engine/log.h"
 #include "window_shape.h"
+
+#if OVELTA_X11_TITLE
+#include <SDL_syswm.h>
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#endif
+
+namespace {
+constexpr const char* kWindowTitle = "Ovelta — Temel Matematik";
+}  // namespace
 
 namespace ov {
 
@@ -116,10 +130,55 @@ SDL_Window* CreateAppWindow(const WindowPlacement& p) {
     // context to start (the user may still choose a driver with SDL_RENDER_DRIVER).
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, "software", SDL_HINT_DEFAULT);
-    SDL_Window* window = SDL_CreateWindow("Ovelta — Temel Matematik", p.x, p.y, p.w, p.h,
+    SDL_Window* window = SDL_CreateWindow(kWindowTitle, p.x, p.y, p.w, p.h,
                                           SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN | SDL_WINDOW_ALLOW_HIGHDPI);
-    if (!window) Log::Warning(std::string("desktop: cannot open a window: ") + SDL_GetError());
+    if (!window) {
+        Log::Warning(std::string("desktop: cannot open a window: ") + SDL_GetError());
+        return nullptr;
+    }
+    SDL_SetWindowMinimumSize(window, kMinimumWindowWidth, kMinimumWindowHeight);
+    SetUtf8Title(window, kWindowTitle);
     return window;
+}
+
+// SDL 2.26 on X11 converts the title to Latin-1 first and, for a letter Latin-1
+// lacks (the dash), sets no title at all; in the "C" character type it sends
+// the UTF-8 bytes as Latin-1. X11's own call sets WM_NAME in the locale's
+// encoding and _NET_WM_NAME as UTF-8.
+void SetUtf8Title(SDL_Window* window, const char* title) {
+#if OVELTA_X11_TITLE
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return;
+    Display* display = info.info.x11.display;
+    XTextProperty name;
+    char* list[] = {const_cast<char*>(title)};
+    if (Xutf8TextListToTextProperty(display, list, 1, XStdICCTextStyle, &name) == Success) {
+        XSetWMName(display, info.info.x11.window, &name);
+        XFree(name.value);
+    }
+    const Atom netName = XInternAtom(display, "_NET_WM_NAME", False);
+    const Atom utf8 = XInternAtom(display, "UTF8_STRING", False);
+    XChangeProperty(display, info.info.x11.window, netName, utf8, 8, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(title), int(std::strlen(title)));
+    XFlush(display);
+#else
+    (void)window;
+    (void)title;
+#endif
+}
+
+void UseUtf8CharacterType() {
+    const char* set = std::setlocale(LC_CTYPE, "");
+    auto utf8 = [](const char* name) {
+        std::string n = name ? name : "";
+        std::transform(n.begin(), n.end(), n.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+        return n.find("utf-8") != std::string::npos || n.find("utf8") != std::string::npos;
+    };
+    if (utf8(set)) return;
+    for (const char* name : {"C.UTF-8", "C.utf8", "en_US.UTF-8"})
+        if (std::setlocale(LC_CTYPE, name)) return;
+    Log::Warning("desktop: no UTF-8 character type (locale); the window title may show wrong letters");
 }
 
 std::pair<int, int> DisplayForWindow(int w, int h) {

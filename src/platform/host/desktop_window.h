@@ -39,8 +39,20 @@ private:
     double lastStep_ = 0;
 };
 
-// Creates the window hidden, resizable, high-DPI aware; nullptr with a log line.
+// The smallest window (points) at which every screen stays readable: the
+// smallest text (36 layout units) at 12 points or more.
+inline constexpr int kMinimumWindowWidth = 360, kMinimumWindowHeight = 640;
+
+// Creates the window hidden, resizable, high-DPI aware, no smaller than the
+// minimum; nullptr with a log line.
 SDL_Window* CreateAppWindow(const WindowPlacement& placement);
+
+// Sets the window's title as UTF-8 where SDL would drop or garble it (X11).
+void SetUtf8Title(SDL_Window* window, const char* title);
+
+// A UTF-8 character type for the C library (the user's, else C.UTF-8), which
+// the window system needs to take the title as UTF-8.
+void UseUtf8CharacterType();
 
 // The display the app sees for a window of w x h points (drawn at twice the
 // points), or for an explicit --size: kept when a screen variant exists for its
