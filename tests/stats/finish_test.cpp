@@ -106,12 +106,14 @@ TEST_F(FinishTest, KilledFinishesLeaveAllTheirKeysOrNone) {
         ::close(acks[0]);
         int status = 0;
         ::waitpid(child, &status, 0);
-        ASSERT_TRUE(WIFSIGNALED(status)) << "round " << round;
+        EXPECT_TRUE(WIFSIGNALED(status)) << "round " << round << ": status " << status;
 
+        ov::Log::TakeRecorded();
         ov::PreferencesStore store(Path());
         const Keys keys = Read(store);
-
-        SCOPED_TRACE("round " + std::to_string(round));
+        std::string logged;   // what the reopening said, shown with a failure
+        for (const auto& line : ov::Log::TakeRecorded()) logged += line.text + "\n";
+        SCOPED_TRACE("round " + std::to_string(round) + ", child status " + std::to_string(status) + "\n" + logged);
         EXPECT_GE(keys.records, acknowledged);
         EXPECT_EQ(keys.lines, keys.records);
         EXPECT_EQ(keys.missed, std::min(keys.records, kQuestions));
