@@ -69,11 +69,12 @@ constexpr int kBusyTimeoutMs = 2000;
 // How long a change waits for the write lock before it is kept for later: a
 // commit of another live instance takes milliseconds.
 constexpr int kWriteWaitMs = 300;
-// The virtual machine steps one statement may take (checked every 1000): the
-// store's own statements over a large store stay far below it; a statement
-// past it is interrupted.
+// The virtual machine steps one statement may take (checked every 1000), about
+// 2 s of work: integrity_check over a store of a 32 MiB value and 100 000 keys
+// takes 1.6 million, loading it 0.8 million; a statement past the bound is
+// interrupted (and a store whose check is interrupted counts as damaged).
 constexpr int kProgressEvery = 1000;
-constexpr int64_t kStepBudget = 2'000'000'000;
+constexpr int64_t kStepBudget = 100'000'000;
 
 constexpr const char* kTableSql =
     "CREATE TABLE prefs(key TEXT PRIMARY KEY, kind TEXT, ival INTEGER, sval TEXT, fval REAL)";
