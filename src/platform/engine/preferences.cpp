@@ -662,6 +662,7 @@ struct PreferencesStore::Impl {
 
     static std::string KeyList(const Draft& draft) {
         if (draft.cleared && draft.changes.empty()) return "the removal of all keys";
+        if (draft.changes.empty()) return "a change";   // the file refused the transaction before it ran
         std::string out = draft.cleared ? "the removal of all keys, " : "";
         int n = 0;
         for (const auto& [key, v] : draft.changes) {
