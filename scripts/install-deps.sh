@@ -23,7 +23,7 @@ packages=(
   fonts-dejavu-core
   clang libclang-rt-14-dev
   xvfb xauth xdotool x11-utils imagemagick xdg-utils
-  desktop-file-utils appstream openbox
+  desktop-file-utils appstream openbox lintian libx11-dev
   python3
   emscripten tcl dpkg-dev python3-fonttools
   chromium chromium-driver python3-selenium
