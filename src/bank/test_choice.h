@@ -6,8 +6,10 @@
 //   Unite 11..13  a mixed test or exam of 10, 20, 30 questions over every unit;
 //   Unite 14      the mistakes drill ("Yanlışlarım", practice only);
 //   Unite 15      the mock exam ("TYT Denemesi", exam only): 40 questions from
-//                 the all-questions file by the bank's weights table.
-// A mixed test and the drill are written with Konu 1, which they ignore. Any
+//                 the all-questions file by the bank's weights table;
+//   Unite 16      the day's review ("Günün Tekrarı", practice only): the questions
+//                 the review schedule has due, most overdue first.
+// A mixed test, the drill and the review are written with Konu 1, which they ignore. Any
 // other value names no test; the screens say so and offer the way back.
 #pragma once
 #include <optional>
@@ -28,6 +30,7 @@ enum class TestKind {
     Mixed,   // a draw over every unit, from the all-questions file
     Drill,   // the questions of the mistakes store
     Deneme,  // the mock exam: a draw by the exam's weights over every unit
+    Review,  // the questions the review schedule has due
 };
 
 // Every `Unite` code above the units, one row each: a new kind of test is a new
@@ -46,9 +49,11 @@ inline constexpr TestCode kTestCodes[] = {
     {13, TestKind::Mixed, 30, ovelta::words::kQuickTest, ovelta::words::kMockExam, ovelta::words::kAllUnitsMixed},
     {14, TestKind::Drill, 0, ovelta::words::kMistakes, "", ovelta::words::kMistakesPlace},
     {15, TestKind::Deneme, 40, "", ovelta::words::kTytDeneme, ovelta::words::kDenemePlace},
+    {16, TestKind::Review, 0, ovelta::words::kReview, "", ovelta::words::kReviewPlace},
 };
 inline constexpr int kDrillCode = 14;
 inline constexpr int kDenemeCode = 15;
+inline constexpr int kReviewCode = 16;
 
 struct TestChoice {
     int unite = 0;   // as stored under `Unite`
@@ -59,12 +64,16 @@ struct TestChoice {
     static std::optional<TestChoice> Mixed(int questions);
     static TestChoice Drill() { return {kDrillCode, 1}; }
     static TestChoice Deneme() { return {kDenemeCode, 1}; }
+    static TestChoice Review() { return {kReviewCode, 1}; }
 
     TestKind kind() const;
     bool isTopic() const { return kind() == TestKind::Topic; }
     bool isMixed() const { return kind() == TestKind::Mixed; }
     bool isDrill() const { return kind() == TestKind::Drill; }
     bool isDeneme() const { return kind() == TestKind::Deneme; }
+    bool isReview() const { return kind() == TestKind::Review; }
+    // The drill and the review gather their questions from their files into one text.
+    bool isGathered() const { return isDrill() || isReview(); }
     // Codes above the units read the all-questions file where they read a bank
     // file at all (a value no menu writes selects nothing from it).
     bool aboveUnits() const { return unite > kUnitCount; }
@@ -86,7 +95,7 @@ void WriteKonu(int konu);
 
 // A finished test of `questions` questions in words, as the list of past tests
 // titles it: "Sınav · Ünite 3 · Konu 2", "Hızlı Test · 20 Soru", "Deneme Sınavı
-// · 30 Soru", "Yanlışlarım", "TYT Denemesi · 40 Soru"; a value no menu writes is "Test" or "Sınav".
+// · 30 Soru", "Yanlışlarım", "Günün Tekrarı", "TYT Denemesi · 40 Soru"; a value no menu writes is "Test" or "Sınav".
 std::string Title(const TestChoice& choice, bool exam, int questions);
 // Where a mixed test's or the drill's questions came from, in words; none for a
 // unit's topic (the bank's lists name it) and for values no menu writes.

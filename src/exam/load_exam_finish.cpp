@@ -68,6 +68,7 @@ void LoadExam::finishExamDialogResult(int dialogAnswer) {
     const auto refs = ov::bank::RefsAt(bankFileName(), xmlData, soruIndexList);
     std::vector<ov::bank::QuestionRef> missed;
     std::vector<ovelta::progress::Answered> seen;
+    std::vector<ovelta::review::Answered> reviewed;
     for (size_t p = 0; p < givenAnswersList.size(); ++p) {
         const std::string& g = givenAnswersList[p];
         if (g == "0")
@@ -78,8 +79,12 @@ void LoadExam::finishExamDialogResult(int dialogAnswer) {
             ++wrong;
         if (p >= refs.size() || !refs[p]) continue;
         if (g != answersList[p]) missed.push_back(*refs[p]);
-        // A topic's "Görülen" counts the questions the student was shown.
-        if (p < displayed_.size() && displayed_[p]) seen.push_back({*refs[p], g == answersList[p]});
+        // A topic's "Görülen" counts the questions the student was shown; the
+        // review schedule takes the same questions, a blank one as a lapse.
+        if (p < displayed_.size() && displayed_[p]) {
+            seen.push_back({*refs[p], g == answersList[p]});
+            reviewed.push_back({*refs[p], g == answersList[p], g == "0"});
+        }
     }
     resultDogru->text = std::to_string(correct);
     resultYanlis->text = std::to_string(wrong);
@@ -104,15 +109,15 @@ void LoadExam::finishExamDialogResult(int dialogAnswer) {
                          std::to_string(resultImages.size()) + " pictures, entry " + std::to_string(entry) +
                          " is missing");
 
-    // The record, its history line, the questions missed and seen, and the
-    // topic's best rate, in one transaction.
+    // The record, its history line, the questions missed and seen, the topic's
+    // best rate and the review schedule, in one transaction.
     ovelta::finish::Exam({.questions = toplamSoru,
                           .correct = correct,
                           .wrong = wrong,
                           .rate = rate,
                           .totalTime = resultToplamSure->text,
                           .perQuestion = resultSure->text},
-                         {uniteNo, konuNo}, {std::move(missed), std::move(seen)});
+                         {uniteNo, konuNo}, {std::move(missed), std::move(seen), std::move(reviewed)});
 }
 
 void LoadExam::seeAnswers() {

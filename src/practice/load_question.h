@@ -130,4 +130,7 @@ private:
     bool closing_ = false;                             // the leave question was asked by a window close
     bool leaveWouldAsk() const;
     std::optional<ov::bank::QuestionRef> shown_;       // the question SoruGetir showed, for the stores
+    // A gathered test's questions (the drill, the review) where they live in the
+    // bank, by position in the gathered text.
+    std::vector<ov::bank::QuestionRef> gathered_;
 };

@@ -9,6 +9,7 @@
 #include "platform/engine/scene.h"
 #include "practice/load_question.h"
 #include "stats/mistakes_store.h"
+#include "stats/review_schedule.h"
 #include "stats/topic_progress.h"
 
 namespace {
@@ -54,7 +55,8 @@ void LoadQuestion::SoruGetir(const std::string& xmlData) {
     const ov::xml::Node question = ov::bank::EntryAt(ov::bank::IndexQuestions(doc), soruindex, place);
     shown_.reset();
     if (!question) return;
-    shown_ = ov::bank::RefOf(bankFileName(), soruindex, question);
+    shown_ = size_t(soruindex) < gathered_.size() ? gathered_[size_t(soruindex)]
+                                                  : ov::bank::RefOf(bankFileName(), soruindex, question);
     using ov::bank::QuestionChild;
     auto child = [&](QuestionChild c) { return ov::bank::ChildAtPosition(question, c, place).InnerMarkup(); };
 
@@ -115,6 +117,7 @@ void LoadQuestion::CevapKontrol() {
     if (ov::bank::TestChoice{uniteNo}.isDrill()) ovelta::mistakes::NoteDrillAnswer(iii, right);
     else if (!right && shown_) ovelta::mistakes::NoteWrong({*shown_});
     if (shown_) ovelta::progress::NoteAnswers({{*shown_, right}});
+    if (shown_) ovelta::review::NoteAnswers({{*shown_, right}});
     if (right) DogruCevap();
     else YanlisCevap();
 }

@@ -9,6 +9,8 @@
 #include "platform/engine/log.h"
 #include "practice/load_question.h"
 #include "stats/mistakes_store.h"
+#include "stats/review_day.h"
+#include "stats/review_schedule.h"
 #include "words/terms.h"
 
 std::shared_ptr<LoadQuestion> LoadQuestion::instance;
@@ -23,6 +25,7 @@ const ov::TextAsset* LoadQuestion::unitFile(int unit) const {
 
 std::string LoadQuestion::bankFileName() const {
     if (ov::bank::TestChoice{uniteNo}.isDrill()) return std::string(ovelta::words::kMistakes);
+    if (ov::bank::TestChoice{uniteNo}.isReview()) return std::string(ovelta::words::kReview);
     if (uniteNo >= 1 && uniteNo <= ov::bank::kUnitCount) return ov::bank::FileName(ov::bank::BankFile::Unit, uniteNo);
     return ov::bank::FileName(ov::bank::BankFile::AllQuestions);
 }
@@ -43,7 +46,15 @@ void LoadQuestion::Start() {
         ovelta::mistakes::Drill drill = ovelta::mistakes::PrepareDrill();
         hangiunite = drill.bankText;
         data = std::move(drill.bankText);
+        gathered_.assign(drill.entries.begin(), drill.entries.end());
         for (int p = 0; p < int(drill.entries.size()); ++p) ListSorular.push_back(p);
+    } else if (choice.isReview()) {
+        // The day's review: the most overdue questions, gathered the same way.
+        ovelta::review::Session session = ovelta::review::PrepareSession(ovelta::review::Today());
+        hangiunite = session.bankText;
+        data = std::move(session.bankText);
+        gathered_.assign(session.entries.begin(), session.entries.end());
+        for (int p = 0; p < int(session.entries.size()); ++p) ListSorular.push_back(p);
     } else if (choice.isMixed()) {
         limit = choice.mixedQuestions();
         ov::Log::Info(std::to_string(uniteNo) + "-" + std::to_string(limit));

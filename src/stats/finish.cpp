@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "stats/mistakes_store.h"
+#include "stats/review_day.h"
 #include "stats/shown_rate.h"
 
 namespace ovelta::finish {
@@ -22,6 +23,8 @@ struct Finish {
     history::Entry entry;
     std::vector<ov::bank::QuestionRef> wrong;
     std::vector<progress::Answered> seen;
+    std::vector<review::Answered> reviewed;
+    int today = 0;
     std::optional<int> topicRate;
 };
 
@@ -35,6 +38,7 @@ ov::PreferencesStore::Outcome Save(std::shared_ptr<const Finish> finish) {
         }
         mistakes::Remember(tx, finish->wrong);
         progress::NoteSeen(tx, finish->seen);
+        review::Note(tx, finish->reviewed, finish->today);
         if (finish->topicRate) progress::NoteTopicRate(tx, entry.unite, entry.konu, *finish->topicRate);
         for (const Step& step : added) step(tx, entry);
     });
@@ -68,6 +72,8 @@ ov::PreferencesStore::Outcome Exam(const stats::ExamRecord& r, ov::bank::TestCho
     finish->entry = EntryOf(history::Kind::Exam, choice, r.questions, r.correct, r.wrong, r.rate, r.totalTime);
     finish->wrong = answers.missed;
     finish->seen = answers.seen;
+    finish->reviewed = answers.reviewed;
+    finish->today = review::Today();
     // The topic's best as the screens say rates (the record keeps the truncated one).
     if (choice.isTopic() && r.questions > 0) finish->topicRate = stats::ShownRate(r.correct, r.questions);
     return Save(finish);

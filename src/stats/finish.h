@@ -1,8 +1,8 @@
 // What a finished practice test or exam writes, all in one store transaction:
 // the statistics record (`istatistik`), its history line (`testGecmisi`), the
 // questions missed (`yanlislarim`), the questions seen (`gorulenSorular`), the
-// topic's best rate (`konuEnIyi`), and every step added with AddStep (the place
-// for a key still to come, such as a review schedule). A kill or a full disk
+// topic's best rate (`konuEnIyi`), an exam's answers in the review schedule
+// (`tekrarPlani`, with the day's solved count), and every step added with AddStep. A kill or a full disk
 // leaves all of them or none; another instance holding the file delays them
 // together (the store keeps the finish and computes it again when it is free).
 #pragma once
@@ -15,6 +15,7 @@
 #include "platform/engine/preferences.h"
 #include "stats/stats_store.h"
 #include "stats/test_history.h"
+#include "stats/review_schedule.h"
 #include "stats/topic_progress.h"
 
 namespace ovelta::finish {
@@ -25,6 +26,7 @@ namespace ovelta::finish {
 struct Answers {
     std::vector<ov::bank::QuestionRef> missed;
     std::vector<progress::Answered> seen;
+    std::vector<review::Answered> reviewed;   // every answer, blanks marked, for the review schedule
 };
 
 // The finish as the steps see it: the history entry (record number, when,

@@ -3,16 +3,15 @@
 #include "stats/mistakes_store.h"
 
 #include <algorithm>
-#include <map>
 #include <memory>
 #include <optional>
 
 #include "bank/bank_files.h"
 #include "bank/bank_read.h"
+#include "bank/question_lookup.h"
 #include "platform/engine/class_library.h"
 #include "platform/engine/log.h"
 #include "platform/engine/preferences.h"
-#include "platform/engine/resources.h"
 #include "stats/stored_fields.h"
 
 namespace ovelta::mistakes {
@@ -32,15 +31,6 @@ std::optional<int> ReadCount(std::string_view text) {
     return value && *value >= 0 ? value : std::nullopt;
 }
 
-// Only the question files of a bank are places an entry may name: a stored name
-// never becomes a path of its own.
-bool IsQuestionFile(const std::string& file) {
-    if (file == ov::bank::FileName(ov::bank::BankFile::AllQuestions)) return true;
-    for (int unit = 1; unit <= ov::bank::kUnitCount; ++unit)
-        if (file == ov::bank::FileName(ov::bank::BankFile::Unit, unit)) return true;
-    return false;
-}
-
 std::vector<Entry> Parse(std::string_view value) {
     std::vector<Entry> entries;
     int lineNo = 0;
@@ -52,7 +42,7 @@ std::vector<Entry> Parse(std::string_view value) {
         const std::vector<std::string_view> fields = ovelta::stats::SplitFields(line, kFieldSeparator);
         const auto index = fields.size() == 4 ? ReadCount(fields[1]) : std::nullopt;
         const auto streak = fields.size() == 4 ? ReadCount(fields[3]) : std::nullopt;
-        if (!index || !streak || !IsQuestionFile(std::string(fields[0])) || fields[2].empty()) {
+        if (!index || !streak || !ov::bank::IsQuestionFile(std::string(fields[0])) || fields[2].empty()) {
             ov::Log::Warning("mistakes_store.cpp: preference " + key() + ", line " + std::to_string(lineNo) +
                              ": not \"file|index|fingerprint|streak\", skipped: \"" + std::string(line) + "\"");
             continue;
@@ -91,26 +81,6 @@ bool SamePlace(const Entry& entry, const ov::bank::QuestionRef& question) {
     return static_cast<const ov::bank::QuestionRef&>(entry) == question;
 }
 
-// The question files of the running bank, each parsed once on first use.
-class BankLookup {
-public:
-    // The question an entry names when its fingerprint still matches, else null.
-    ov::xml::Node Find(const Entry& entry) {
-        auto [it, fresh] = docs_.try_emplace(entry.file);
-        if (fresh) {
-            const auto text = ov::Resources::LoadText("bank/" + entry.file);
-            if (text) it->second = ov::bank::ParseBankText(text->text, entry.file);
-        }
-        if (entry.index >= int(ov::bank::CountQuestions(it->second))) return {};
-        const ov::xml::Node question =
-            ov::bank::EntryAt(ov::bank::IndexQuestions(it->second), entry.index, {entry.file, entry.index});
-        return question && ov::bank::Fingerprint(question) == entry.fingerprint ? question : ov::xml::Node();
-    }
-
-private:
-    std::map<std::string, ov::xml::Document> docs_;
-};
-
 std::vector<Entry>& activeDrill() {
     static std::vector<Entry> drill;
     return drill;
@@ -147,7 +117,7 @@ void NoteWrong(const std::string& file, std::string_view bankText, const std::ve
 
 int Prune() {
     if (!ov::Prefs().HasKey(key())) return 0;
-    auto bank = std::make_shared<BankLookup>();
+    auto bank = std::make_shared<ov::bank::QuestionLookup>();
     Update([bank](std::vector<Entry>& entries) {
         std::erase_if(entries, [&](const Entry& e) { return !bank->Find(e); });
     });
@@ -157,7 +127,7 @@ int Prune() {
 Drill PrepareDrill() {
     Prune();
     Drill drill;
-    BankLookup bank;
+    ov::bank::QuestionLookup bank;
     drill.bankText = "<questions>";
     for (const Entry& e : Read()) {
         if (int(drill.entries.size()) == kDrillSize) break;

@@ -24,6 +24,7 @@ inline constexpr std::string_view kStatistics = "İstatistikler";
 inline constexpr std::string_view kQuickTest = "Hızlı Test";   // a mixed test over every unit
 inline constexpr std::string_view kMockExam = "Deneme Sınavı";  // a mixed exam over every unit
 inline constexpr std::string_view kMistakes = "Yanlışlarım";    // the drill of the questions missed
+inline constexpr std::string_view kReview = "Günün Tekrarı";    // the session of the questions due for review
 inline constexpr std::string_view kTytDeneme = "TYT Denemesi";  // the 40-question mock exam by the exam's weights
 inline constexpr std::string_view kTytDenemeShort = "Deneme";   // its name in the exam screen's title bar
 
@@ -56,6 +57,7 @@ inline constexpr std::string_view kCompleted = "Tamamlandı";
 // and the progress chart's words.
 inline constexpr std::string_view kAllUnitsMixed = "Tüm ünitelerden karışık";
 inline constexpr std::string_view kMistakesPlace = "Yanlış cevapladığınız sorular";
+inline constexpr std::string_view kReviewPlace = "Tekrar zamanı gelen sorular";
 inline constexpr std::string_view kDenemePlace = "Tüm ünitelerden, sınavdaki ağırlıklarıyla";
 inline constexpr std::string_view kOldestFirst = "Eskiden yeniye";
 inline constexpr std::string_view kAverage = "Ortalama";

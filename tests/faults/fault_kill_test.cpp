@@ -1,5 +1,5 @@
 // A run killed with SIGKILL right after a test's finish keeps the record and the
-// mistakes it noted: the finish writes both durably before the driver answers
+// mistakes and the review schedule it noted: the finish writes both durably before the driver answers
 // the next query, and the next start reads them back. The store's own write burst under SIGKILL is covered
 // by tests/platform/engine/preferences_kill_test.cpp.
 #include <gtest/gtest.h>
@@ -18,7 +18,7 @@ struct Finish {
     const char* name;
     std::vector<std::string> steps;   // from the main menu to the finished test
     const char* shownAfter;           // a query answered only once the finish ran
-    bool leavesMistakes;              // blank or wrong answers are kept for the drill
+    bool leavesMistakes;              // blank or wrong answers are kept for the drill and scheduled for review
 };
 void PrintTo(const Finish& value, std::ostream* os) { *os << value.name; }
 
@@ -52,6 +52,9 @@ TEST_P(KillAfterFinish, TheRecordIsThereAtTheNextStart) {
     const std::string mistakes = again.Ask("pref get yanlislarim");
     if (finish.leavesMistakes) EXPECT_TRUE(mistakes.rfind("str unite3.xml|", 0) == 0) << mistakes;
     else EXPECT_EQ(mistakes.rfind("str ", 0), std::string::npos) << mistakes;
+    const std::string schedule = again.Ask("pref get tekrarPlani");
+    if (finish.leavesMistakes) EXPECT_NE(schedule.find("|unite3.xml|"), std::string::npos) << schedule;
+    else EXPECT_EQ(schedule.rfind("str ", 0), std::string::npos) << schedule;
     again.Send("start");
     EXPECT_EQ(again.Ask("scene"), "GirisScene");
 }

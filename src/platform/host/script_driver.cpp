@@ -3,6 +3,7 @@
 
 #include <charconv>
 #include <climits>
+#include <ctime>
 #include <cmath>
 #include <istream>
 #include <limits>
@@ -13,6 +14,7 @@
 #include "platform/engine/engine.h"
 #include "platform/engine/log.h"
 #include "platform/engine/preferences.h"
+#include "platform/engine/wall_clock.h"
 
 namespace ov {
 
@@ -118,6 +120,28 @@ void line(std::ostream& out, const std::string& s) {
     out << s << '\n' << std::flush;
 }
 
+// "date YYYY-MM-DD [HH:MM]": the wall clock stands at that local time from now on.
+void fixDate(const std::vector<std::string>& a) {
+    constexpr const char* usage = "date YYYY-MM-DD [HH:MM]";
+    const std::string& d = a[0];
+    if (d.size() != 10 || d[4] != '-' || d[7] != '-') throw DriverError(std::string("usage: ") + usage);
+    std::tm tm{};
+    tm.tm_year = DriverInteger(d.substr(0, 4), 1970, 9999, usage) - 1900;
+    tm.tm_mon = DriverInteger(d.substr(5, 2), 1, 12, usage) - 1;
+    tm.tm_mday = DriverInteger(d.substr(8, 2), 1, 31, usage);
+    if (a.size() == 2) {
+        const std::string& t = a[1];
+        if (t.size() != 5 || t[2] != ':') throw DriverError(std::string("usage: ") + usage);
+        tm.tm_hour = DriverInteger(t.substr(0, 2), 0, 23, usage);
+        tm.tm_min = DriverInteger(t.substr(3, 2), 0, 59, usage);
+    } else {
+        tm.tm_hour = 12;
+    }
+    tm.tm_isdst = -1;
+    const std::time_t at = std::mktime(&tm);
+    SetWallClockForTests([at] { return at; });
+}
+
 // A command of the driver's own: its usage line and how many words it takes.
 struct Builtin {
     const char* name;
@@ -138,6 +162,7 @@ ScriptDriver::ScriptDriver(HeadlessHost& host, std::ostream& out) : out_(out) {
                  h.SetSize(DriverInteger(a[0], 1, kMaxDisplaySide, "size W H"), DriverInteger(a[1], 1, kMaxDisplaySide, "size W H"));
              else line(o, h.SizeOf(a[0]));
          }},
+        {"date", "date YYYY-MM-DD [HH:MM]", 1, 2, [](Args a, std::ostream&) { fixDate(a); }},
         {"seed", "seed N", 1, 1, [&h](Args a, std::ostream&) {
              h.Seed(integer<uint64_t>(a[0], 0, std::numeric_limits<uint64_t>::max(), "seed N"));
          }},
