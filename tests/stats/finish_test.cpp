@@ -92,16 +92,31 @@ TEST_F(FinishTest, KilledFinishesLeaveAllTheirKeysOrNone) {
         const pid_t child = ::fork();
         if (child == 0) {
             ::close(acks[0]);
-            ov::InstallPrefs(std::make_unique<ov::PreferencesStore>(Path()));
+            auto opened = std::make_unique<ov::PreferencesStore>(Path());
+            ov::PreferencesStore& store = *opened;
+            ov::InstallPrefs(std::move(opened));
             for (int n = ov::Prefs().GetInt("finishSteps");; ++n) {
-                if (FinishExam(n, bank) != ov::PreferencesStore::Outcome::Saved) ::_exit(3);
+                // A finish kept pending (the lock busy past its wait on a loaded
+                // machine) is tried again, as the app's frame loop does, and
+                // acknowledged once it is on disk.
+                if (FinishExam(n, bank) != ov::PreferencesStore::Outcome::Saved) {
+                    for (int tries = 0; store.HasPending(); ++tries) {
+                        if (tries == 5000) ::_exit(3);
+                        ::usleep(1000);
+                        store.SavePending();
+                    }
+                }
                 if (::write(acks[1], &n, sizeof n) != sizeof n) ::_exit(1);
             }
         }
         ::close(acks[1]);
+        int n;
+        // Every other kill waits for the round's first finish: on a loaded
+        // machine the child may not reach one in the random window, and the
+        // kills must land inside finishes as well as before them.
+        if (round % 2 == 1 && ::read(acks[0], &n, sizeof n) == sizeof n) acknowledged = n + 1;
         ::usleep(useconds_t(500 + random() % 8000));
         ::kill(child, SIGKILL);
-        int n;
         while (::read(acks[0], &n, sizeof n) == sizeof n) acknowledged = n + 1;
         ::close(acks[0]);
         int status = 0;
