@@ -129,7 +129,8 @@ def idle_share(server):
 
 
 def lighthouse(server):
-    """(performance score, total blocking time ms), or None where it cannot be had."""
+    """(performance score, total blocking time ms, failed accessibility audits), or None where
+    it cannot be had."""
     home = Path.home() / ".cache" / "ovelta" / f"lighthouse-{LIGHTHOUSE}"
     cli = home / "node_modules" / ".bin" / "lighthouse"
     if not cli.exists() and shutil.which("npm"):
@@ -140,14 +141,18 @@ def lighthouse(server):
         return None
     report = home / "report.json"
     env = dict(os.environ, CHROME_PATH="/usr/bin/chromium")
-    subprocess.run([str(cli), server.url, "--only-categories=performance", "--output=json",
+    subprocess.run([str(cli), server.url, "--only-categories=performance,accessibility", "--output=json",
                     f"--output-path={report}", "--quiet",
                     "--chrome-flags=--headless=new --no-sandbox --use-gl=swiftshader --enable-unsafe-swiftshader"],
                    env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=300)
     if not report.exists():
         return None
     data = json.loads(report.read_text())
-    return data["categories"]["performance"]["score"], data["audits"]["total-blocking-time"]["numericValue"]
+    audits = data["audits"]
+    failed = [audits[ref["id"]]["id"] for ref in data["categories"]["accessibility"]["auditRefs"]
+              if ref.get("weight", 0) > 0 and audits[ref["id"]].get("score") is not None
+              and audits[ref["id"]]["score"] < 1]
+    return data["categories"]["performance"]["score"], audits["total-blocking-time"]["numericValue"], failed
 
 
 def publish_rows(site):
@@ -216,7 +221,9 @@ def main():
     print(f"| web: main-thread time of a still main menu (10 s) "
           f"| ≤ {IDLE_CORE_SHARE:.0%} of a core | {idle:.2%} | {met(idle <= IDLE_CORE_SHARE)} |")
     if light:
-        score, tbt = light
+        score, tbt, failed = light
+        print(f"| web: Lighthouse {LIGHTHOUSE} accessibility audits failed | none | "
+              f"{', '.join(failed) or 'none'} | {met(not failed)} |")
         print(f"| web: Lighthouse {LIGHTHOUSE} mobile performance score / total blocking time "
               f"| ≥ {LIGHTHOUSE_SCORE} / ≤ {LIGHTHOUSE_TBT_MS} ms | {score:.2f} / {tbt:.0f} ms "
               f"| {met(score >= LIGHTHOUSE_SCORE and tbt <= LIGHTHOUSE_TBT_MS)} |")
