@@ -80,6 +80,7 @@ void SdlRenderer::DropTextures() {
     lines_.Clear();
     discs_.clear();
     cornerMasks_.clear();
+    frame_.reset();
 }
 
 int SdlRenderer::Width() const {
@@ -122,12 +123,35 @@ void SdlRenderer::Draw(const DrawList& list, Color clear) {
     if (window_) {
         lastList_ = list;
         lastClear_ = clear;
+        if (logicalW_ > 0 && DrawIntoFrame(list, clear)) {
+            fonts_.Trim(64);
+            return;
+        }
     }
     DrawCommands(list, clear);
     if (surface_) SDL_RenderFlush(renderer_);
     fonts_.Trim(64);
     if (discs_.size() > 64) discs_.clear();
     if (cornerMasks_.size() > 64) cornerMasks_.clear();
+}
+
+bool SdlRenderer::DrawIntoFrame(const DrawList& list, Color clear) {
+    if (!SDL_RenderTargetSupported(renderer_)) return false;
+    if (!frame_ || frameW_ != logicalW_ || frameH_ != logicalH_) {
+        frame_.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, logicalW_,
+                                       logicalH_));
+        if (!frame_) return false;
+        SDL_SetTextureScaleMode(frame_.get(), SDL_ScaleModeLinear);
+        frameW_ = logicalW_;
+        frameH_ = logicalH_;
+    }
+    if (SDL_SetRenderTarget(renderer_, frame_.get()) != 0) return false;
+    DrawCommands(list, clear);
+    SDL_SetRenderTarget(renderer_, nullptr);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    SDL_RenderCopy(renderer_, frame_.get(), nullptr, nullptr);
+    return true;
 }
 
 void SdlRenderer::Present() {

@@ -97,6 +97,12 @@ private:
     SDL_Rect target_{0, 0, 0, 0};                // the frame being drawn, in pixels
     bool warnedClipBalance_ = false;
     DrawList lastList_;                          // window: redrawn by ReadFrame
+    // Window: the frame drawn at the engine's size, then scaled into the window
+    // in one copy, so pieces that meet (a rounded rect's corners and body) meet
+    // at every window size instead of each being rounded to window pixels.
+    TexturePtr frame_;
+    int frameW_ = 0, frameH_ = 0;
+    bool DrawIntoFrame(const DrawList& list, Color clear);
     Color lastClear_;
 };
 
