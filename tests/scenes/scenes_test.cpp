@@ -104,6 +104,18 @@ TEST(Scenes, EveryFileLoads) {
     }
 }
 
+// A reference field a scene file leaves unassigned is a fault (its first use
+// warns and reaches a stand-in object) unless the file marks it optional.
+TEST(Scenes, EveryReferenceIsAssignedOrMarkedOptional) {
+    ovelta::RegisterAppComponents();
+    HeadlessHost host({.draw = false});
+    for (auto& n : sceneNames()) {
+        std::unique_ptr<Scene> scene = LoadSceneFile(n);
+        for (const std::string& where : scene->unassignedReferences)
+            ADD_FAILURE() << where << " is unassigned (assign it, or name it in the component's \"optional\")";
+    }
+}
+
 TEST(Scenes, ScreenTableIsComplete) {
     std::vector<std::string> required = {"GirisScene", "HazirlikScene", "UniteScene"};
     for (int i = 1; i <= 5; ++i) {

@@ -68,7 +68,7 @@ void Button::Click() {
 void Button::Describe(ClassBuilder<Button>& c) {
     c.field("interactable", &Button::interactable)
         .field("enabled", &Button::enabled)
-        .field("targetGraphic", &Button::targetGraphic)
+        .optionalField("targetGraphic", &Button::targetGraphic)
         .field("onClick", &Button::onClick)
         .field("pressedTint", &Button::pressedTint)
         .field("disabledTint", &Button::disabledTint)

@@ -2,8 +2,11 @@
 #include "object.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdlib>
 #include <cxxabi.h>
+#include <map>
+#include <mutex>
 
 #include "component.h"
 #include "engine.h"
@@ -14,7 +17,29 @@
 namespace ov {
 
 namespace detail {
-void ReportEmptyRef(const char* typeName) {
+struct RefSite {
+    std::string where;
+    mutable std::atomic<bool> reported{false};   // warned once
+};
+
+const RefSite* InternRefSite(const std::string& where) {
+    // Never freed: handles in static objects may still warn while the process ends.
+    static std::mutex* mutex = new std::mutex;
+    static auto* sites = new std::map<std::string, std::unique_ptr<RefSite>>;
+    std::lock_guard lock(*mutex);
+    auto& site = (*sites)[where];
+    if (!site) {
+        site = std::make_unique<RefSite>();
+        site->where = where;
+    }
+    return site.get();
+}
+
+void ReportEmptyRef(const char* typeName, const RefSite* site) {
+    if (site) {
+        if (!site->reported.exchange(true)) Log::Warning(site->where + " is empty");
+        return;
+    }
     int status = 0;
     char* readable = abi::__cxa_demangle(typeName, nullptr, nullptr, &status);
     std::string name = status == 0 && readable ? readable : typeName;

@@ -222,6 +222,11 @@ struct FieldInfo {
     // Scene object held by the field (index -1 for a single handle, i for arrays);
     // empty for fields that hold no object.
     std::function<GameObject*(const Component&, int)> object;
+    // Reference fields (a handle, or an array of them): gives the handles their
+    // place, for the warning an empty one gives. `handle`: a single handle.
+    std::function<void(Component&, const detail::RefSite*)> site;
+    bool handle = false;
+    bool optional = false;   // a handle the class does without (it has its own default)
 };
 
 struct OperationInfo {
@@ -252,6 +257,15 @@ public:
         requires std::is_base_of_v<B, C>
     ClassBuilder& field(const char* name, T B::*member) {
         add<T, B>(name, member, true);
+        return *this;
+    }
+    // A reference field the class does without when a scene leaves it empty
+    // (it falls back to a default of its own), so no scene need mark it optional.
+    template <class T, class B>
+        requires std::is_base_of_v<B, C> && HasObject<T>::value
+    ClassBuilder& optionalField(const char* name, T B::*member) {
+        add<T, B>(name, member, true);
+        info_.fields.back().optional = true;
         return *this;
     }
     // A read-only state field for the driver.
@@ -310,6 +324,8 @@ private:
             f.object = [member](const Component& c, int) -> GameObject* {
                 return FieldCodec<T>::object(static_cast<const C&>(c).*member);
             };
+            f.site = [member](Component& c, const detail::RefSite* s) { (static_cast<C&>(c).*member).setSite(s); };
+            f.handle = true;
         } else if constexpr (requires { typename T::value_type; }) {
             using E = typename T::value_type;
             if constexpr (!std::is_same_v<T, std::string> && HasObject<E>::value) {
@@ -317,6 +333,9 @@ private:
                     const auto& v = static_cast<const C&>(c).*member;
                     if (i < 0 || i >= (int)v.size()) return nullptr;
                     return FieldCodec<E>::object(v[i]);
+                };
+                f.site = [member](Component& c, const detail::RefSite* s) {
+                    for (auto& e : static_cast<C&>(c).*member) e.setSite(s);
                 };
             }
         }

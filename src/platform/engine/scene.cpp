@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <set>
 #include <sstream>
 
 #include "engine.h"
@@ -260,6 +261,42 @@ Json expandPrefab(const Json& v, LoadContext& c, int depth) {
     return base;
 }
 
+// The component's "optional": the reference fields the file leaves unassigned
+// on purpose.
+std::set<std::string> optionalReferences(const Json& component, const ClassInfo& info, LoadContext& c) {
+    std::set<std::string> names;
+    if (!component.contains("optional")) return names;
+    LoadContext::PathGuard g(c, "optional");
+    const Json& list = component["optional"];
+    if (!list.is_array()) c.Fail("expected an array of reference field names");
+    for (const Json& name : list) {
+        const FieldInfo* f = name.is_string() ? info.Field(name.get<std::string>()) : nullptr;
+        if (!f || !f->handle || !f->settable)
+            c.Fail("'" + name.dump() + "' is not a reference field of " + info.name);
+        names.insert(name.get<std::string>());
+    }
+    return names;
+}
+
+// Gives every reference field of a loaded component its place ("TestScene1.json:
+// LoadQuestion.soruYokPanel"), and, once the file's paths are resolved, lists
+// each single one left unassigned and not marked optional in the scene.
+void nameReferences(Component& comp, const ClassInfo& info, const Json& component, LoadContext& c) {
+    const std::set<std::string> optional = optionalReferences(component, info, c);
+    const std::string file = fs::path(c.file).filename().string();
+    for (const FieldInfo& f : info.fields) {
+        if (!f.site || !f.settable) continue;
+        const std::string where = file + ": " + info.name + "." + f.name;
+        f.site(comp, detail::InternRefSite(where));
+        if (!f.handle || f.optional || optional.count(f.name)) continue;
+        // Deferred after the field's own path step, so it sees the resolved handle.
+        Scene* scene = c.scene;
+        c.Defer([&comp, &f, scene, where] {
+            if (!f.object(comp, -1)) scene->unassignedReferences.push_back(where);
+        });
+    }
+}
+
 std::shared_ptr<GameObject> buildObject(const Json& raw, LoadContext& c) {
     Json v = expandPrefab(raw, c, 0);
     if (!v.is_object()) c.Fail("expected an object");
@@ -289,13 +326,14 @@ std::shared_ptr<GameObject> buildObject(const Json& raw, LoadContext& c) {
                 auto comp = info->create();
                 obj->AddComponent(comp);
                 for (auto& [fk, fv] : cj.items()) {
-                    if (fk == "class") continue;
+                    if (fk == "class" || fk == "optional") continue;
                     LoadContext::PathGuard gf(c, fk);
                     const FieldInfo* f = info->Field(fk);
                     if (!f) c.Fail("class " + cls + " has no field '" + fk + "'");
                     if (!f->settable || !f->set) c.Fail("field '" + fk + "' of " + cls + " is not settable");
                     f->set(*comp, fv, c);
                 }
+                nameReferences(*comp, *info, cj, c);
             }
         } else if (k == "children") {
             if (!val.is_array()) c.Fail("expected an array of objects");

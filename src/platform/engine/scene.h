@@ -39,6 +39,9 @@ public:
     std::string name;
     Vec2 reference{1080, 1920};
     std::vector<std::shared_ptr<GameObject>> roots;
+    // The file's reference fields left unassigned and not marked optional (a
+    // component's "optional": [field names]), as "TestScene1.json: LoadQuestion.soruYokPanel".
+    std::vector<std::string> unassignedReferences;
     GameObject* Find(const std::string& path) const;   // "Root/Child/..."
     void AddRoot(const std::shared_ptr<GameObject>& root);
     void RemoveDestroyed();

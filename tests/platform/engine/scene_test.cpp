@@ -94,6 +94,59 @@ TEST_F(SceneTest, HandleTurnsEmptyOnDestroyAndUseIsCheckedNotUndefined) {
     EXPECT_EQ(lines.back().level, LogLevel::Warning);
 }
 
+// An empty handle a scene file declares names its field and scene, once for
+// that field, whether the file left it unassigned or its object was destroyed.
+TEST_F(SceneTest, AnEmptyReferenceWarnsWithItsFieldAndSceneOncePerField) {
+    auto scene = LoadSceneJson(Json::parse(R"({"objects":[{"name":"A","components":[{"class":"Probe","target":"A/B"}],
+                                                          "children":[{"name":"B"}]}]})"),
+                               kScenes + "empty_refs.json", kScenes);
+    auto* probe = scene->Find("A")->GetComponent<Probe>();
+    probe->label->text = "first";
+    probe->label->text = "second";
+    Ref<Text> copy = probe->label;   // a copy speaks for the same field
+    copy->text = "third";
+    scene->Find("A/B")->Destroy();
+    probe->target->name = "written to the stand-in";
+    probe->target->name = "again";
+    std::vector<std::string> warnings;
+    for (const LogLine& l : Log::TakeRecorded())
+        if (l.level == LogLevel::Warning) warnings.push_back(l.text);
+    EXPECT_EQ(warnings, (std::vector<std::string>{"empty_refs.json: Probe.label is empty",
+                                                  "empty_refs.json: Probe.target is empty"}));
+}
+
+// Unassigned reference fields are listed with the scene (the app's scene test
+// fails on them) unless the component names them in "optional", or the class
+// has a default of its own (a button tints its own image).
+TEST_F(SceneTest, UnassignedReferencesAreListedUnlessMarkedOptional) {
+    struct Case {
+        const char* components;
+        std::vector<std::string> unassigned;
+    } cases[] = {
+        {R"([{"class":"Probe"}])", {"case.json: Probe.label", "case.json: Probe.target"}},
+        {R"([{"class":"Probe","target":"A","label":null}])", {"case.json: Probe.label"}},
+        {R"([{"class":"Probe","target":"A","optional":["label"]}])", {}},
+        {R"([{"class":"Button"}])", {}},
+    };
+    for (const Case& c : cases) {
+        auto scene = LoadSceneJson(Json::parse(std::string(R"({"objects":[{"name":"A","components":)") +
+                                               c.components + "}]}"),
+                                   "case.json", kScenes);
+        EXPECT_EQ(scene->unassignedReferences, c.unassigned) << c.components;
+    }
+    for (const char* bad : {R"(["count"])", R"(["nope"])", R"("label")"}) {
+        try {
+            LoadSceneJson(Json::parse(std::string(R"({"objects":[{"name":"A","components":[{"class":"Probe","optional":)") +
+                                      bad + "}]}]}"),
+                          "case.json", kScenes);
+            ADD_FAILURE() << "accepted: " << bad;
+        } catch (const SceneError& e) {
+            EXPECT_NE(std::string(e.what()).find("case.json: /objects/0/components/0/optional: "), std::string::npos)
+                << e.what();
+        }
+    }
+}
+
 TEST_F(SceneTest, RegisteredInstanceOutlivesItsScene) {
     ASSERT_TRUE(Engine::Get().LoadSceneNow(kScenes + "probe.json"));
     ASSERT_TRUE(Probe::instance);
