@@ -23,6 +23,9 @@
 // that class; "@instance": the class's registered instance at call time),
 // "arg": 3 | "text" }. Loading checks every class, field, operation, object
 // path, asset and argument type, and fails with the file and the JSON path.
+// A reference field left unassigned is listed in Scene::unassignedReferences
+// unless the component names it in "optional": ["field", ...] (the screen does
+// without it) or its class has a default of its own.
 #pragma once
 #include <memory>
 #include <string>
