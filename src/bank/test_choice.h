@@ -74,6 +74,8 @@ struct TestChoice {
     bool isReview() const { return kind() == TestKind::Review; }
     // The drill and the review gather their questions from their files into one text.
     bool isGathered() const { return isDrill() || isReview(); }
+    // Started from the main menu, so its screens lead back there (a topic test goes back to the units).
+    bool fromMainMenu() const { return isMixed() || isGathered(); }
     // Codes above the units read the all-questions file where they read a bank
     // file at all (a value no menu writes selects nothing from it).
     bool aboveUnits() const { return unite > kUnitCount; }

@@ -43,6 +43,9 @@ public:
     ov::Ref<ov::GameObject> endCue;      // after the last judged question: "Bitir" shows the result
     ov::Ref<ov::Image> finishButton;     // the finish control, made to stand out with the cue
     ov::Ref<ov::GameObject> leaveDialog; // asks before a test in progress is thrown away
+    // After a review session: when the next questions are due, on the end panel's
+    // card, which grows to hold the line; optional.
+    ov::Ref<ov::Text> nextReviewText;
     // The way back: a topic test returns to the units; a quick test and the
     // drill, started from the main menu, to the main menu (these labels then say so).
     std::vector<ov::Ref<ov::Text>> homeLabels;
@@ -126,6 +129,7 @@ private:
     std::string bankFileName() const;                  // the chosen file, for log lines
     void colourOption(int option, ov::Color colour);   // option 1..5
     void showEndCue();
+    void showNextReview();
     bool finished_ = false;                            // TestBitti has run
     bool closing_ = false;                             // the leave question was asked by a window close
     bool leaveWouldAsk() const;

@@ -36,6 +36,7 @@ void LoadQuestion::Describe(ov::ClassBuilder<LoadQuestion>& c) {
         .field("cozumReklam", &LoadQuestion::cozumReklam)
         .field("timerText", &LoadQuestion::timerText)
         .field("endCue", &LoadQuestion::endCue)
+        .field("nextReviewText", &LoadQuestion::nextReviewText)
         .field("finishButton", &LoadQuestion::finishButton)
         .field("leaveDialog", &LoadQuestion::leaveDialog)
         .field("homeLabels", &LoadQuestion::homeLabels)

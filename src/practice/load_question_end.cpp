@@ -9,9 +9,12 @@
 #include "practice/load_question.h"
 #include "stats/finish.h"
 #include "stats/shown_rate.h"
+#include "stats/review_day.h"
+#include "stats/review_words.h"
 #include "stats/stats_store.h"
 
 namespace {
+constexpr float kNextReviewRow = 72;   // the review's line under the summary, in layout units
 constexpr ov::Color kFinishStandsOut{0.133f, 0.773f, 0.369f, 1};   // #22C55E, green for "go"
 
 const char* ResultPicture(float rate) {
@@ -82,12 +85,21 @@ void LoadQuestion::TestBitti() {
 
     // The record, its history line and the topic's best rate, in one transaction.
     ovelta::finish::Practice(record, {uniteNo, konuNo});
+    if (ov::bank::TestChoice{uniteNo, konuNo}.isReview()) showNextReview();
 
     toplamsoru = 0;
     yanlisSayisi = 0;
     dogruSayisi = 0;
     soruindex = 0;
     ii = 1;
+}
+
+// The review session's end: the line under the summary, the card grown by its height.
+void LoadQuestion::showNextReview() {
+    if (!nextReviewText || nextReviewText->gameObject().activeSelf()) return;
+    nextReviewText->text = ovelta::review::NextReviewLine(ovelta::review::Today());
+    nextReviewText->gameObject().SetActive(true);
+    if (ov::GameObject* card = nextReviewText->gameObject().parent()) card->rect.size.y += kNextReviewRow;
 }
 
 // The test is over once its last question is judged: the options stay locked
@@ -129,7 +141,7 @@ void LoadQuestion::leaveDialogResult(int dialogAnswer) {
 
 void LoadQuestion::AnaSayfa() {
     const ov::bank::TestChoice choice{uniteNo, 1};
-    if ((choice.isMixed() || choice.isDrill()) && onMainMenu.size() > 0) onMainMenu.Invoke();
+    if (choice.fromMainMenu() && onMainMenu.size() > 0) onMainMenu.Invoke();
     else ov::SceneManager::LoadScene("UniteScene");
 }
 

@@ -36,7 +36,7 @@ void LoadQuestion::Start() {
     soruYokPanel->SetActive(false);
     const ov::bank::TestChoice choice = ov::bank::ReadChoice();
     uniteNo = choice.unite;
-    if (choice.isMixed() || choice.isDrill())
+    if (choice.fromMainMenu())
         for (const auto& label : homeLabels) label->text = std::string(ovelta::words::kBackToMainMenu);
 
     if (const ov::TextAsset* file = unitFile(uniteNo)) hangiunite = file->text;

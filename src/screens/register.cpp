@@ -11,8 +11,10 @@
 #include "screens/menu.h"
 #include "screens/mistakes_entry.h"
 #include "screens/refused_bank_screen.h"
+#include "screens/review_entry.h"
 #include "screens/screen_ratio_selector.h"
 #include "screens/sinav_giris.h"
+#include "screens/study_plan_settings.h"
 #include "screens/test_compression.h"
 #include "screens/topic_progress_rows.h"
 #include "screens/tutorial_script.h"
@@ -31,5 +33,7 @@ void RegisterScreensComponents() {
     ov::Reflection::Register<IstatistikGiris>("IstatistikGiris");
     ov::Reflection::Register<RefusedBankScreen>("RefusedBankScreen");
     ov::Reflection::Register<MistakesEntry>("MistakesEntry");
+    ov::Reflection::Register<ReviewEntry>("ReviewEntry");
+    ov::Reflection::Register<StudyPlanSettings>("StudyPlanSettings");
     ov::Reflection::Register<TopicProgressRows>("TopicProgressRows");
 }

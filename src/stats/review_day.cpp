@@ -50,12 +50,15 @@ std::optional<int> ReadDate(std::string_view text) {
     return DayOf(*year, *month, *day);
 }
 
-std::string LongDate(int day) {
+std::string DayMonth(int day) {
     static constexpr std::array<const char*, 12> kMonths = {"Ocak",   "Şubat",   "Mart",  "Nisan",  "Mayıs", "Haziran",
                                                             "Temmuz", "Ağustos", "Eylül", "Ekim", "Kasım", "Aralık"};
     const auto date = Civil(day);
-    return std::to_string(unsigned(date.day())) + " " + kMonths[unsigned(date.month()) - 1] + " " +
-           std::to_string(int(date.year()));
+    return std::to_string(unsigned(date.day())) + " " + kMonths[unsigned(date.month()) - 1];
+}
+
+std::string LongDate(int day) {
+    return DayMonth(day) + " " + std::to_string(int(Civil(day).year()));
 }
 
 }  // namespace ovelta::review

@@ -13,6 +13,8 @@ int DayOf(int year, int month, int day);
 std::string DateText(int day);
 // A stored "YYYY-MM-DD"; none for anything else or a date that does not exist.
 std::optional<int> ReadDate(std::string_view text);
+// "15 Haziran"
+std::string DayMonth(int day);
 // "15 Haziran 2027"
 std::string LongDate(int day);
 

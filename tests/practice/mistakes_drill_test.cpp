@@ -295,3 +295,68 @@ TEST_F(MistakesDrill, TheUnitScreenAfterATestShowsTheTopicRows) {
     EXPECT_EQ(host->Text("LoadUniteler.konuButtons[1]/Progress"), "Görülen 0/8 · Doğru 0");
     EXPECT_EQ(BarPart(1, "Seen"), 0);
 }
+
+// The day's review on the real screens with a fixed clock: ten wrong answers of
+// topic 1 on day 0 (due on day 1), eight wrong of topic 2 on day 1 (due on day
+// 2) and ten right of a quick test on day 0 (due on day 4). The menu's count
+// follows the days, the schedule outlives each restart, a session of the 28 due
+// takes 20, most overdue first, and its end says what is still due; the
+// statistics value holds exactly the practice records.
+TEST_F(MistakesDrill, TheDaysReviewTakesTheMostOverdueTwentyAsTheClockMoves) {
+    setenv("TZ", "UTC0", 1);
+    tzset();
+    const std::time_t day0 = 1798588800 + 12 * 3600;   // 2026-12-30 12:00 UTC
+    auto setDay = [&](int d) { ov::SetWallClockForTests([at = day0 + d * 86400] { return at; }); };
+    const std::string review = "/Canvas/MenuPanel/Stack/Block/GununTekrariButton/Label";
+    setDay(0);
+    OpenPractice(11, 1);
+    for (int q = 0; q < 10; ++q) Answer(RightOption());
+    Finish();
+    OpenPractice(1, 1);
+    for (int q = 0; q < 10; ++q) Answer(WrongOption(kTopic1Answers[q]));
+    Finish();
+    MenuEntry();
+    EXPECT_EQ(host->Text(review), "Bugün tekrar yok");
+    setDay(1);
+    OpenPractice(1, 2);
+    for (int q = 0; q < 8; ++q) Answer(2);   // topic 2's answers are all A
+    Finish();
+    MenuEntry();
+    EXPECT_EQ(host->Text(review), "Günün Tekrarı (10)");
+    setDay(2);
+    MenuEntry();
+    EXPECT_EQ(host->Text(review), "Günün Tekrarı (18)");
+    setDay(5);
+    MenuEntry();
+    EXPECT_EQ(host->Text(review), "Günün Tekrarı (28)");
+
+    host->Call("ReviewEntry.open", std::nullopt);
+    host->Wait(1);
+    ASSERT_EQ(host->Scene(), "TestScene1");
+    ASSERT_EQ(LoadQuestion::instance->ListSorular.size(), 20u);
+    for (int p = 0; p < 20; ++p) {
+        if (p < 10) EXPECT_EQ(RightOption(), kTopic1Answers[p]) << p;
+        else if (p < 18) EXPECT_EQ(RightOption(), 1) << p;
+        Answer(RightOption());
+    }
+    Finish();
+    EXPECT_EQ(host->Text("LoadQuestion.nextReviewText"), "Bugün tekrar bekleyen 8 soru daha var");
+    MenuEntry();
+    EXPECT_EQ(host->Text(review), "Günün Tekrarı (8)");
+    ov::SetWallClockForTests({});
+
+    using namespace ovelta::stats;
+    EXPECT_EQ(Prefs().GetString(std::string(kKey)),
+              FormatPractice({.questions = 10, .correct = 10, .wrong = 0, .rate = 100, .seconds = 15,
+                              .perQuestionSeconds = 1}) +
+                  "*" +
+                  FormatPractice({.questions = 10, .correct = 0, .wrong = 10, .rate = 0, .seconds = 15,
+                                  .perQuestionSeconds = 1}) +
+                  "*" +
+                  FormatPractice({.questions = 8, .correct = 0, .wrong = 8, .rate = 0, .seconds = 12,
+                                  .perQuestionSeconds = 1}) +
+                  "*" +
+                  // the session's clock also ran the second waited after the menu
+                  FormatPractice({.questions = 20, .correct = 20, .wrong = 0, .rate = 100, .seconds = 31,
+                                  .perQuestionSeconds = 1}));
+}
