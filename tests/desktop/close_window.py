@@ -1,7 +1,10 @@
 #!/usr/bin/env python3
 """Asks an X window to close as a window manager does for its close button or
 Alt+F4: a WM_DELETE_WINDOW client message (xdotool's windowclose destroys the
-window instead, which no app can refuse).  close_window.py WINDOW_ID"""
+window instead, which no app can refuse).  close_window.py WINDOW_ID
+With "maximize" after the id it asks the window manager to maximise the window
+instead (a _NET_WM_STATE message to the root window, as a title bar's button).
+"""
 import ctypes
 import ctypes.util
 import sys
@@ -33,11 +36,23 @@ def main():
     event = Event()
     event.client.type = 33  # ClientMessage
     event.client.window = window
-    event.client.message_type = x.XInternAtom(display, b"WM_PROTOCOLS", 0)
     event.client.format = 32
-    event.client.data[0] = x.XInternAtom(display, b"WM_DELETE_WINDOW", 0)
-    event.client.data[1] = 0  # CurrentTime
-    if not x.XSendEvent(display, window, 0, 0, ctypes.byref(event)):
+    target, mask = window, 0
+    if len(sys.argv) > 2 and sys.argv[2] == "maximize":
+        x.XDefaultRootWindow.restype = ctypes.c_ulong
+        x.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
+        target = x.XDefaultRootWindow(display)
+        mask = (1 << 19) | (1 << 20)  # SubstructureNotify | SubstructureRedirect
+        event.client.message_type = x.XInternAtom(display, b"_NET_WM_STATE", 0)
+        event.client.data[0] = 1  # add
+        event.client.data[1] = x.XInternAtom(display, b"_NET_WM_STATE_MAXIMIZED_VERT", 0)
+        event.client.data[2] = x.XInternAtom(display, b"_NET_WM_STATE_MAXIMIZED_HORZ", 0)
+        event.client.data[3] = 1  # from an application
+    else:
+        event.client.message_type = x.XInternAtom(display, b"WM_PROTOCOLS", 0)
+        event.client.data[0] = x.XInternAtom(display, b"WM_DELETE_WINDOW", 0)
+        event.client.data[1] = 0  # CurrentTime
+    if not x.XSendEvent(display, target, 0, mask, ctypes.byref(event)):
         sys.exit("close_window.py: the message was not sent")
     x.XFlush(display)
     x.XCloseDisplay(display)

@@ -48,7 +48,8 @@ int RunDesktop(const DesktopOptions& options) {
     }
 
     const std::string placementFile = dataDir + "/window.json";
-    SDL_Window* window = CreateAppWindow(InitialPlacement(options.size, placementFile));
+    const WindowPlacement placement = InitialPlacement(options.size, placementFile);
+    SDL_Window* window = CreateAppWindow(placement);
     if (!window) {
         SDL_Quit();
         return 2;
@@ -78,6 +79,7 @@ int RunDesktop(const DesktopOptions& options) {
     // its probing (100 ms where no sound card answers) never delays a frame.
     engine.RunFrame(0);
     SDL_ShowWindow(window);
+    if (placement.maximized) SDL_MaximizeWindow(window);
     bool exposed = false, audioOpen = false, onScreen = false;
     constexpr double kFrame = 1.0 / 60, kStillBeforeIdle = 0.5, kIdleWake = 0.25;
     double stillFor = 0;

@@ -56,7 +56,8 @@ std::optional<WindowPlacement> readSaved(const std::string& file) {
         return std::nullopt;
     }
     try {
-        WindowPlacement p{j.at("x").get<int>(), j.at("y").get<int>(), j.at("w").get<int>(), j.at("h").get<int>()};
+        WindowPlacement p{j.at("x").get<int>(), j.at("y").get<int>(), j.at("w").get<int>(), j.at("h").get<int>(),
+                          j.value("maximized", false)};
         if (p.w < 200 || p.h < 300) return std::nullopt;
         return p;
     } catch (const std::exception& e) {
@@ -118,10 +119,16 @@ bool OnScreenFit::Step(SDL_Window* window, double now) {
 void SavePlacement(SDL_Window* window, const std::string& savedFile) {
     if (SDL_GetWindowFlags(window) & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MINIMIZED)) return;
     WindowPlacement p;
-    SDL_GetWindowPosition(window, &p.x, &p.y);
-    SDL_GetWindowSize(window, &p.w, &p.h);
+    if (SDL_GetWindowFlags(window) & SDL_WINDOW_MAXIMIZED) {
+        // Maximised: the restored place stays what it was, with the mark.
+        p = readSaved(savedFile).value_or(WindowPlacement{});
+        p.maximized = true;
+    } else {
+        SDL_GetWindowPosition(window, &p.x, &p.y);
+        SDL_GetWindowSize(window, &p.w, &p.h);
+    }
     std::ofstream out(savedFile, std::ios::trunc);
-    out << nlohmann::json{{"x", p.x}, {"y", p.y}, {"w", p.w}, {"h", p.h}}.dump() << "\n";
+    out << nlohmann::json{{"x", p.x}, {"y", p.y}, {"w", p.w}, {"h", p.h}, {"maximized", p.maximized}}.dump() << "\n";
     if (!out) Log::Warning("desktop: cannot write " + savedFile + "; the window's place is not remembered");
 }
 

@@ -18,7 +18,8 @@ struct SDL_Window;
 namespace ov {
 
 struct WindowPlacement {
-    int x = 0, y = 0, w = 540, h = 960;
+    int x = 0, y = 0, w = 540, h = 960;   // the window as restored
+    bool maximized = false;               // it was maximised when the app closed
 };
 
 // Where the first window opens: the saved placement when it fits a screen, else
