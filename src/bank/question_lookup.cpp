@@ -1,5 +1,8 @@
-// The question lookup: the bank's question files, parsed once each.
+// The question lookup: the bank's question files, parsed again only when their text changes.
 #include "bank/question_lookup.h"
+
+#include <map>
+#include <string>
 
 #include "bank/bank_files.h"
 #include "bank/bank_read.h"
@@ -14,15 +17,37 @@ bool IsQuestionFile(const std::string& file) {
     return false;
 }
 
+// The last parse of each question file, with the text it was made from.
+struct ParsedFile {
+    std::string text;
+    xml::Document doc;
+    xml::NodeList questions;   // the file's question list, selected once
+    int count = 0;
+};
+
+namespace {
+const ParsedFile& Current(const std::string& file) {
+    static std::map<std::string, ParsedFile> parsed;
+    const auto loaded = Resources::LoadText("bank/" + file);
+    const std::string text = loaded ? loaded->text : std::string();
+    auto [it, fresh] = parsed.try_emplace(file);
+    if (fresh || it->second.text != text) {
+        it->second.text = text;
+        it->second.doc = loaded ? ParseBankText(text, file) : xml::Document();
+        it->second.questions = IndexQuestions(it->second.doc);
+        it->second.count = int(CountQuestions(it->second.doc));
+    }
+    return it->second;
+}
+}  // namespace
+
 xml::Node QuestionLookup::Find(const QuestionRef& ref) {
     if (!IsQuestionFile(ref.file)) return {};
-    auto [it, fresh] = docs_.try_emplace(ref.file);
-    if (fresh) {
-        const auto text = Resources::LoadText("bank/" + ref.file);
-        if (text) it->second = ParseBankText(text->text, ref.file);
-    }
-    if (ref.index < 0 || ref.index >= int(CountQuestions(it->second))) return {};
-    const xml::Node question = EntryAt(IndexQuestions(it->second), ref.index, {ref.file, ref.index});
+    auto [it, fresh] = docs_.try_emplace(ref.file, nullptr);
+    if (fresh) it->second = &Current(ref.file);
+    const ParsedFile& file = *it->second;
+    if (ref.index < 0 || ref.index >= file.count) return {};
+    const xml::Node question = EntryAt(file.questions, ref.index, {ref.file, ref.index});
     return question && Fingerprint(question) == ref.fingerprint ? question : xml::Node();
 }
 

@@ -1,6 +1,8 @@
 // Finding the question a stored reference names in the bank the app runs on:
-// each question file parsed once on first use, and the question returned only
-// while its fingerprint still matches (a changed or removed question is gone).
+// each question file read once per lookup and parsed only when its text differs
+// from the last parse kept for the process (the main menu's entries check at
+// every start), and the question returned only while its fingerprint still
+// matches (a changed or removed question is gone).
 // The stores that bring questions back (the mistakes drill, the review session)
 // gather their questions through it.
 #pragma once
@@ -16,13 +18,15 @@ namespace ov::bank {
 // stored name never becomes a path of its own.
 bool IsQuestionFile(const std::string& file);
 
+struct ParsedFile;
+
 class QuestionLookup {
 public:
     // The question `ref` names when its fingerprint still matches, else null.
     xml::Node Find(const QuestionRef& ref);
 
 private:
-    std::map<std::string, xml::Document> docs_;
+    std::map<std::string, const ParsedFile*> docs_;   // this lookup's files, read once each
 };
 
 }  // namespace ov::bank

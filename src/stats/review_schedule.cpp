@@ -122,9 +122,15 @@ void ForEachDue(Each each) {
 
 // The due entries, earliest due first, the weaker memory first on one day.
 std::vector<Entry> DueEntries(int day) {
+    // Only the due lines are parsed whole: the menu asks over the whole schedule.
     std::vector<Entry> due;
-    for (Entry& e : Read())
-        if (e.dueDay <= day) due.push_back(std::move(e));
+    const std::string value = ov::Prefs().GetString(key());
+    ForEachLine(value, [&](std::string_view line, int) {
+        const std::size_t bar = line.rfind(kFieldSeparator);
+        const auto dueDay = bar == std::string_view::npos ? std::nullopt : ReadDate(line.substr(bar + 1));
+        if (!dueDay || *dueDay > day) return;
+        if (auto e = ParseLine(line)) due.push_back(std::move(*e));
+    });
     std::stable_sort(due.begin(), due.end(), [](const Entry& a, const Entry& b) {
         if (a.dueDay != b.dueDay) return a.dueDay < b.dueDay;
         return a.memory.stability < b.memory.stability;
