@@ -8,17 +8,19 @@ dict from the mistake's name to the value a student who makes it would get; no
 option is filled in with nearby values. `params` carries the givens, so the tests
 can work the answer out a second way.
 
-A topic deals its 28 questions over the (family, variant) slots in rounds: every
-round visits each slot once in a shuffled order, easier levels first, so the
-levels climb within a round and no question shape repeats more than the rounds; a
-partial last round keeps its contextual slots.
+A topic deals its 28 questions over the (family, variant) slots: the contextual
+slots (level 3) share at least CONTEXT_SHARE of them, as the exam's new-generation
+items do, the one- and two-step slots the rest, each group in rounds that visit
+every slot once in a shuffled order; the topic's order puts easier levels first
+within each round, so the levels climb from the one-step drills.
 """
+import math
 import re
 
 LEVELS = (1, 2, 3)
 MIN_SHAPES = 14
 MAX_SHAPE_REPEATS = 3
-MIN_CONTEXT_QUESTIONS = 6
+CONTEXT_SHARE = 0.4
 
 _NUMBER = re.compile(r"\d+(?:[.,]\d+)*")
 _CAPITALISED = re.compile(r"\b[A-ZÇĞİÖŞÜ]\w*")
@@ -52,19 +54,28 @@ def strict_shape(text):
     return re.sub(r"([#W])'\w+", r"\1", shape(text))
 
 
+def _rounds(slots, count, rng):
+    """`count` slots dealt in rounds that visit every slot once, shuffled."""
+    dealt = []
+    while len(dealt) < count:
+        rnd = list(slots)
+        rng.shuffle(rnd)
+        dealt.append(rnd[:count - sum(len(r) for r in dealt)])
+    return dealt
+
+
 def plan(families, count, rng):
     """The (family, variant) slot of each of the topic's `count` questions."""
     slots = [(f, v) for f in families for v in range(f.variants)]
+    context = [s for s in slots if s[0].level == 3]
+    drills = [s for s in slots if s[0].level != 3]
+    wanted = max(math.ceil(count * CONTEXT_SHARE), count - len(drills) * MAX_SHAPE_REPEATS)
+    upper = _rounds(context, min(count, wanted), rng)
+    lower = _rounds(drills, count - sum(len(r) for r in upper), rng)
     order = []
-    while len(order) < count:
-        rnd = list(slots)
-        rng.shuffle(rnd)
-        if len(order) + len(rnd) > count:
-            # A partial last round keeps the contextual questions and drops easier ones.
-            rnd.sort(key=lambda s: -s[0].level)
-            rnd = rnd[:count - len(order)]
-        rnd.sort(key=lambda s: s[0].level)
-        order += rnd
+    for i in range(max(len(upper), len(lower))):
+        rnd = (lower[i] if i < len(lower) else []) + (upper[i] if i < len(upper) else [])
+        order += sorted(rnd, key=lambda s: s[0].level)
     return order
 
 

@@ -106,7 +106,7 @@ class Generated(unittest.TestCase):
             per_topic[(r["unit"], r["topic"])].append(r["level"])
         for topic in family_topics():
             levels = per_topic[topic]
-            self.assertGreaterEqual(levels.count(3), families.MIN_CONTEXT_QUESTIONS, topic)
+            self.assertGreaterEqual(levels.count(3), families.CONTEXT_SHARE * len(levels), topic)
             self.assertTrue(1 in levels and 2 in levels, topic)
 
     def test_every_figure_label_sits_on_the_part_it_names(self):
@@ -192,6 +192,13 @@ class Shipped(unittest.TestCase):
             self.assertGreaterEqual(len(counts), families.MIN_SHAPES, f"topic {topic}: {len(counts)} shapes")
             shape, most = counts.most_common(1)[0]
             self.assertLessEqual(most, families.MAX_SHAPE_REPEATS, f"topic {topic}: {most} times {shape}")
+
+    def test_the_exams_kinds_of_question_are_spread_over_the_topics(self):
+        with_statements = {(u, t) for u, t, text, _, _ in self.questions
+                           if all(f"[br]{n}. " in text for n in ("I", "II", "III"))}
+        self.assertGreaterEqual(len(with_statements), 10, sorted(with_statements))
+        per_topic = collections.Counter((u, t) for u, t, *_ in self.questions)
+        self.assertTrue(all(n >= 28 for n in per_topic.values()), per_topic)
 
     def test_the_turkish_is_as_a_teacher_writes_it(self):
         found = turkish_lint.bank_findings(os.path.join(ASSETS, "bank"))

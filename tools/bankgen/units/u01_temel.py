@@ -2,6 +2,7 @@
 from families import family
 from kit import paren, show
 from model import Draft
+from statements import statement_draft
 from turkish import MINUS, PEOPLE, distributive, ek, num
 
 M = MINUS
@@ -234,6 +235,12 @@ def parity_equation(rng, v):
         text = f"x ve y pozitif tam sayılar olmak üzere,[br]5x + 2y = {n}[br]olduğuna göre, aşağıdakilerden hangisi [b]kesinlikle çift[/b] sayıdır?"
         rule, right = f"5*x + 2*y == {n}", "x*y + x"
         wrong = ["x + y", "y", "x + 1 + x*y", "y + 1", "x*y + 1"]
+    # A wrong expression must take the other parity for some solution, or it would be right too.
+    want = 1 if v == 0 else 0
+    sols = [(x, y) for x in range(1, n + 1) for y in range(1, n + 1) if eval(rule)]
+    wrong = [w for w in wrong if any(eval(w, {}, {"x": x, "y": y}) % 2 != want for x, y in sols)]
+    if len(wrong) < 4:
+        return parity_equation(rng, v)
     ws = rng.sample(wrong, 4)
     return Draft(text, show(right), {f"depends_on_y_{w}": show(w) for w in ws}, fmt=str,
                  params={"rule": rule, "want": 1 if v == 0 else 0, "options": {show(e): e for e in [right] + ws}})
@@ -645,13 +652,60 @@ def factorial_budget(rng, v):
                  params={"n": n, "price": 1})
 
 
+
+# Statement items ---------------------------------------------------------------
+
+# The bank's texts hold no angle brackets, so orders are said in words.
+SIGN_CONDITIONS = [("a negatif, b pozitif bir tam sayıdır", "a < 0 < b"),
+                   ("a ve b negatif tam sayılardır ve a, b'den küçüktür", "a < b < 0"),
+                   ("a ve b pozitif tam sayılardır ve a, b'den küçüktür", "0 < a < b"),
+                   ("a · b negatiftir ve a, b'den küçüktür", "a*b < 0 and a < b")]
+SIGN_STATEMENTS = [("a · b negatiftir.", "a*b < 0"), ("a − b negatiftir.", "a - b < 0"), ("a² · b pozitiftir.", "a**2*b > 0"),
+                   ("a + b pozitiftir.", "a + b > 0"), ("a³ negatiftir.", "a**3 < 0"), ("a · b² negatiftir.", "a*b**2 < 0"),
+                   ("(a − b)² pozitiftir.", "(a - b)**2 > 0"), ("a², b²'den büyüktür.", "a**2 > b**2"),
+                   ("b − a pozitiftir.", "b - a > 0"), ("a · b pozitiftir.", "a*b > 0")]
+
+
+@family(2, 2)
+def sign_statements(rng, v):
+    draft = None
+    while draft is None:
+        shown, condition = rng.choice(SIGN_CONDITIONS)
+        ranges = {"a": [k for k in range(-9, 10) if k], "b": [k for k in range(-9, 10) if k]}
+        draft = statement_draft(rng, f"{shown}.[br]Buna göre,",
+                            condition, ranges, SIGN_STATEMENTS, "sure" if v == 0 else "false")
+    return draft
+
+
+PARITY_CONDITIONS = [("x + y tek sayıdır", "(x + y) % 2 == 1"), ("x · y tek sayıdır", "(x*y) % 2 == 1"),
+                     ("x − y çift sayıdır", "(x - y) % 2 == 0"), ("3x + y çift sayıdır", "(3*x + y) % 2 == 0"),
+                     ("x · y çift sayıdır", "(x*y) % 2 == 0")]
+PARITY_STATEMENTS = [("x · y çift sayıdır.", "(x*y) % 2 == 0"), ("x + 2y tek sayıdır.", "(x + 2*y) % 2 == 1"),
+                     ("x² + y² tek sayıdır.", "(x**2 + y**2) % 2 == 1"), ("x − y tek sayıdır.", "(x - y) % 2 == 1"),
+                     ("x · y + x çift sayıdır.", "(x*y + x) % 2 == 0"), ("x + y + 1 çift sayıdır.", "(x + y + 1) % 2 == 0"),
+                     ("x² + y çift sayıdır.", "(x**2 + y) % 2 == 0"), ("2x + y tek sayıdır.", "(2*x + y) % 2 == 1")]
+
+
+@family(2, 2)
+def parity_statements(rng, v):
+    draft = None
+    while draft is None:
+        shown, condition = rng.choice(PARITY_CONDITIONS)
+        ranges = {"x": list(range(1, 13)), "y": list(range(1, 13))}
+        draft = statement_draft(rng, f"x ve y pozitif tam sayılar olmak üzere, {shown}.[br]Buna göre,", condition, ranges,
+                            PARITY_STATEMENTS, "sure" if v == 0 else "false")
+    return draft
+
+
 UNIT = {
     "no": 1,
     "name": "Temel Kavramlar",
     "topics": [
         ("Tam Sayılarla İşlemler", [operation_order, signed_powers, number_line, nested_parentheses, sign_reasoning,
+                                    sign_statements,
                                     thermometer, elevator, account_balance]),
         ("Tek ve Çift Sayılar", [always_parity, every_integer, deduce_parity, parity_in_range, parity_equation,
+                                 parity_statements,
                                  quiz_points, pairs_left_over]),
         ("Ardışık Sayılar", [consecutive_sum, consecutive_even, gauss_sum, sequence_terms, consecutive_difference,
                              saving_plan, seat_numbers]),

@@ -3,6 +3,7 @@ from math import gcd
 
 from families import family
 from model import Draft
+from statements import statement_draft
 from turkish import PEOPLE, ek, num
 
 
@@ -587,13 +588,38 @@ def garden_fence(rng, v):
                               "range_size": high - low - 1}, positive=True, params={"n": n, "low": low, "high": high})
 
 
+
+# Statement items ---------------------------------------------------------------
+
+DIVISIBILITY_CONDITIONS = [("n, 6 ile tam bölünebilen bir doğal sayıdır", "n % 6 == 0"),
+                           ("n, 12 ile tam bölünebilen bir doğal sayıdır", "n % 12 == 0"),
+                           ("n, 15 ile tam bölünebilen bir doğal sayıdır", "n % 15 == 0"),
+                           ("n, hem 4 hem 9 ile tam bölünebilen bir doğal sayıdır", "n % 4 == 0 and n % 9 == 0")]
+DIVISIBILITY_STATEMENTS = [("n, 3 ile tam bölünür.", "n % 3 == 0"), ("n, 12 ile tam bölünür.", "n % 12 == 0"),
+                           ("n + 3, 3 ile tam bölünür.", "(n + 3) % 3 == 0"), ("n², 4 ile tam bölünür.", "n**2 % 4 == 0"),
+                           ("n, 9 ile tam bölünür.", "n % 9 == 0"), ("n + 1 tek sayıdır.", "(n + 1) % 2 == 1"),
+                           ("2n, 12 ile tam bölünür.", "2*n % 12 == 0"), ("n, 5 ile tam bölünür.", "n % 5 == 0"),
+                           ("n'nin birler basamağı 0'dır.", "n % 10 == 0"), ("n + 2, 2 ile tam bölünür.", "(n + 2) % 2 == 0"),
+                           ("n tek sayıdır.", "n % 2 == 1"), ("n + 3, 6 ile tam bölünür.", "(n + 3) % 6 == 0")]
+
+
+@family(2, 2)
+def divisibility_statements(rng, v):
+    draft = None
+    while draft is None:
+        shown, condition = rng.choice(DIVISIBILITY_CONDITIONS)
+        draft = statement_draft(rng, f"{shown}.[br]Buna göre,", condition, {"n": list(range(1, 721))},
+                            DIVISIBILITY_STATEMENTS, "sure" if v == 0 else "false")
+    return draft
+
+
 UNIT = {
     "no": 2,
     "name": "Bölme ve Bölünebilme",
     "topics": [
         ("Bölme ve Kalan", [dividend, remainder_shift, largest_dividend, unknown_divisor, two_remainders,
                             calendar_clock, packing, repeating_pattern]),
-        ("Bölünebilme Kuralları", [missing_digit_three_nine, last_digit_rule, remainder_by_rule, which_divisible,
+        ("Bölünebilme Kuralları", [divisibility_statements, missing_digit_three_nine, last_digit_rule, remainder_by_rule, which_divisible,
                                    two_missing_digits, rule_of_eleven, smudged_price, factory_packs]),
         ("Asal Sayılar ve Asal Çarpanlar", [prime_factors, which_prime, primes_between, prime_powers, prime_equation,
                                             prime_rows, prime_rectangle]),

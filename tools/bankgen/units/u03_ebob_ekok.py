@@ -3,6 +3,7 @@ from math import gcd
 
 from families import family
 from model import Draft
+from statements import statement_draft
 from turkish import PEOPLE, ek, last_word, num, suffix_for_word
 
 
@@ -481,11 +482,33 @@ def medicine(rng, v):
                  params={"a": a, "b": b, "hours": days * 24})
 
 
+
+# Statement items ---------------------------------------------------------------
+
+GCD_CONDITIONS = [("EBOB(a, b) = 6", "gcd(a, b) == 6"), ("EBOB(a, b) = 4", "gcd(a, b) == 4"),
+                  ("EBOB(a, b) = 5 ve a < b", "gcd(a, b) == 5 and a < b"), ("EKOK(a, b) = 36", "lcm(a, b) == 36")]
+GCD_STATEMENTS = [("a ve b çift sayılardır.", "a % 2 == 0 and b % 2 == 0"), ("a · b, 36 ile tam bölünür.", "a * b % 36 == 0"),
+                  ("a + b, 12 ile tam bölünür.", "(a + b) % 12 == 0"), ("a · b, 25 ile tam bölünür.", "a * b % 25 == 0"),
+                  ("a, 3 ile tam bölünür.", "a % 3 == 0"), ("b − a, 5 ile tam bölünür.", "(b - a) % 5 == 0"),
+                  ("a ile b aralarında asaldır.", "gcd(a, b) == 1"), ("a · b, 16 ile tam bölünür.", "a * b % 16 == 0"),
+                  ("a en çok 36'dır.", "a <= 36"), ("a · b tek sayıdır.", "a * b % 2 == 1")]
+
+
+@family(2, 2)
+def gcd_statements(rng, v):
+    draft = None
+    while draft is None:
+        shown, condition = rng.choice(GCD_CONDITIONS)
+        draft = statement_draft(rng, f"a ve b pozitif tam sayılar olmak üzere,[br]{shown}[br]olduğuna göre,", condition,
+                            {"a": list(range(1, 91)), "b": list(range(1, 91))}, GCD_STATEMENTS, "sure" if v == 0 else "false")
+    return draft
+
+
 UNIT = {
     "no": 3,
     "name": "EBOB ve EKOK",
     "topics": [
-        ("En Büyük Ortak Bölen", [gcd_numbers, gcd_lcm_product, gcd_of_forms, gcd_with_remainders, gcd_unknown,
+        ("En Büyük Ortak Bölen", [gcd_statements, gcd_numbers, gcd_lcm_product, gcd_of_forms, gcd_with_remainders, gcd_unknown,
                                   cut_into_squares, oil_bottles, trees_on_fence]),
         ("En Küçük Ortak Kat", [lcm_numbers, lcm_partner, lcm_remainder, common_multiples, bells, buses, class_size,
                                 gears]),

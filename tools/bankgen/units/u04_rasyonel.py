@@ -5,6 +5,7 @@ from fractions import Fraction as F
 
 from families import family
 from model import Draft
+from statements import statement_draft
 from turkish import MINUS, PEOPLE, dec, ek, fraction_words, has_fraction_words, num
 
 M = MINUS
@@ -666,6 +667,29 @@ def rope_pieces(rng, v):
                  params={"total": total, "piece": piece, "ask": "left"})
 
 
+
+# Statement items ---------------------------------------------------------------
+
+FRACTION_CONDITIONS = [("x, 0 ile 1 arasında", "0 < x < 1"), ("x, −1 ile 0 arasında", "-1 < x < 0"),
+                       ("x, 1 ile 2 arasında", "1 < x < 2")]
+FRACTION_STATEMENTS = [("x², x'ten küçüktür.", "x**2 < x"), ("1/x, 1'den büyüktür.", "1/x > 1"),
+                       ("x/2, x'ten küçüktür.", "x/2 < x"), ("x³, x²'den küçüktür.", "x**3 < x**2"),
+                       ("2x, 1'den küçüktür.", "2*x < 1"), ("1 − x pozitiftir.", "1 - x > 0"),
+                       ("x, 1/2'den büyüktür.", "x > F(1, 2)"), ("x² pozitiftir.", "x**2 > 0"),
+                       ("1/x, x'ten küçüktür.", "1/x < x"), ("x + 1 pozitiftir.", "x + 1 > 0")]
+
+
+@family(2, 2)
+def fraction_statements(rng, v):
+    draft = None
+    while draft is None:
+        shown, condition = rng.choice(FRACTION_CONDITIONS)
+        values = sorted({F(p, q) for q in range(1, 13) for p in range(-24, 25)})
+        draft = statement_draft(rng, f"{shown} (0, 1 ve 2 hariç) bir rasyonel sayı olduğuna göre,", condition,
+                            {"x": values}, FRACTION_STATEMENTS, "sure" if v == 0 else "false")
+    return draft
+
+
 UNIT = {
     "no": 4,
     "name": "Rasyonel ve Ondalık Sayılar",
@@ -674,7 +698,7 @@ UNIT = {
                                            water_tank, day_plan]),
         ("Kesirlerle Çarpma ve Bölme", [multiply_divide, mixed_operations, nested_fraction, product_chain, part_of_number,
                                         inverses, fabric_pieces, recipe]),
-        ("Kesirlerde Sıralama", [order_three, extreme_fraction, between_fractions, nearest, negative_order,
+        ("Kesirlerde Sıralama", [fraction_statements, order_three, extreme_fraction, between_fractions, nearest, negative_order,
                                  decimal_and_fraction, reading_race, survey_fractions]),
         ("Ondalık Sayılar", [decimal_add, decimal_multiply, decimal_divide, rounding, decimal_fraction, scientific,
                              decimal_expression, market_receipt, rope_pieces]),

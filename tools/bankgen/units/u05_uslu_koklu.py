@@ -3,6 +3,7 @@ from fractions import Fraction as F
 
 from families import family
 from model import Draft
+from statements import statement_draft
 from turkish import MINUS, dec, ek, num, power, sup
 
 M = MINUS
@@ -512,11 +513,32 @@ def fence_with_roots(rng, v):
                  params={"sides": [a * a * r, b * b * r], "form": "area"})
 
 
+
+# Statement items ---------------------------------------------------------------
+
+POWER_CONDITIONS = [("x negatif bir tam sayıdır", "x < 0"), ("x, 1'den büyük bir tam sayıdır", "x > 1"),
+                    ("x, −1'den küçük bir tam sayıdır", "x < -1")]
+POWER_STATEMENTS = [("x² pozitiftir.", "x**2 > 0"), ("x³ negatiftir.", "x**3 < 0"), ("(−x)³ pozitiftir.", "(-x)**3 > 0"),
+                    ("x⁴, x²'den büyüktür.", "x**4 > x**2"), ("2ˣ, 1'den küçüktür.", "F(2)**x < 1"),
+                    ("x⁻¹ negatiftir.", "F(1, x) < 0"), ("x³, x²'den büyüktür.", "x**3 > x**2"),
+                    ("(−1)ˣ = 1'dir.", "(-1)**x == 1"), ("x², x'ten büyüktür.", "x**2 > x")]
+
+
+@family(2, 2)
+def power_statements(rng, v):
+    draft = None
+    while draft is None:
+        shown, condition = rng.choice(POWER_CONDITIONS)
+        draft = statement_draft(rng, f"{shown}.[br]Buna göre,", condition,
+                            {"x": [k for k in range(-9, 10) if k]}, POWER_STATEMENTS, "sure" if v == 0 else "false")
+    return draft
+
+
 UNIT = {
     "no": 5,
     "name": "Üslü ve Köklü Sayılar",
     "topics": [
-        ("Üslü İfadeler", [same_base, signed_powers, exponent_equation_form, substitution, negative_exponent, bacteria,
+        ("Üslü İfadeler", [power_statements, same_base, signed_powers, exponent_equation_form, substitution, negative_exponent, bacteria,
                            paper_folding, storage_units]),
         ("Üslü Denklemler", [shifted_exponent, bases_matched, factor_out, zero_and_one, compare_powers, population_growth,
                              decibels]),

@@ -5,6 +5,7 @@ from math import gcd
 from families import family
 from kit import signed, term
 from model import Draft
+from statements import statement_draft
 from turkish import MINUS, PEOPLE, dec, ek, num
 
 M = MINUS
@@ -819,6 +820,47 @@ def phone_bill_function(rng, v):
                   "one_more": x + 1}, positive=True, params={"f": (a, b), "g": (c, d), "ask": "equal"})
 
 
+
+# Statement items ---------------------------------------------------------------
+
+RANGE_CONDITIONS = [("a, −3 ile 2 arasında; b, 1 ile 5 arasında", "-3 < a < 2 and 1 < b < 5"),
+                    ("a, −4 ile 0 arasında; b, −2 ile 3 arasında", "-4 < a < 0 and -2 < b < 3"),
+                    ("a, 1 ile 6 arasında; b, −5 ile −1 arasında", "1 < a < 6 and -5 < b < -1")]
+RANGE_STATEMENTS = [("a · b, 10'dan küçüktür.", "a*b < 10"), ("a + b, −2'den büyüktür.", "a + b > -2"),
+                    ("b − a pozitiftir.", "b - a > 0"), ("a · b, −10'dan büyüktür.", "a*b > -10"),
+                    ("a + b, 7'den küçüktür.", "a + b < 7"), ("a − b, 4'ten küçüktür.", "a - b < 4"),
+                    ("a², 16'dan küçüktür.", "a**2 < 16"), ("b² en çok 16'dır.", "b**2 <= 16"),
+                    ("a · b sıfırdan farklıdır.", "a*b != 0"), ("a + b, 10'dan büyüktür.", "a + b > 10")]
+
+
+@family(2, 2)
+def range_statements(rng, v):
+    draft = None
+    while draft is None:
+        shown, condition = rng.choice(RANGE_CONDITIONS)
+        draft = statement_draft(rng, f"a ve b tam sayılardır; {shown} (sınırlar hariç).[br]Buna göre,", condition,
+                            {"a": list(range(-6, 7)), "b": list(range(-6, 7))}, RANGE_STATEMENTS, "sure" if v == 0 else "false")
+    return draft
+
+
+ABSOLUTE_CONDITIONS = [("|x − 3|, 2'den küçüktür", "abs(x - 3) < 2"), ("|x + 1| en çok 3'tür", "abs(x + 1) <= 3"),
+                       ("|2x − 4|, 6'dan küçüktür", "abs(2*x - 4) < 6"), ("|x|, 2'den büyük ve 8'den küçüktür", "2 < abs(x) < 8")]
+ABSOLUTE_STATEMENTS = [("x pozitiftir.", "x > 0"), ("x, 5'ten küçüktür.", "x < 5"), ("x, 1'den büyüktür.", "x > 1"),
+                       ("|x|, 5'ten küçüktür.", "abs(x) < 5"), ("x², 25'ten küçüktür.", "x**2 < 25"),
+                       ("x, 3'ten farklıdır.", "x != 3"), ("x en az −4'tür.", "x >= -4"), ("x², 4'ten büyüktür.", "x**2 > 4"),
+                       ("x, 10'dan büyüktür.", "x > 10"), ("x², 100'den büyüktür.", "x**2 > 100")]
+
+
+@family(2, 2)
+def absolute_statements(rng, v):
+    draft = None
+    while draft is None:
+        shown, condition = rng.choice(ABSOLUTE_CONDITIONS)
+        draft = statement_draft(rng, f"x bir gerçek sayı olmak üzere, {shown}.[br]Buna göre,", condition,
+                            {"x": [F(k, 4) for k in range(-40, 41)]}, ABSOLUTE_STATEMENTS, "sure" if v == 0 else "false")
+    return draft
+
+
 UNIT = {
     "no": 6,
     "name": "Denklemler ve Oran-Orantı",
@@ -827,9 +869,9 @@ UNIT = {
                                           concert_tickets]),
         ("İki Bilinmeyenli Denklemler", [sum_and_difference, elimination, ratio_system, substitute_pair, coins,
                                          shop_prices]),
-        ("Eşitsizlikler", [solve_inequality, integers_in_range, product_bounds, inequality_facts, budget_limit,
+        ("Eşitsizlikler", [range_statements, solve_inequality, integers_in_range, product_bounds, inequality_facts, budget_limit,
                            grade_needed]),
-        ("Mutlak Değer", [absolute_expression, absolute_equation, absolute_inequality, absolute_with_signs,
+        ("Mutlak Değer", [absolute_statements, absolute_expression, absolute_equation, absolute_inequality, absolute_with_signs,
                           absolute_minimum, tolerance,
                           distance_on_road]),
         ("Oran ve Orantı", [share_in_ratio, direct_inverse, proportion_equation, three_way_ratio, map_scale, mix_colours,

@@ -3,6 +3,7 @@ from fractions import Fraction as F
 
 from families import family
 from model import Draft
+from statements import statement_draft
 from turkish import PEOPLE, ek, fraction_words, has_fraction_words, num, two_people
 
 _ABLATIVE = {"Ali": "Ali'den", "Ayşe": "Ayşe'den", "Mehmet": "Mehmet'ten", "Zeynep": "Zeynep'ten", "Can": "Can'dan",
@@ -832,6 +833,31 @@ def height_order(rng, v):
                  params={"facts": facts, "names": names, "ask": "second"})
 
 
+
+# Statement items ---------------------------------------------------------------
+
+@family(3, 2)
+def race_statements(rng, v):
+    """A race of five runners told in part; which statements about the finish are
+    certain (or impossible)."""
+    names = [p[0] for p in rng.sample(PEOPLE, 5)]
+    a, b, c, d, e = names
+    facts = [(f"{a}, {_from(b)} önce", f"{a} < {b}"), (f"{c}, {_from(a)} önce", f"{c} < {a}"),
+             (f"{d}, {_from(b)} sonra", f"{d} > {b}"), (f"{e} ilk üçte değil", f"{e} > 3")]
+    told = rng.sample(facts, 3)
+    condition = " and ".join([f"len({{{', '.join(names)}}}) == 5"] + [c_ for _, c_ in told])
+    pool = []
+    for x, y in [(c, b), (a, d), (c, d), (e, a), (b, a), (d, c), (e, c), (a, e)]:
+        pool.append((f"{x}, {_from(y)} önce bitirmiştir.", f"{x} < {y}"))
+    pool += [(f"{c} birinci olmuştur.", f"{c} == 1"), (f"{d} sonuncu olmuştur.", f"{d} == 5"),
+             (f"{a} ikinci olmuştur.", f"{a} == 2")]
+    story = ", ".join(t for t, _ in told[:2]) + f" ve {told[2][0]} bitirmiştir"
+    draft = statement_draft(rng, f"Beş arkadaşın katıldığı bir koşuda herkes farklı sırada bitiriyor. {story}."
+                                 f"[br]Buna göre,", condition, {n: list(range(1, 6)) for n in names}, pool,
+                            "sure" if v == 0 else "false")
+    return draft or race_statements(rng, v)
+
+
 UNIT = {
     "no": 7,
     "name": "Problemler",
@@ -844,7 +870,7 @@ UNIT = {
                                        paint_rooms]),
         ("Hareket Problemleri", [distance_speed_time, meeting, return_trip, average_speed, catch_up, river_boat,
                                  circular_track]),
-        ("Sayısal Mantık", [next_term, digit_clues, balance_scale, calendar_logic, coin_payments, page_digits,
+        ("Sayısal Mantık", [race_statements, next_term, digit_clues, balance_scale, calendar_logic, coin_payments, page_digits,
                             height_order]),
     ],
 }

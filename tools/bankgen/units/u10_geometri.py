@@ -5,6 +5,7 @@ from fractions import Fraction as F
 import figures
 from families import family
 from model import Draft
+from statements import statement_draft
 from turkish import PEOPLE, dec, ek, fraction_words, num
 
 TRIPLES = [(3, 4, 5), (5, 12, 13), (8, 15, 17), (7, 24, 25), (6, 8, 10), (9, 12, 15)]
@@ -145,6 +146,7 @@ def fan_blades(rng, v):
                      {"straight_used": F(180, n), "one_less": F(360, n - 1), "times": 360 * n // 10 if n > 3 else 90,
                       "right_used": F(90, n)}, fmt=lambda x: deg(x) if F(x).denominator == 1 else "%s°" % num(x),
                      positive=True, params={"n": n, "ask": "gap"})
+    n = max(n, 4)
     k = rng.randint(2, n // 2)
     return Draft(f"Bir pastanın üst yüzü, merkezden çıkan kesimlerle {n} eş dilime ayrılıyor.[br]{k} dilimin oluşturduğu "
                  f"merkez açı kaç derecedir?", F(360 * k, n),
@@ -884,13 +886,37 @@ def pour_between(rng, v):
                   "volume_instead": 3 * r * r * h}, positive=True, params={"r": r, "h": h, "e": e})
 
 
+
+# Statement items ---------------------------------------------------------------
+
+TRIANGLE_CONDITIONS = [("A açısı geniş açıdır", "A > 90"), ("m(A) = m(B) + m(C)'dir", "A == B + C"),
+                       ("m(B) = m(C)'dir ve m(A), 60°'den küçüktür", "B == C and A < 60"),
+                       ("m(A), m(B)'den; m(B) de m(C)'den büyüktür", "A > B > C")]
+TRIANGLE_STATEMENTS = [("B açısı dar açıdır.", "B < 90"), ("m(B) + m(C), 90°'den küçüktür.", "B + C < 90"),
+                       ("m(C), m(A)'dan küçüktür.", "C < A"), ("m(A) = 90°'dir.", "A == 90"),
+                       ("m(B), 60°'den büyüktür.", "B > 60"), ("m(C), 60°'den küçüktür.", "C < 60"),
+                       ("m(A), 60°'den büyüktür.", "A > 60"), ("m(B) + m(C) = 90°'dir.", "B + C == 90"),
+                       ("m(A) + m(B), 180°'den büyüktür.", "A + B > 180")]
+
+
+@family(2, 2)
+def triangle_statements(rng, v):
+    draft = None
+    while draft is None:
+        shown, condition = rng.choice(TRIANGLE_CONDITIONS)
+        angles = list(range(5, 180, 5))
+        draft = statement_draft(rng, f"Bir ABC üçgeninde {shown}.[br]Buna göre,", f"A + B + C == 180 and {condition}",
+                            {"A": angles, "B": angles, "C": angles}, TRIANGLE_STATEMENTS, "sure" if v == 0 else "false")
+    return draft
+
+
 UNIT = {
     "no": 10,
     "name": "Geometri",
     "topics": [
         ("Açılar", [straight_line, around_a_point, vertical_angles, complement_supplement, clock_angle, road_turns,
                     fan_blades]),
-        ("Üçgende Açılar", [angle_sum, exterior_angle, isosceles, angle_ratio, angle_bisectors, roof_truss,
+        ("Üçgende Açılar", [triangle_statements, angle_sum, exterior_angle, isosceles, angle_ratio, angle_bisectors, roof_truss,
                             triangle_flag]),
         ("Dik Üçgen ve Pisagor Bağıntısı", [hypotenuse, right_perimeter, altitude_to_hypotenuse, is_right_triangle,
                                             special_right, ladder, tv_size]),

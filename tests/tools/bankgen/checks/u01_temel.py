@@ -4,6 +4,7 @@ from itertools import permutations
 from math import factorial
 
 from brute import py, solve, the_one, value
+from checks import statements
 
 
 def _sum_steps(p, v, q):
@@ -216,3 +217,5 @@ CHECKS = {
     "lining_up": _lines,
     "factorial_budget": _budget,
 }
+
+CHECKS.update({"sign_statements": statements.check, "parity_statements": statements.check})

@@ -1,5 +1,6 @@
 """Second computations for unit 2 (Bölme ve Bölünebilme): searches over the numbers
 the question allows, divisions done by counting, and options tested one by one."""
+from checks import statements
 from math import gcd, prod
 
 from brute import options, solve, the_one
@@ -222,3 +223,5 @@ CHECKS = {
     "divisor_count": _count, "divisor_sum": _divisor_sum, "special_divisors": _special,
     "exponent_from_count": _exponent, "square_divisors": _squares, "groups": _groups, "garden_fence": _fence,
 }
+
+CHECKS.update({"divisibility_statements": statements.check})

@@ -1,5 +1,6 @@
 """Second computations for unit 3 (EBOB ve EKOK): common divisors and multiples found
 by search, and the time and fence questions simulated step by step."""
+from checks import statements
 from brute import solve
 
 
@@ -171,3 +172,5 @@ CHECKS = {
     "tiles_to_square": _tiles, "box_to_cubes": _cubes, "triangle_field": _triangle, "gcd_lcm_pairs": _pairs,
     "ribbons": _ribbons, "runners": _runners, "medicine": _medicine,
 }
+
+CHECKS.update({"gcd_statements": statements.check})

@@ -1,6 +1,7 @@
 """Second computations for unit 4 (Rasyonel ve Ondalık Sayılar): expressions evaluated
 in exact fractions, orders found by comparing cross products, unknowns by search over
 fractions, and word problems worked through in the quantities they name."""
+from checks import statements
 from fractions import Fraction as F
 from itertools import permutations
 
@@ -188,3 +189,5 @@ CHECKS = {
     "rounding": _rounding, "decimal_fraction": _decimal_fraction, "scientific": _scientific,
     "decimal_expression": lambda p, v, q: value(p["expr"]), "market_receipt": _receipt, "rope_pieces": _rope,
 }
+
+CHECKS.update({"fraction_statements": statements.check})

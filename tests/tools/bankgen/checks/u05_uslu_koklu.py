@@ -1,6 +1,7 @@
 """Second computations for unit 5 (Üslü ve Köklü Sayılar): powers multiplied out,
 exponents found by search, roots compared through their squares, and growth stories
 simulated step by step."""
+from checks import statements
 from fractions import Fraction as F
 from math import isqrt
 
@@ -250,3 +251,5 @@ CHECKS = {
     "rationalise": _rationalise, "conjugates": _conjugates, "root_equation": _root_equation,
     "approximate": _approximate, "root_of_sum": _root_of_sum, "tv_screen": _tv, "fence_with_roots": _fence_roots,
 }
+
+CHECKS.update({"power_statements": statements.check})

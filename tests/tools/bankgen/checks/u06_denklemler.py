@@ -1,6 +1,7 @@
 """Second computations for unit 6 (Denklemler ve Oran-Orantı): unknowns found by
 searching integers and fractions, inequalities by testing every candidate, and the
 word problems by trying every split the story allows."""
+from checks import statements
 from fractions import Fraction as F
 
 from brute import number, options, solve, solve_fraction, the_one, value
@@ -356,3 +357,6 @@ CHECKS.update({
     "evaluate_function": _evaluate, "compose": _compose, "inverse_function": _inverse, "function_table": _table,
     "find_coefficients": _coefficients, "taxi_function": _bill, "phone_bill_function": _bill,
 })
+
+CHECKS.update({"range_statements": statements.check})
+CHECKS.update({"absolute_statements": statements.check})

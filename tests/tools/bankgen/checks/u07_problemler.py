@@ -1,6 +1,7 @@
 """Second computations for unit 7 (Problemler): each story is played forward for every
 candidate answer (ages, money, pages, hours) and the candidate that fits is kept;
 rates of work and motion are simulated in small time steps of exact fractions."""
+from checks import statements
 from fractions import Fraction as F
 
 from brute import solve, solve_fraction
@@ -314,3 +315,5 @@ CHECKS.update({
     "next_term": _next_term, "digit_clues": _digit_clues, "balance_scale": _balance, "calendar_logic": _calendar_logic,
     "coin_payments": _coins_pay, "page_digits": _page_digits, "height_order": _heights,
 })
+
+CHECKS.update({"race_statements": statements.check})

@@ -2,6 +2,7 @@
 that closes the figure, lengths by searching whole (or half) centimetres that satisfy
 Pythagoras, areas by counting unit squares or by the shoelace sum, and solids by
 counting unit cubes."""
+from checks import statements
 from fractions import Fraction as F
 from math import isqrt
 
@@ -327,3 +328,5 @@ CHECKS = {
     "cuboid_volume": _cuboid, "cube_measures": _cube, "cylinder_measures": _cylinder,
     "unknown_dimension": _unknown_dim, "aquarium": _aquarium, "paint_box": _paint, "pour_between": _pour,
 }
+
+CHECKS.update({"triangle_statements": statements.check})

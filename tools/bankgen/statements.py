@@ -1,0 +1,77 @@
+"""Statement items: three statements I, II, III about the question's givens, and the
+student names which of them are certainly true (or false), as the exam asks them.
+
+A statement family gives the condition on its unknowns (a Python expression over
+variables with small integer or fractional ranges) and a pool of statements, each
+written in Turkish and as a Python expression. A statement is "certainly true" when
+it holds for every value the condition allows, "false" when it holds for none. The
+options are sets of statements ("Yalnız I", "I ve III", "I, II ve III"); each wrong
+option is the set a student gets by misjudging one or two of the statements, and
+is named so. The params carry the condition, the ranges and the three expressions,
+so the tests judge every statement again by trying every value themselves.
+"""
+import itertools
+from fractions import Fraction
+from math import gcd
+
+from model import Draft
+
+ROMAN = ("I", "II", "III")
+ASKS = {
+    "sure": "hangileri [b]kesinlikle doğrudur[/b]?",
+    "false": "hangileri [b]yanlıştır[/b]?",
+}
+
+
+def set_text(indices):
+    """{0, 2} -> "I ve III"; {1} -> "Yalnız II"; all three -> "I, II ve III"."""
+    names = [ROMAN[i] for i in sorted(indices)]
+    if len(names) == 1:
+        return f"Yalnız {names[0]}"
+    return ", ".join(names[:-1]) + " ve " + names[-1]
+
+
+def values_of(ranges):
+    """Every assignment of the variables: ranges maps a name to a list of values."""
+    names = sorted(ranges)
+    for combo in itertools.product(*(ranges[n] for n in names)):
+        yield dict(zip(names, combo))
+
+
+def judge(condition, ranges, expression):
+    """'always', 'never' or 'sometimes': how often expression holds where condition does."""
+    seen = set()
+    cond, expr = compile(condition, "condition", "eval"), compile(expression, "statement", "eval")
+    for env in values_of(ranges):
+        scope = dict(env, F=Fraction, abs=abs, gcd=gcd, lcm=lambda a, b: a * b // gcd(a, b))
+        if eval(cond, {}, scope):
+            seen.add(bool(eval(expr, {}, scope)))
+            if len(seen) == 2:
+                break
+    if not seen:
+        raise ValueError(f"no value satisfies {condition}")
+    return "always" if seen == {True} else "never" if seen == {False} else "sometimes"
+
+
+def statement_draft(rng, intro, condition, ranges, pool, ask, **extra):
+    """A Draft asking which of three statements drawn from pool are certainly true
+    (ask "sure") or false (ask "false"); None when the draw gives no good set (the
+    family draws again). pool: [(turkish, python_expression)]."""
+    judged = [(text, expr, judge(condition, ranges, expr)) for text, expr in pool]
+    if ask == "false":
+        judged = [j for j in judged if j[2] != "sometimes"]   # "yanlıştır" only of statements with one verdict
+    if len(judged) < 3:
+        return None
+    chosen = rng.sample(judged, 3)
+    target = {i for i, (_, _, verdict) in enumerate(chosen) if verdict == ("always" if ask == "sure" else "never")}
+    if not target:
+        return None
+    wrong = {}
+    for flips in [(0,), (1,), (2,), (0, 1), (0, 2), (1, 2)]:
+        misjudged = set(target) ^ set(flips)
+        if misjudged:
+            wrong["misjudged_" + "_".join(ROMAN[i] for i in flips)] = set_text(misjudged)
+    lines = "[br]".join(f"{ROMAN[i]}. {text}" for i, (text, _, _) in enumerate(chosen))
+    return Draft(f"{intro}[br]{lines}[br]ifadelerinden {ASKS[ask]}", set_text(target), wrong, fmt=str,
+                 params={"condition": condition, "ranges": ranges, "statements": [e for _, e, _ in chosen], "ask": ask},
+                 extra={"key": tuple(e for _, e, _ in chosen)}, **extra)
