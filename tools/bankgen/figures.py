@@ -10,6 +10,7 @@ point's name beside the point, a bar's name under the bar."""
 import math
 from dataclasses import dataclass
 
+import ttf
 from png import Canvas
 from strokefont import draw_text, text_width
 
@@ -407,3 +408,71 @@ def bar_chart(path, names, values, step):
 
 def num_label(v):
     return str(int(v))
+
+
+# Tables and charts in a real font ------------------------------------------------
+
+TABLE_SIZE = 22          # pixels per em of the cell text
+ROW = 46
+
+
+def _cell_text(c, text, x, baseline, size, bold=False, anchor="centre", kind="cell", name=""):
+    width = ttf.draw_text(c, text, x, baseline, size, bold=bold, anchor=anchor)
+    c.labels.append(Label(text, x, baseline, width, Part(kind, name)))
+
+
+def table(path, title, header, rows):
+    """A table of values (a timetable, a tariff, a price list, a score sheet): a
+    bold title, a shaded bold header row and ruled cells, every text centred in
+    its cell. Columns are as wide as their longest text."""
+    widths = [max(ttf.text_width(str(r[k]), TABLE_SIZE, bold=(r is header)) for r in [header] + rows) + 36
+              for k in range(len(header))]
+    total = sum(widths)
+    width = max(W, int(total) + 40, int(ttf.text_width(title, TABLE_SIZE + 2, True)) + 40)
+    height = 64 + ROW * (len(rows) + 1) + 24
+    c = Figure(width, height)
+    _cell_text(c, title, width / 2, 38, TABLE_SIZE + 2, bold=True, kind="title")
+    left, top = (width - total) / 2, 60
+    c.fill_rect(left, top, left + total, top + ROW, 225)
+    for i, row in enumerate([header] + rows):
+        x = left
+        for k, text in enumerate(row):
+            _cell_text(c, str(text), x + widths[k] / 2, top + ROW * i + ROW / 2 + TABLE_SIZE * 0.36, TABLE_SIZE,
+                       bold=(i == 0), kind="header" if i == 0 else "cell", name=f"{i},{k}")
+            x += widths[k]
+    bottom = top + ROW * (len(rows) + 1)
+    for i in range(len(rows) + 2):
+        y = top + ROW * i
+        c.line(left, y, left + total, y, 2.2 if i in (0, 1, len(rows) + 1) else 1.2, 40)
+    x = left
+    for w in [0] + widths:
+        x += w
+        c.line(x, top, x, bottom, 1.2, 40)
+    c.line(left, top, left, bottom, 2.2, 40)
+    return c.save(path)
+
+
+def named_bar_chart(path, title, value_axis, category_axis, names, values, step, width=W, height=H):
+    """Vertical bars named by what they count (shops, classes, months), with a title,
+    both axes named and the value axis ruled every `step`."""
+    c = Figure(width, height)
+    _cell_text(c, title, width / 2, 30, 21, bold=True, kind="title")
+    left, right, top, bottom = 92, width - 24, 66, height - 78
+    high = step * math.ceil(max(values) / step)
+    y = lambda v: bottom - (bottom - top) * v / high
+    tick = 0
+    while tick <= high:
+        c.line(left, y(tick), right, y(tick), 1.2 if tick else 2.6, 190 if tick else 30)
+        _cell_text(c, num_label(tick), left - 10, y(tick) + 6, 17, anchor="right", kind="scale")
+        tick += step
+    c.line(left, top - 8, left, bottom, 2.6)
+    _cell_text(c, value_axis, left - 6, top - 16, 17, anchor="left", kind="axis")
+    slot = (right - left) / len(values)
+    for i, (name, value) in enumerate(zip(names, values)):
+        x0, x1 = left + slot * (i + 0.2), left + slot * (i + 0.8)
+        c.fill_rect(x0, y(value), x1, bottom, 160)
+        c.polyline([(x0, bottom), (x0, y(value)), (x1, y(value)), (x1, bottom)], 2.2, 40)
+        width_now = ttf.draw_text(c, name, (x0 + x1) / 2, bottom + 24, 17, anchor="centre")
+        c.labels.append(Label(name, (x0 + x1) / 2, bottom + 24, width_now, Part("bar", name, (x0, bottom), (x1, bottom))))
+    _cell_text(c, category_axis, (left + right) / 2, bottom + 56, 17, bold=True, kind="axis")
+    return c.save(path)

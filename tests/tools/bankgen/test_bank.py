@@ -31,15 +31,16 @@ ASSETS = os.path.join(ROOT, "assets")
 LETTERS = "ABCDE"
 
 
-def shipped_questions():
-    """(unit, topic, soru, options, answer) of every unit file of the shipped bank."""
+def shipped_questions(with_image=False):
+    """(unit, topic, soru, options, answer) of every unit file of the shipped bank
+    (and the picture's name, with_image)."""
     out = []
     for unit in range(1, 11):
         root = ET.parse(os.path.join(ASSETS, "bank", f"unite{unit}.xml")).getroot()
         for q in root.iter("question"):
             options = [q.findtext("cevap" + letter) or "" for letter in LETTERS]
-            out.append((int(q.findtext("unite")), int(q.findtext("konu")), q.findtext("soru"), options,
-                        int(q.findtext("cevap"))))
+            row = (int(q.findtext("unite")), int(q.findtext("konu")), q.findtext("soru"), options, int(q.findtext("cevap")))
+            out.append(row + (q.findtext("image") or "",) if with_image else row)
     return out
 
 
@@ -135,8 +136,8 @@ def label_fault(label, text):
     another in the figure, or a label away from its part (a length off the middle of
     its segment, an angle outside its arc, a name away from its point or bar)."""
     part = label.part
-    if part.kind == "scale":
-        return None
+    if part.kind in ("scale", "title", "axis", "header", "cell"):
+        return None   # a chart's scale and a table's own texts: the table is where the question's givens are
     given = set(re.findall(r"\d+", text))
     for number in re.findall(r"\d+", label.text):
         if number not in given:
@@ -175,6 +176,7 @@ class Shipped(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
         cls.questions = shipped_questions()
+        cls.pictured = shipped_questions(with_image=True)
 
     def test_every_question_has_five_distinct_options(self):
         for unit, topic, text, options, answer in self.questions:
@@ -197,6 +199,8 @@ class Shipped(unittest.TestCase):
         with_statements = {(u, t) for u, t, text, _, _ in self.questions
                            if all(f"[br]{n}. " in text for n in ("I", "II", "III"))}
         self.assertGreaterEqual(len(with_statements), 10, sorted(with_statements))
+        with_tables = {(u, t) for u, t, _, _, _, image in self.pictured if image.startswith("geo/tablo_")}
+        self.assertGreaterEqual(len(with_tables), 5, sorted(with_tables))
         per_topic = collections.Counter((u, t) for u, t, *_ in self.questions)
         self.assertTrue(all(n >= 28 for n in per_topic.values()), per_topic)
 

@@ -3,6 +3,7 @@ import itertools
 from math import gcd
 from fractions import Fraction as F
 
+import figures
 from families import family
 from model import Draft
 from statements import statement_draft
@@ -690,6 +691,39 @@ def fraction_statements(rng, v):
     return draft
 
 
+
+# Tables ------------------------------------------------------------------------
+
+GROCERIES = [("Elma", "kg"), ("Armut", "kg"), ("Domates", "kg"), ("Peynir", "kg"), ("Zeytin", "kg"), ("Ekmek", "adet"),
+             ("Süt", "litre"), ("Yumurta", "düzine")]
+
+
+@family(3, 2)
+def price_list_table(rng, v):
+    """A grocer's price list as a table; a basket priced from it, and the change."""
+    items = rng.sample(GROCERIES, 4)
+    prices = [F(rng.randint(30, 240), 4) for _ in items]
+    amounts = [F(rng.choice([1, 2, 3, 4, 5, 6]), 2) if unit == "kg" else F(rng.randint(1, 4)) for _, unit in items]
+    bought = rng.sample(range(4), 3)
+    total = sum(prices[i] * amounts[i] for i in bought)
+    rows = [[name, unit, money(p)] for (name, unit), p in zip(items, prices)]
+    image = lambda path: figures.table(path, "Manavın Fiyat Listesi", ["Ürün", "Birim", "Birim fiyatı (TL)"], rows)
+    basket = ", ".join(f"{dec(amounts[i])} {items[i][1]} {items[i][0].lower()}" for i in bought[:-1]) + \
+        f" ve {dec(amounts[bought[-1]])} {items[bought[-1]][1]} {items[bought[-1]][0].lower()}"
+    wrong = {f"{items[i][0].lower()}_forgotten": total - prices[i] * amounts[i] for i in bought}
+    wrong.update({"amounts_ignored": sum(prices[i] for i in bought), "comma_slip": total * 10})
+    params = {"prices": prices, "amounts": amounts, "bought": bought}
+    if v == 0:
+        return Draft(f"Aşağıdaki tabloda bir manavın fiyat listesi verilmiştir.[br]Bu manavdan {basket} alan bir kişi kaç TL "
+                     f"öder?", total, wrong, fmt=money, positive=True, image=image, image_kind="tablo", params=params)
+    paid = 100 * (int(total // 100) + 1)
+    wrong = {k: paid - w for k, w in wrong.items() if w < paid}
+    wrong.update({"change_not_taken": total, "paid_as_change": paid})
+    return Draft(f"Aşağıdaki tabloda bir manavın fiyat listesi verilmiştir.[br]Bu manavdan {basket} alan bir kişi "
+                 f"{num(paid)} TL veriyor. Kaç TL para üstü alır?", paid - total, wrong, fmt=money, positive=True,
+                 image=image, image_kind="tablo", params=dict(params, paid=paid))
+
+
 UNIT = {
     "no": 4,
     "name": "Rasyonel ve Ondalık Sayılar",
@@ -700,7 +734,7 @@ UNIT = {
                                         inverses, fabric_pieces, recipe]),
         ("Kesirlerde Sıralama", [fraction_statements, order_three, extreme_fraction, between_fractions, nearest, negative_order,
                                  decimal_and_fraction, reading_race, survey_fractions]),
-        ("Ondalık Sayılar", [decimal_add, decimal_multiply, decimal_divide, rounding, decimal_fraction, scientific,
+        ("Ondalık Sayılar", [price_list_table, decimal_add, decimal_multiply, decimal_divide, rounding, decimal_fraction, scientific,
                              decimal_expression, market_receipt, rope_pieces]),
     ],
 }

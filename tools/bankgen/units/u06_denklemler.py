@@ -2,6 +2,7 @@
 from fractions import Fraction as F
 from math import gcd
 
+import figures
 from families import family
 from kit import signed, term
 from model import Draft
@@ -861,6 +862,40 @@ def absolute_statements(rng, v):
     return draft
 
 
+
+# Tables ------------------------------------------------------------------------
+
+@family(3, 2)
+def tariff_table(rng, v):
+    """Two mobile plans as a table: a monthly fee with some gigabytes included and a
+    price for each further one; the cost of a use, or the function that gives it."""
+    fee_a, gb_a, extra_a = rng.choice([(150, 10, 20), (200, 15, 15), (180, 12, 25), (120, 8, 30)])
+    fee_b, gb_b, extra_b = fee_a + rng.choice([40, 60, 80]), gb_a + rng.choice([5, 10]), extra_a - 5
+    rows = [["A", num(fee_a), num(gb_a), num(extra_a)], ["B", num(fee_b), num(gb_b), num(extra_b)]]
+    image = lambda path: figures.table(path, "Cep Telefonu Paketleri", ["Paket", "Aylık ücret (TL)", "Dahil (GB)",
+                                                                         "Aşan her GB (TL)"], rows)
+    params = {"plans": [(fee_a, gb_a, extra_a), (fee_b, gb_b, extra_b)]}
+    intro = "Aşağıdaki tabloda bir operatörün iki paketi verilmiştir. Aylık ücrete tablodaki kadar internet dahildir."
+    if v == 0:
+        use = gb_b + rng.randint(2, 8)
+        cost = lambda fee, gb, extra: fee + extra * max(0, use - gb)
+        a, b = cost(fee_a, gb_a, extra_a), cost(fee_b, gb_b, extra_b)
+        if a <= b:
+            return tariff_table(rng, v)
+        return Draft(f"{intro}[br]Bir ayda {use} GB kullanan biri B paketi yerine A paketini seçerse kaç TL fazla öder?",
+                     a - b, {"included_ignored": fee_a + extra_a * use - fee_b - extra_b * use, "fees_only": fee_b - fee_a,
+                             "a_cost_only": a, "b_cost_only": b,
+                             "extras_only": extra_a * (use - gb_a) - extra_b * (use - gb_b)}, image=image, image_kind="tablo", params=dict(params, use=use, ask="gap"))
+    shown = lambda fee, gb, extra: f"f(x) = {fee} + {extra}(x {MINUS} {gb})"
+    return Draft(f"{intro}[br]B paketini seçen ve bir ayda x GB (x, {ek(gb_b, 'den')} büyük) internet kullanan birinin "
+                 f"ödeyeceği ücreti veren f fonksiyonu aşağıdakilerden hangisidir?", shown(fee_b, gb_b, extra_b),
+                 {"included_ignored": f"f(x) = {fee_b} + {extra_b}x", "fee_ignored": f"f(x) = {extra_b}(x {MINUS} {gb_b})",
+                  "roles_swapped": f"f(x) = {extra_b} + {fee_b}(x {MINUS} {gb_b})",
+                  "included_added": f"f(x) = {fee_b} + {extra_b}(x + {gb_b})",
+                  "other_plan": shown(fee_a, gb_a, extra_a)}, fmt=str, image=image, image_kind="tablo",
+                 params=dict(params, ask="model"))
+
+
 UNIT = {
     "no": 6,
     "name": "Denklemler ve Oran-Orantı",
@@ -878,7 +913,7 @@ UNIT = {
                             currency]),
         ("Çarpanlara Ayırma", [identity_value, squares_difference, factor_of, simplify_ratio, complete_square,
                                square_garden_growth, consecutive_squares]),
-        ("Fonksiyonlar", [evaluate_function, compose, inverse_function, function_table, find_coefficients,
+        ("Fonksiyonlar", [tariff_table, evaluate_function, compose, inverse_function, function_table, find_coefficients,
                           taxi_function, phone_bill_function]),
     ],
 }

@@ -1,6 +1,7 @@
 """Unit 7: Problemler."""
 from fractions import Fraction as F
 
+import figures
 from families import family
 from model import Draft
 from statements import statement_draft
@@ -848,14 +849,55 @@ def race_statements(rng, v):
     condition = " and ".join([f"len({{{', '.join(names)}}}) == 5"] + [c_ for _, c_ in told])
     pool = []
     for x, y in [(c, b), (a, d), (c, d), (e, a), (b, a), (d, c), (e, c), (a, e)]:
-        pool.append((f"{x}, {_from(y)} önce bitirmiştir.", f"{x} < {y}"))
+        pool.append((f"{x}, {_from(y)} öndedir.", f"{x} < {y}"))
     pool += [(f"{c} birinci olmuştur.", f"{c} == 1"), (f"{d} sonuncu olmuştur.", f"{d} == 5"),
              (f"{a} ikinci olmuştur.", f"{a} == 2")]
     story = ", ".join(t for t, _ in told[:2]) + f" ve {told[2][0]} bitirmiştir"
-    draft = statement_draft(rng, f"Beş arkadaşın katıldığı bir koşuda herkes farklı sırada bitiriyor. {story}."
+    draft = statement_draft(rng, f"Beş kişilik bir koşuda {story}."
                                  f"[br]Buna göre,", condition, {n: list(range(1, 6)) for n in names}, pool,
                             "sure" if v == 0 else "false")
     return draft or race_statements(rng, v)
+
+
+
+# Tables ------------------------------------------------------------------------
+
+CITY_LEGS = [("Ankara", "Kırıkkale", "Kırşehir"), ("İzmir", "Manisa", "Uşak"), ("Bursa", "Bilecik", "Eskişehir"),
+             ("Adana", "Mersin", "Silifke"), ("Samsun", "Ordu", "Giresun")]
+
+
+def _clock(minutes):
+    return f"{minutes // 60:02d}.{minutes % 60:02d}"
+
+
+@family(3, 2)
+def timetable(rng, v):
+    """A bus timetable as a table: arrival, departure and distance from the start at
+    three stops; a speed read from it, with or without the stop."""
+    a, b, c = rng.choice(CITY_LEGS)
+    s1, s2 = rng.choice([60, 75, 80, 90]), rng.choice([60, 72, 80, 90, 96])
+    t1, t2 = rng.choice([60, 80, 90, 100, 120]), rng.choice([45, 50, 75, 90, 105])
+    if (s1 * t1) % 60 or (s2 * t2) % 60:
+        return timetable(rng, v)
+    d1, d2 = s1 * t1 // 60, s2 * t2 // 60
+    wait = rng.choice([10, 15, 20, 30])
+    start = rng.randint(12, 40) * 15
+    rows = [[a, "—", _clock(start), "0"], [b, _clock(start + t1), _clock(start + t1 + wait), num(d1)],
+            [c, _clock(start + t1 + wait + t2), "—", num(d1 + d2)]]
+    image = lambda path: figures.table(path, "Otobüs Sefer Saatleri", ["Durak", "Varış", "Kalkış", "Uzaklık (km)"], rows)
+    params = {"start": start, "t1": t1, "wait": wait, "t2": t2, "d1": d1, "d2": d2}
+    intro = f"Aşağıdaki tabloda bir otobüsün {a}–{c} seferinin saatleri ve duraklara uzaklıkları verilmiştir."
+    if v == 0:
+        return Draft(f"{intro}[br]Otobüsün {b} ile {c} arasındaki ortalama hızı saatte kaç km'dir?", F(d2 * 60, t2),
+                     {"wait_included": F(d2 * 60, t2 + wait), "from_the_start": F((d1 + d2) * 60, t2), "first_leg": s1,
+                      "whole_trip": F((d1 + d2) * 60, t1 + wait + t2), "minutes_as_hours": F(d2, t2) * 100},
+                     positive=True, whole=True, image=image, image_kind="tablo", params=dict(params, ask="second"))
+    total = t1 + wait + t2
+    return Draft(f"{intro}[br]Otobüs {a}'dan kalkıp {c}'e varana kadar, durakta beklediği süre de içinde olmak üzere, "
+                 f"saatte ortalama kaç km yol almıştır?", F((d1 + d2) * 60, total),
+                 {"wait_left_out": F((d1 + d2) * 60, t1 + t2), "speeds_averaged": F(s1 + s2, 2), "first_leg": s1,
+                  "second_leg": s2, "distance_only": d1 + d2}, positive=True, whole=True, image=image, image_kind="tablo",
+                 params=dict(params, ask="whole"))
 
 
 UNIT = {
@@ -868,7 +910,7 @@ UNIT = {
         ("Yaş Problemleri", [parent_child, years_ago, age_difference, age_ratio, age_shift, siblings_sum, birth_year]),
         ("İşçi ve Havuz Problemleri", [two_workers, fill_and_drain, more_workers, three_taps, rate_of_work, identical_taps,
                                        paint_rooms]),
-        ("Hareket Problemleri", [distance_speed_time, meeting, return_trip, average_speed, catch_up, river_boat,
+        ("Hareket Problemleri", [timetable, distance_speed_time, meeting, return_trip, average_speed, catch_up, river_boat,
                                  circular_track]),
         ("Sayısal Mantık", [race_statements, next_term, digit_clues, balance_scale, calendar_logic, coin_payments, page_digits,
                             height_order]),

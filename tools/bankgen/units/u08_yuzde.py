@@ -1,6 +1,7 @@
 """Unit 8: Yüzde, Kâr-Zarar ve Karışım."""
 from fractions import Fraction as F
 
+import figures
 from families import family
 from model import Draft
 from turkish import PEOPLE, dec, ek, num, percent
@@ -547,13 +548,52 @@ def two_banks(rng, v):
                  params={"deposits": [(a, r1), (b, r2)]})
 
 
+
+# Tables ------------------------------------------------------------------------
+
+STATIONERY = ["Defter", "Kalem", "Silgi", "Boya kalemi", "Dosya", "Cetvel"]
+
+
+@family(3, 2)
+def profit_table(rng, v):
+    """A shop's buying and selling prices and the units sold, as a table; the total
+    profit, or the profit as a share of the cost."""
+    items = rng.sample(STATIONERY, 3)
+    costs = [rng.randint(2, 20) * 5 for _ in items]
+    sales = [c + rng.randint(1, 6) * 5 for c in costs]
+    counts = [rng.randint(2, 12) * 10 for _ in items]
+    rows = [[n, num(c), num(s), num(k)] for n, c, s, k in zip(items, costs, sales, counts)]
+    image = lambda path: figures.table(path, "Kırtasiyenin Haftalık Satışları", ["Ürün", "Alış (TL)", "Satış (TL)",
+                                                                                "Satılan (adet)"], rows)
+    profit = sum((s - c) * k for c, s, k in zip(costs, sales, counts))
+    cost = sum(c * k for c, k in zip(costs, counts))
+    params = {"costs": costs, "sales": sales, "counts": counts}
+    intro = "Aşağıdaki tabloda bir kırtasiyenin bir haftada sattığı üç ürünün alış ve satış fiyatları ile satış adetleri verilmiştir."
+    if v == 0:
+        wrong = {"counts_ignored": sum(s - c for c, s in zip(costs, sales)), "revenue_instead": cost + profit}
+        wrong.update({f"{n.lower()}_forgotten": profit - (s - c) * k for n, c, s, k in zip(items, costs, sales, counts)})
+        return Draft(f"{intro}[br]Kırtasiyenin bu satışlardan elde ettiği toplam kâr kaç TL'dir?", profit, wrong,
+                     positive=True, image=image, image_kind="tablo", params=dict(params, ask="profit"))
+    rate = F(profit * 100, cost)
+    if (rate * 10).denominator != 1:
+        return profit_table(rng, v)
+    return Draft(f"{intro}[br]Kırtasiye bu satışlarda, toplam alış tutarının yüzde kaçı kadar kâr etmiştir?", rate,
+                 # A wrong rate is written as the student would round it, to a tenth.
+                 {k: F(round(x * 10), 10) for k, x in {
+                     "on_sales": F(profit * 100, cost + profit),
+                     "rates_averaged": sum(F((s - c) * 100, c) for c, s in zip(costs, sales)) / 3,
+                     "counts_ignored": F(sum(s - c for c, s in zip(costs, sales)) * 100, sum(costs)),
+                     "first_item_only": F((sales[0] - costs[0]) * 100, costs[0])}.items()},
+                 fmt=pct_fmt, positive=True, image=image, image_kind="tablo", params=dict(params, ask="rate"))
+
+
 UNIT = {
     "no": 8,
     "name": "Yüzde, Kâr-Zarar ve Karışım",
     "topics": [
         ("Yüzde Problemleri", [percent_of, what_percent, percent_chain, percent_more, election_survey, salary_raise,
                                discount_budget]),
-        ("Kâr ve Zarar Problemleri", [sale_price, cost_from_price, profit_rate, profit_amount, markup_discount,
+        ("Kâr ve Zarar Problemleri", [profit_table, sale_price, cost_from_price, profit_rate, profit_amount, markup_discount,
                                       shop_stock, two_items]),
         ("Karışım Problemleri", [solute_amount, add_water, mix_two, ratio_mixture, mix_price, evaporate, alloy]),
         ("Faiz Problemleri", [simple_interest, interest_unknown, months_interest, doubling_time, compound, two_banks,

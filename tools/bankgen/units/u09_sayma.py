@@ -802,6 +802,41 @@ def chart_growth(rng, v):
                  params={"values": values, "rise": rise, "ask": "new_score"}, extra={"key": (tuple(values), rise)})
 
 
+
+# Tables ------------------------------------------------------------------------
+
+@family(3, 2)
+def score_table(rng, v):
+    """Five pupils' marks in three exams as a table (a score sheet); a mean read from
+    it."""
+    names = [p[0] for p in rng.sample(PEOPLE, 5)]
+    marks = [[rng.randint(9, 20) * 5 for _ in range(3)] for _ in names]
+    rows = [[n] + [num(m) for m in row] for n, row in zip(names, marks)]
+    image = lambda path: figures.table(path, "Sınav Puanları", ["Öğrenci", "1. sınav", "2. sınav", "3. sınav"], rows)
+    intro = "Aşağıdaki tabloda beş öğrencinin üç sınavdan aldığı puanlar verilmiştir."
+    params = {"marks": marks}
+    if v == 0:
+        k = rng.randrange(3)
+        column = [row[k] for row in marks]
+        if sum(column) % 5:
+            return score_table(rng, v)
+        wrong = {f"exam_{j + 1}_mean": F(sum(row[j] for row in marks), 5) for j in range(3) if j != k}
+        wrong.update({"median_instead": sorted(column)[2], "divided_by_four": F(sum(column), 4),
+                      "range_instead": max(column) - min(column)})
+        return Draft(f"{intro}[br]{k + 1}. sınavın sınıf ortalaması kaçtır?", F(sum(column), 5), wrong, positive=True,
+                     image=image, image_kind="tablo", params=dict(params, ask="column", k=k))
+    means = [F(sum(row), 3) for row in marks]
+    best = max(range(5), key=lambda i: means[i])
+    if means.count(means[best]) > 1 or means[best].denominator != 1:
+        return score_table(rng, v)
+    top_single = max(range(5), key=lambda i: max(marks[i]))
+    return Draft(f"{intro}[br]Üç sınavın ortalaması en yüksek olan öğrencinin ortalaması kaçtır?", means[best],
+                 {"sum_not_divided": sum(marks[best]), "highest_single_mark": max(max(r) for r in marks),
+                  "mean_of_top_single": means[top_single], "divided_by_two": F(sum(marks[best]), 2),
+                  "class_mean": F(sum(map(sum, marks)), 15)}, positive=True, image=image, image_kind="tablo",
+                 params=dict(params, ask="best"))
+
+
 UNIT = {
     "no": 9,
     "name": "Kümeler, Sayma ve Olasılık",
@@ -815,7 +850,7 @@ UNIT = {
         ("Permütasyon ve Kombinasyon", [permutation_value, combination_equation, committee, word_arrangements, bookshelf,
                                         round_table, menu_choice]),
         ("Olasılık", [dice, bag_of_balls, two_draws, coins, class_lottery, number_cards, weather_games]),
-        ("Veri ve Grafik", [chart_reading, chart_average, chart_share, chart_compare, chart_budget, chart_trip,
+        ("Veri ve Grafik", [score_table, chart_reading, chart_average, chart_share, chart_compare, chart_budget, chart_trip,
                             chart_growth]),
     ],
 }

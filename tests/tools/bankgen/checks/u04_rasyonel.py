@@ -191,3 +191,11 @@ CHECKS = {
 }
 
 CHECKS.update({"fraction_statements": statements.check})
+
+
+def _price_list(p, v, q):
+    total = sum(p["prices"][i] * p["amounts"][i] for i in p["bought"])
+    return p["paid"] - total if "paid" in p else total
+
+
+CHECKS.update({"price_list_table": _price_list})

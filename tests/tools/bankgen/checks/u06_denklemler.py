@@ -1,6 +1,8 @@
 """Second computations for unit 6 (Denklemler ve Oran-Orantı): unknowns found by
 searching integers and fractions, inequalities by testing every candidate, and the
 word problems by trying every split the story allows."""
+import re
+
 from checks import statements
 from fractions import Fraction as F
 
@@ -360,3 +362,19 @@ CHECKS.update({
 
 CHECKS.update({"range_statements": statements.check})
 CHECKS.update({"absolute_statements": statements.check})
+
+
+def _tariff(p, v, q):
+    (fa, ga, ea), (fb, gb, eb) = p["plans"]
+    cost = lambda fee, gb_, extra, use: fee + extra * max(0, use - gb_)
+    if p["ask"] == "gap":
+        return cost(fa, ga, ea, p["use"]) - cost(fb, gb, eb, p["use"])
+    # The model is the option that gives plan B's cost for every use above its included gigabytes.
+    def gives(option):
+        body = option.split("= ", 1)[1].replace("\u2212", "-")
+        expr = re.sub(r"(\d)\(", r"\1*(", re.sub(r"(\d)x", r"\1*x", body))
+        return all(eval(expr, {}, {"x": use}) == cost(fb, gb, eb, use) for use in range(gb + 1, gb + 20))
+    return the_one(q, gives, parse=lambda text: text)
+
+
+CHECKS.update({"tariff_table": _tariff})

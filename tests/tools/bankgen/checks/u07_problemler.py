@@ -317,3 +317,13 @@ CHECKS.update({
 })
 
 CHECKS.update({"race_statements": statements.check})
+
+
+def _timetable(p, v, q):
+    # Speeds from the clock readings: minutes between the stops, kilometres between them.
+    if p["ask"] == "second":
+        return F(p["d2"] * 60, p["t2"])
+    return F((p["d1"] + p["d2"]) * 60, p["t1"] + p["wait"] + p["t2"])
+
+
+CHECKS.update({"timetable": _timetable})

@@ -203,3 +203,12 @@ CHECKS = {
     "simple_interest": _simple, "interest_unknown": _unknown, "months_interest": _months,
     "doubling_time": _doubling, "compound": _compound, "two_banks": _banks, "loan": _loan,
 }
+
+
+def _profit_table(p, v, q):
+    bought = sum(c * k for c, k in zip(p["costs"], p["counts"]))
+    sold = sum(s * k for s, k in zip(p["sales"], p["counts"]))
+    return sold - bought if p["ask"] == "profit" else F((sold - bought) * 100, bought)
+
+
+CHECKS.update({"profit_table": _profit_table})

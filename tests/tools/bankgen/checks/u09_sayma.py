@@ -317,3 +317,13 @@ def _chart(p, v, q):
 for _name in ("chart_reading", "chart_average", "chart_share", "chart_compare", "chart_budget", "chart_trip",
               "chart_growth"):
     CHECKS[_name] = _chart
+
+
+def _score_table(p, v, q):
+    marks = p["marks"]
+    if p["ask"] == "column":
+        return F(sum(row[p["k"]] for row in marks), len(marks))
+    return max(F(sum(row), len(row)) for row in marks)
+
+
+CHECKS.update({"score_table": _score_table})
