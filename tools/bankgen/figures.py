@@ -1,6 +1,7 @@
 """Figures of the bank's picture questions: lines and angles, triangles,
-quadrilaterals and circles, solids (cuboid, cube, cylinder) and bar charts, drawn
-from the same numbers the question uses, with labels in the stroke font. White
+quadrilaterals and circles and solids (cuboid, cube, cylinder), drawn from the same
+numbers the question uses, with labels in the stroke font; tables of values and bar
+charts with their texts in DejaVu Sans (ttf.py). White
 background, dark lines, 600 x 400.
 
 Every label is recorded with its place and the part of the figure it names (a
@@ -381,28 +382,6 @@ def cylinder(path, r_label, h_label):
     _label(cv, r_label, cx + rx / 2, top - 15, segment("radius", (cx, top), (cx + rx, top)))
     _label(cv, h_label, cx + rx + 20 + text_width(h_label, SCALE) / 2, (top + bottom) / 2,
            segment("height", (cx + rx, top), (cx + rx, bottom)))
-    return cv.save(path)
-
-
-def bar_chart(path, names, values, step):
-    """Vertical bars named by capital letters, on a value axis ruled every `step`."""
-    cv = Figure()
-    left, right, top, bottom = 95, W - 30, 30, H - 60
-    high = step * math.ceil(max(values) / step)
-    y = lambda v: bottom - (bottom - top) * v / high
-    tick = 0
-    while tick <= high:
-        cv.line(left, y(tick), right, y(tick), 1.2 if tick else 2.6, 190 if tick else 30)
-        _label(cv, num_label(tick), left - 16 - text_width(num_label(tick), SCALE * 0.85) / 2 + 0, y(tick),
-               Part("scale", num_label(tick), (left, y(tick))))
-        tick += step
-    cv.line(left, top - 10, left, bottom, 2.6)
-    slot = (right - left) / len(values)
-    for i, (name, value) in enumerate(zip(names, values)):
-        x0, x1 = left + slot * (i + 0.22), left + slot * (i + 0.78)
-        cv.fill_rect(x0, y(value), x1, bottom, 150)
-        cv.polyline([(x0, bottom), (x0, y(value)), (x1, y(value)), (x1, bottom)], 2.2, 40)
-        _label(cv, name, (x0 + x1) / 2, bottom + 30, Part("bar", name, (x0, bottom), (x1, bottom)))
     return cv.save(path)
 
 

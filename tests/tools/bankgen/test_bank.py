@@ -139,7 +139,7 @@ def label_fault(label, text):
     if part.kind in ("scale", "title", "axis", "header", "cell"):
         return None   # a chart's scale and a table's own texts: the table is where the question's givens are
     given = set(re.findall(r"\d+", text))
-    for number in re.findall(r"\d+", label.text):
+    for number in re.findall(r"\d+", label.text) if part.kind != "bar" else []:   # a bar's name such as "9-A"
         if number not in given:
             return f"holds {number}, which the question does not give"
     if part.kind == "segment":

@@ -875,20 +875,20 @@ def tariff_table(rng, v):
     image = lambda path: figures.table(path, "Cep Telefonu Paketleri", ["Paket", "Aylık ücret (TL)", "Dahil (GB)",
                                                                          "Aşan her GB (TL)"], rows)
     params = {"plans": [(fee_a, gb_a, extra_a), (fee_b, gb_b, extra_b)]}
-    intro = "Aşağıdaki tabloda bir operatörün iki paketi verilmiştir. Aylık ücrete tablodaki kadar internet dahildir."
+    intro = "Aşağıdaki tabloda iki internet paketi verilmiştir."
     if v == 0:
         use = gb_b + rng.randint(2, 8)
         cost = lambda fee, gb, extra: fee + extra * max(0, use - gb)
         a, b = cost(fee_a, gb_a, extra_a), cost(fee_b, gb_b, extra_b)
         if a <= b:
             return tariff_table(rng, v)
-        return Draft(f"{intro}[br]Bir ayda {use} GB kullanan biri B paketi yerine A paketini seçerse kaç TL fazla öder?",
+        return Draft(f"{intro}[br]Ayda {use} GB kullanan biri A paketiyle B paketine göre kaç TL fazla öder?",
                      a - b, {"included_ignored": fee_a + extra_a * use - fee_b - extra_b * use, "fees_only": fee_b - fee_a,
                              "a_cost_only": a, "b_cost_only": b,
                              "extras_only": extra_a * (use - gb_a) - extra_b * (use - gb_b)}, image=image, image_kind="tablo", params=dict(params, use=use, ask="gap"))
     shown = lambda fee, gb, extra: f"f(x) = {fee} + {extra}(x {MINUS} {gb})"
-    return Draft(f"{intro}[br]B paketini seçen ve bir ayda x GB (x, {ek(gb_b, 'den')} büyük) internet kullanan birinin "
-                 f"ödeyeceği ücreti veren f fonksiyonu aşağıdakilerden hangisidir?", shown(fee_b, gb_b, extra_b),
+    return Draft(f"{intro}[br]B paketiyle ayda x GB (x, {ek(gb_b, 'den')} büyük) kullananın ödediği ücreti veren "
+                 f"fonksiyon hangisidir?", shown(fee_b, gb_b, extra_b),
                  {"included_ignored": f"f(x) = {fee_b} + {extra_b}x", "fee_ignored": f"f(x) = {extra_b}(x {MINUS} {gb_b})",
                   "roles_swapped": f"f(x) = {extra_b} + {fee_b}(x {MINUS} {gb_b})",
                   "included_added": f"f(x) = {fee_b} + {extra_b}(x + {gb_b})",

@@ -886,15 +886,15 @@ def timetable(rng, v):
             [c, _clock(start + t1 + wait + t2), "—", num(d1 + d2)]]
     image = lambda path: figures.table(path, "Otobüs Sefer Saatleri", ["Durak", "Varış", "Kalkış", "Uzaklık (km)"], rows)
     params = {"start": start, "t1": t1, "wait": wait, "t2": t2, "d1": d1, "d2": d2}
-    intro = f"Aşağıdaki tabloda bir otobüsün {a}–{c} seferinin saatleri ve duraklara uzaklıkları verilmiştir."
+    intro = "Aşağıdaki tabloda bir otobüs seferinin saatleri ve uzaklıkları verilmiştir."
     if v == 0:
         return Draft(f"{intro}[br]Otobüsün {b} ile {c} arasındaki ortalama hızı saatte kaç km'dir?", F(d2 * 60, t2),
                      {"wait_included": F(d2 * 60, t2 + wait), "from_the_start": F((d1 + d2) * 60, t2), "first_leg": s1,
                       "whole_trip": F((d1 + d2) * 60, t1 + wait + t2), "minutes_as_hours": F(d2, t2) * 100},
                      positive=True, whole=True, image=image, image_kind="tablo", params=dict(params, ask="second"))
     total = t1 + wait + t2
-    return Draft(f"{intro}[br]Otobüs {a}'dan kalkıp {c}'e varana kadar, durakta beklediği süre de içinde olmak üzere, "
-                 f"saatte ortalama kaç km yol almıştır?", F((d1 + d2) * 60, total),
+    return Draft(f"{intro}[br]Bekleme süresi de sayılırsa otobüsün {a}–{c} arasındaki ortalama hızı saatte kaç "
+                 f"km'dir?", F((d1 + d2) * 60, total),
                  {"wait_left_out": F((d1 + d2) * 60, t1 + t2), "speeds_averaged": F(s1 + s2, 2), "first_leg": s1,
                   "second_leg": s2, "distance_only": d1 + d2}, positive=True, whole=True, image=image, image_kind="tablo",
                  params=dict(params, ask="whole"))

@@ -638,9 +638,31 @@ def _chart(rng, count=5, lo=1, hi=8):
     return step, values
 
 
-def _picture(values, step):
-    names = "ABCDE"[:len(values)]
-    return lambda path: figures.bar_chart(path, names, values, step)
+# Each chart's title, axis names and the names of its bars.
+CHARTS = {
+    "bread": ("Fırınların Günlük Ekmek Satışı", "Ekmek (adet)", "Fırınlar", ["Merkez", "Çarşı", "Sahil", "Park", "Liman"]),
+    "books": ("Kütüphaneden Alınan Kitaplar", "Kitap (adet)", "Sınıflar", ["9-A", "9-B", "9-C", "9-D", "9-E"]),
+    "reading": ("Günlük Okuma Süresi", "Süre (dakika)", "Günler", ["Pazartesi", "Salı", "Çarşamba", "Perşembe", "Cuma"]),
+    "saplings": ("Fidanların Boyları", "Boy (cm)", "Fidanlar", ["Çam", "Meşe", "Kavak", "Ihlamur", "Çınar"]),
+    "clubs": ("Kulüplerin Üye Sayıları", "Üye (kişi)", "Kulüpler", ["Satranç", "Tiyatro", "Müzik", "Spor"]),
+    "tea": ("Kafelerin Günlük Çay Satışı", "Çay (bardak)", "Kafeler", ["Mavi", "Yeşil", "Sarı", "Mor"]),
+    "eggs": ("Çiftliklerin Haftalık Koli Sayısı", "Koli (adet)", "Çiftlikler", ["Akçay", "Yazlık", "Pınar", "Ova", "Tepe"]),
+    "parking": ("Otoparklardaki Araçlar", "Araç (adet)", "Otoparklar", ["Merkez", "Hastane", "Stadyum", "Çarşı", "Gar"]),
+    "budget": ("Ailenin Aylık Giderleri", "Gider (yüz TL)", "Gider kalemleri", ["Kira", "Mutfak", "Fatura", "Ulaşım", "Diğer"]),
+    "trip": ("Geziye Katılacak Öğrenciler", "Öğrenci (kişi)", "Şubeler", ["9-A", "9-B", "9-C", "9-D", "9-E"]),
+    "shows": ("Gösterilere Satılan Biletler", "Bilet (adet)", "Gösteri günleri", ["Pazartesi", "Salı", "Çarşamba", "Perşembe", "Cuma"]),
+    "stores": ("Mağazaların Bu Ayki Satışları", "Satış (adet)", "Mağazalar", ["Merkez", "Çarşı", "Sahil", "Park", "Liman"]),
+    "scores": ("Öğrencilerin Puanları", "Puan", "Öğrenciler", ["Ali", "Ece", "Can", "Elif", "Emre"]),
+}
+
+
+def _bars(context):
+    return CHARTS[context][3]
+
+
+def _picture(values, step, context):
+    title, value_axis, category_axis, names = CHARTS[context]
+    return lambda path: figures.named_bar_chart(path, title, value_axis, category_axis, names[:len(values)], values, step)
 
 
 def _median(values):
@@ -658,12 +680,12 @@ def chart_reading(rng, v):
                      f"satışları farkı kaçtır?", max(values) - min(values),
                      {"largest_only": max(values), "first_minus_last": abs(values[0] - values[-1]),
                       "sum_instead": max(values) + min(values), "gap_in_steps": (max(values) - min(values)) // step},
-                     positive=True, image=_picture(values, step), image_kind="grafik",
+                     positive=True, image=_picture(values, step, "bread"), image_kind="grafik",
                      params={"values": values, "ask": "range"}, extra={"key": tuple(values)})
     return Draft(f"{CHART} beş sınıfın kütüphaneden aldığı kitap sayıları verilmiştir.[br]Toplam kaç kitap alınmıştır?", sum(values),
                  {"one_class_missed": sum(values) - values[-1], "bars_counted": sum(values) // step,
                   "largest_times_five": 5 * max(values), "mean_instead": F(sum(values), 5)}, positive=True,
-                 image=_picture(values, step), image_kind="grafik", params={"values": values, "ask": "sum"},
+                 image=_picture(values, step, "books"), image_kind="grafik", params={"values": values, "ask": "sum"},
                  extra={"key": tuple(values)})
 
 
@@ -676,14 +698,14 @@ def chart_average(rng, v):
         return Draft(f"{CHART} bir öğrencinin beş gün kitap okuduğu dakikalar verilmiştir.[br]Günlük ortalama okuma süresi "
                      f"kaç dakikadır?", sum(values) // 5,
                      {"median_instead": _median(values), "total_instead": sum(values), "middle_bar": values[2],
-                      "extremes_mean": F(max(values) + min(values), 2)}, positive=True, image=_picture(values, step),
+                      "extremes_mean": F(max(values) + min(values), 2)}, positive=True, image=_picture(values, step, "reading"),
                      image_kind="grafik", params={"values": values, "ask": "mean"}, extra={"key": tuple(values)})
     if len(set(values)) < 5:
         return chart_average(rng, v)
     return Draft(f"{CHART} beş fidanın boyları (cm) verilmiştir.[br]Boyların ortancası (medyanı) kaç cm'dir?", _median(values),
                  {"middle_bar_unsorted": values[2] if values[2] != _median(values) else max(values),
                   "mean_instead": F(sum(values), 5), "range_instead": max(values) - min(values),
-                  "largest": max(values)}, positive=True, image=_picture(values, step), image_kind="grafik",
+                  "largest": max(values)}, positive=True, image=_picture(values, step, "saplings"), image_kind="grafik",
                  params={"values": values, "ask": "median"}, extra={"key": tuple(values)})
 
 
@@ -694,19 +716,19 @@ def chart_share(rng, v):
     if v == 0:
         if (F(values[2] * 100, total) * 10).denominator != 1:
             return chart_share(rng, v)
-        return Draft(f"{CHART} dört kulübün üye sayıları verilmiştir; her öğrenci tek kulübe üyedir.[br]C kulübünün üyeleri, "
-                     f"bütün üyelerin yüzde kaçıdır?",
+        return Draft(f"{CHART} dört kulübün üye sayıları verilmiştir; her öğrenci tek kulübe üyedir.[br]"
+                     f"{_bars('clubs')[2]} kulübünün üyeleri, bütün üyelerin yüzde kaçıdır?",
                      F(values[2] * 100, total),
                      {"count_as_percent": values[2], "other_base": F(values[2] * 100, total - values[2]),
                       "quarter_assumed": 25, "bar_steps": values[2] // step},
                      fmt=lambda x: "%" + (num(x) if F(x).denominator == 1 else dec(x)), positive=True,
-                     image=_picture(values, step), image_kind="grafik", params={"values": values, "ask": "share"},
+                     image=_picture(values, step, "clubs"), image_kind="grafik", params={"values": values, "ask": "share"},
                      extra={"key": tuple(values)})
     mean = F(total, 4)
     above = sum(1 for x in values if x > mean)
     return Draft(f"{CHART} dört kafenin bir günde sattığı çay sayıları verilmiştir.[br]Kaç kafenin satışı ortalamanın "
                  f"üstündedir?", above,
-                 {"at_or_above": sum(1 for x in values if x >= mean), "below": 4 - above, "half_assumed": 2, "all": 4, "none": 0}, image=_picture(values, step), image_kind="grafik", params={"values": values, "ask": "above"},
+                 {"at_or_above": sum(1 for x in values if x >= mean), "below": 4 - above, "half_assumed": 2, "all": 4, "none": 0}, image=_picture(values, step, "tea"), image_kind="grafik", params={"values": values, "ask": "above"},
                  extra={"key": tuple(values)})
 
 
@@ -716,18 +738,18 @@ def chart_compare(rng, v):
     a, b = rng.sample(range(5), 2)
     if values[a] == values[b]:
         return chart_compare(rng, v)
-    names = "ABCDE"
+    names = _bars("eggs" if v == 0 else "parking")
     if v == 0:
         return Draft(f"{CHART} beş çiftliğin bir haftalık yumurta kolisi sayıları verilmiştir.[br]{names[a]} ve {names[b]} "
                      f"çiftliklerinin kolileri toplamı kaçtır?", values[a] + values[b],
                      {"difference": abs(values[a] - values[b]), "steps_added": (values[a] + values[b]) // step,
-                      "one_farm": values[a], "all_farms": sum(values)}, positive=True, image=_picture(values, step),
+                      "one_farm": values[a], "all_farms": sum(values)}, positive=True, image=_picture(values, step, "eggs"),
                      image_kind="grafik", params={"values": values, "pick": (a, b), "ask": "pair_sum"},
                      extra={"key": (tuple(values), a, b)})
     return Draft(f"{CHART} beş otoparktaki araç sayıları verilmiştir.[br]{names[a]} otoparkında {names[b]} otoparkından kaç "
                  f"araç fazla var? (Eksikse eksi yazılmıştır.)", values[a] - values[b],
                  {"sign_slip": values[b] - values[a], "added": values[a] + values[b], "steps_only": (values[a] - values[b]) // step,
-                  "first_only": values[a]}, image=_picture(values, step), image_kind="grafik",
+                  "first_only": values[a]}, image=_picture(values, step, "parking"), image_kind="grafik",
                  params={"values": values, "pick": (a, b), "ask": "difference"}, extra={"key": (tuple(values), a, b)})
 
 
@@ -738,22 +760,22 @@ def chart_budget(rng, v):
     if v == 0:
         if (F(values[0] * 100, total) * 10).denominator != 1:
             return chart_budget(rng, v)
-        return Draft(f"{CHART} bir ailenin aylık giderleri (yüz TL) verilmiştir: A kira, B mutfak, C fatura, D ulaşım, E diğer."
+        return Draft(f"{CHART} bir ailenin aylık giderleri (yüz TL) verilmiştir."
                      f"[br]Kira, toplam giderin yüzde kaçıdır?", F(values[0] * 100, total),
                      {"value_as_percent": values[0], "without_rent_base": F(values[0] * 100, total - values[0]),
                       "fifth_assumed": 20, "largest_share": F(max(values) * 100, total),
                       "smallest_share": F(min(values) * 100, total)},
                      fmt=lambda x: "%" + (num(x) if F(x).denominator == 1 else dec(x)), positive=True,
-                     image=_picture(values, step), image_kind="grafik", params={"values": values, "ask": "rent_share"},
+                     image=_picture(values, step, "budget"), image_kind="grafik", params={"values": values, "ask": "rent_share"},
                      extra={"key": tuple(values)})
     angle = F(values[1] * 360, total)
     if angle.denominator != 1:
         return chart_budget(rng, v)
-    return Draft(f"{CHART} bir ailenin aylık giderleri (yüz TL) verilmiştir: A kira, B mutfak, C fatura, D ulaşım, E diğer."
+    return Draft(f"{CHART} bir ailenin aylık giderleri (yüz TL) verilmiştir."
                  f"[br]Daire grafiğinde mutfak diliminin merkez açısı kaç derece olur?", angle,
                  {"percent_instead": F(values[1] * 100, total), "half_turn_base": F(values[1] * 180, total),
                   "value_itself": values[1], "equal_slices": 72}, fmt=lambda x: f"{num(x)}°" if F(x).denominator == 1 else f"{dec(x)}°",
-                 positive=True, image=_picture(values, step), image_kind="grafik",
+                 positive=True, image=_picture(values, step, "budget"), image_kind="grafik",
                  params={"values": values, "ask": "angle"}, extra={"key": tuple(values)})
 
 
@@ -766,7 +788,7 @@ def chart_trip(rng, v):
         return Draft(f"{CHART} beş şubeden geziye katılacak öğrenci sayıları verilmiştir. Her otobüs {seats} kişiliktir.[br]"
                      f"En az kaç otobüs gerekir?", -(-total // seats),
                      {"rounded_down": total // seats, "one_per_class": 5, "largest_class": -(-max(values) // seats) * 5,
-                      "one_extra": -(-total // seats) + 1}, positive=True, image=_picture(values, step), image_kind="grafik",
+                      "one_extra": -(-total // seats) + 1}, positive=True, image=_picture(values, step, "trip"), image_kind="grafik",
                      params={"values": values, "seats": seats, "ask": "buses"}, extra={"key": (tuple(values), seats)})
     price = rng.choice([15, 20, 25, 40])
     return Draft(f"{CHART} beş gösteride satılan bilet sayıları verilmiştir. Bilet {price} TL'dir.[br]En çok bilet satılan "
@@ -774,7 +796,7 @@ def chart_trip(rng, v):
                  (sorted(values)[-1] + sorted(values)[-2]) * price,
                  {"largest_only": max(values) * price, "first_two_bars": (values[0] + values[1]) * price,
                   "all_shows": sum(values) * price, "tickets_only": sorted(values)[-1] + sorted(values)[-2]},
-                 positive=True, image=_picture(values, step), image_kind="grafik",
+                 positive=True, image=_picture(values, step, "shows"), image_kind="grafik",
                  params={"values": values, "price": price, "ask": "top_two"}, extra={"key": (tuple(values), price)})
 
 
@@ -790,15 +812,15 @@ def chart_growth(rng, v):
                      f"[br]toplam satış kaç adet olur?",
                      total + total * p // 100,
                      {"increase_only": total * p // 100, "percent_as_number": total + 5 * p, "this_month": total,
-                      "one_store": values[0] + values[0] * p // 100}, positive=True, image=_picture(values, step),
+                      "one_store": values[0] + values[0] * p // 100}, positive=True, image=_picture(values, step, "stores"),
                      image_kind="grafik", params={"values": values, "p": p, "ask": "next_month"},
                      extra={"key": (tuple(values), p)})
     rise = rng.randint(1, 4) * 5
-    return Draft(f"{CHART} beş öğrencinin puanları verilmiştir. B puanını yükseltince beşinin ortalaması {rise} artıyor."
-                 f"[br]B'nin yeni puanı kaçtır?",
+    return Draft(f"{CHART} beş öğrencinin puanları verilmiştir. Ece puanını yükseltince beşinin ortalaması "
+                 f"{rise} artıyor.[br]Ece'nin yeni puanı kaçtır?",
                  values[1] + 5 * rise,
                  {"rise_once": values[1] + rise, "rise_as_score": 5 * rise, "mean_plus_rise": F(sum(values), 5) + rise,
-                  "four_others": values[1] + 4 * rise}, positive=True, image=_picture(values, step), image_kind="grafik",
+                  "four_others": values[1] + 4 * rise}, positive=True, image=_picture(values, step, "scores"), image_kind="grafik",
                  params={"values": values, "rise": rise, "ask": "new_score"}, extra={"key": (tuple(values), rise)})
 
 
