@@ -431,13 +431,29 @@ def table(path, title, header, rows):
     return c.save(path)
 
 
-def named_bar_chart(path, title, value_axis, category_axis, names, values, step, width=W, height=H):
+def named_bar_chart(path, title, value_axis, category_axis, names, values, step):
     """Vertical bars named by what they count (shops, classes, months), with a title,
     both axes named and the value axis ruled every `step`."""
-    c = Figure(width, height)
-    _cell_text(c, title, width / 2, 30, 21, bold=True, kind="title")
-    left, right, top, bottom = 92, width - 24, 66, height - 78
-    high = step * math.ceil(max(values) / step)
+    c = Figure()
+    _draw_chart(c, 0, W, title, value_axis, category_axis, names, values, step)
+    return c.save(path)
+
+
+def two_charts(path, left_chart, right_chart):
+    """Two bar charts side by side, to be read together; each a tuple of
+    named_bar_chart's arguments after the path, on one value scale."""
+    c = Figure(2 * W, H)
+    high = max(max(left_chart[4]), max(right_chart[4]))
+    for k, chart in enumerate((left_chart, right_chart)):
+        _draw_chart(c, k * W, W, *chart, high=high)
+    return c.save(path)
+
+
+def _draw_chart(c, x_offset, width, title, value_axis, category_axis, names, values, step, high=None):
+    height = c.height
+    _cell_text(c, title, x_offset + width / 2, 30, 21, bold=True, kind="title")
+    left, right, top, bottom = x_offset + 92, x_offset + width - 24, 66, height - 78
+    high = step * math.ceil((high or max(values)) / step)
     y = lambda v: bottom - (bottom - top) * v / high
     tick = 0
     while tick <= high:
@@ -454,4 +470,3 @@ def named_bar_chart(path, title, value_axis, category_axis, names, values, step,
         width_now = ttf.draw_text(c, name, (x0 + x1) / 2, bottom + 24, 17, anchor="centre")
         c.labels.append(Label(name, (x0 + x1) / 2, bottom + 24, width_now, Part("bar", name, (x0, bottom), (x1, bottom))))
     _cell_text(c, category_axis, (left + right) / 2, bottom + 56, 17, bold=True, kind="axis")
-    return c.save(path)

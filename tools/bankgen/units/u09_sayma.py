@@ -859,6 +859,46 @@ def score_table(rng, v):
                  params=dict(params, ask="best"))
 
 
+
+# Two graphs read together --------------------------------------------------------
+
+MONTHS = ["Ocak", "Şubat", "Mart", "Nisan", "Mayıs"]
+
+
+@family(3, 2)
+def two_stores(rng, v):
+    """Two shops' sales over five months in two charts side by side; the month of
+    the largest joint sale, or how far one shop is ahead over the five months."""
+    step = rng.choice([10, 20])
+    a = [step * rng.randint(1, 8) for _ in MONTHS]
+    b = [step * rng.randint(1, 8) for _ in MONTHS]
+    joint = [x + y for x, y in zip(a, b)]
+    image = lambda path: figures.two_charts(path, ("Merkez Şubenin Satışları", "Satış (adet)", "Aylar", MONTHS, a, step),
+                                            ("Sahil Şubenin Satışları", "Satış (adet)", "Aylar", MONTHS, b, step))
+    intro = "Aşağıdaki grafiklerde bir mağazanın iki şubesinin beş aylık satışları verilmiştir."
+    params = {"a": a, "b": b}
+    if v == 0:
+        best = max(range(5), key=lambda i: joint[i])
+        if joint.count(joint[best]) > 1 or best in (max(range(5), key=lambda i: a[i]), max(range(5), key=lambda i: b[i])):
+            return two_stores(rng, v)   # the joint peak is found only by reading both charts
+        picks = {"merkez_peak": MONTHS[max(range(5), key=lambda i: a[i])],
+                 "sahil_peak": MONTHS[max(range(5), key=lambda i: b[i])],
+                 "largest_gap": MONTHS[max(range(5), key=lambda i: abs(a[i] - b[i]))],
+                 "smallest_joint": MONTHS[min(range(5), key=lambda i: joint[i])]}
+        picks.update({f"other_{m}": m for m in MONTHS})
+        return Draft(f"{intro}[br]İki şubenin toplam satışının en fazla olduğu ay hangisidir?", MONTHS[best], picks,
+                     fmt=str, image=image, image_kind="grafik", params=dict(params, ask="joint_peak"),
+                     extra={"key": (tuple(a), tuple(b))})
+    gap = sum(a) - sum(b)
+    if gap <= 0:
+        return two_stores(rng, v)
+    return Draft(f"{intro}[br]Beş ayın toplamında Merkez şube, Sahil şubeden kaç adet fazla satmıştır?", gap,
+                 {"merkez_only": sum(a), "both_added": sum(a) + sum(b), "peaks_compared": max(a) - max(b),
+                  "last_month_only": a[-1] - b[-1], "gaps_without_sign": sum(abs(x - y) for x, y in zip(a, b))},
+                 positive=True, image=image, image_kind="grafik", params=dict(params, ask="gap"),
+                 extra={"key": (tuple(a), tuple(b))})
+
+
 UNIT = {
     "no": 9,
     "name": "Kümeler, Sayma ve Olasılık",
@@ -872,7 +912,7 @@ UNIT = {
         ("Permütasyon ve Kombinasyon", [permutation_value, combination_equation, committee, word_arrangements, bookshelf,
                                         round_table, menu_choice]),
         ("Olasılık", [dice, bag_of_balls, two_draws, coins, class_lottery, number_cards, weather_games]),
-        ("Veri ve Grafik", [score_table, chart_reading, chart_average, chart_share, chart_compare, chart_budget, chart_trip,
+        ("Veri ve Grafik", [two_stores, score_table, chart_reading, chart_average, chart_share, chart_compare, chart_budget, chart_trip,
                             chart_growth]),
     ],
 }

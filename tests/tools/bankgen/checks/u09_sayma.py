@@ -327,3 +327,15 @@ def _score_table(p, v, q):
 
 
 CHECKS.update({"score_table": _score_table})
+
+
+def _two_stores(p, v, q):
+    a, b = p["a"], p["b"]
+    if p["ask"] == "gap":
+        return sum(a) - sum(b)
+    months = ["Ocak", "Şubat", "Mart", "Nisan", "Mayıs"]
+    totals = [x + y for x, y in zip(a, b)]
+    return months[totals.index(max(totals))]
+
+
+CHECKS.update({"two_stores": _two_stores})
