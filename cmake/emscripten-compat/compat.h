@@ -1,7 +1,7 @@
 // What Emscripten 3.1.6's libc++ and musl lack and the app uses, included
 // ahead of every file of the browser build (-include):
-//  - std::from_chars and the shortest std::to_chars for float and double
-//    (libc++ has only the integer forms);
+//  - std::from_chars, the shortest std::to_chars and the fixed-precision
+//    std::to_chars for float and double (libc++ has only the integer forms);
 //  - renameat2 with RENAME_NOREPLACE (a Linux call): the page runs one thread,
 //    so "fail when the target exists, else rename" has no race.
 #pragma once
@@ -57,6 +57,15 @@ inline to_chars_result to_chars(char* first, char* last, double value) {
 }
 inline to_chars_result to_chars(char* first, char* last, float value) {
     return emscripten_compat::ToChars(first, last, value, 9);
+}
+// chars_format::fixed with a precision ("%.*f" in the C locale the page runs in).
+inline to_chars_result to_chars(char* first, char* last, double value, chars_format format, int precision) {
+    char buf[400];
+    int n = format == chars_format::fixed ? snprintf(buf, sizeof buf, "%.*f", precision, value)
+                                          : snprintf(buf, sizeof buf, "%.*g", precision, value);
+    if (n < 0 || n >= int(sizeof buf) || n > last - first) return {last, errc::value_too_large};
+    for (int i = 0; i < n; ++i) first[i] = buf[i];
+    return {first + n, errc{}};
 }
 }  // namespace std
 #endif
