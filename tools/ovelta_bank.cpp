@@ -45,16 +45,6 @@ ov::bank::CheckReport CheckFolder(const std::string& dir, const ov::bank::CheckO
     return report;
 }
 
-void PrintReport(const ov::bank::CheckReport& report, const std::string& dir, ov::bank::Language language,
-                 bool quiet, std::ostream& out) {
-    if (!quiet) {
-        for (const ov::bank::Finding& finding : report.findings) out << ov::bank::FormatFinding(finding) << '\n';
-    }
-    out << ov::bank::Printable(ov::bank::Say(language, ov::bank::Message::Summary,
-                                             {dir, std::to_string(report.Errors()), std::to_string(report.Warnings())}))
-        << '\n';
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -106,7 +96,7 @@ int main(int argc, char** argv) {
         options.pictureRoots.push_back(std::string(OVELTA_DEFAULT_ASSETS) + "/pictures");
         ov::bank::CheckReport report = CheckFolder(bankArg, options, true);
         if (report.HasErrors()) {
-            PrintReport(report, bankArg, options.language, false, std::cout);
+            ov::bank::PrintReport(report, bankArg, options.language, false, std::cout);
             std::cerr << "ovelta-bank publish: " << bankArg << " has errors; mend them and publish again\n";
             return 1;
         }
@@ -131,6 +121,9 @@ int main(int argc, char** argv) {
         request.check.topicButtons = topicButtons;
         request.check.language = ov::bank::LanguageFromEnvironment();
         request.check.pictureRoots.push_back(std::string(OVELTA_DEFAULT_ASSETS) + "/pictures");
+        request.checkFolder = [](const std::filesystem::path& written, const ov::bank::CheckOptions& options) {
+            return CheckFolder(written.string(), options, true);
+        };
         return ov::bank::import::RunImport(request, std::cout);
     }
 
@@ -141,6 +134,6 @@ int main(int argc, char** argv) {
     options.pictureRoots.assign(pictures.begin(), pictures.end());
 
     ov::bank::CheckReport report = CheckFolder(dir, options, !noScreens);
-    PrintReport(report, dir, options.language, quiet, std::cout);
+    ov::bank::PrintReport(report, dir, options.language, quiet, std::cout);
     return report.HasErrors() || (strict && report.Warnings() > 0) ? 1 : 0;
 }

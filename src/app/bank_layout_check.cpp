@@ -215,7 +215,7 @@ void CheckTextsFitScreens(const std::filesystem::path& bankDir, const ov::bank::
         } else {
             reason += ov::bank::Say(language, Message::OptionDoesNotFit, {std::string(1, "ABCDE"[e.option - 1]), where});
         }
-        report.findings.push_back({ov::bank::Severity::Warning, e.file, e.line, std::move(reason)});
+        report.findings.push_back({ov::bank::Severity::Warning, e.file, e.line, std::move(reason), e.question});
     }
     ov::bank::SortFindings(report, bankDir.string());
 }

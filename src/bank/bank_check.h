@@ -14,6 +14,7 @@
 #include <array>
 #include <filesystem>
 #include <functional>
+#include <iosfwd>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -31,6 +32,9 @@ struct Finding {
     std::string file;   // as reported: the bank folder joined with the file name
     int line = 1;       // 1-based; 1 for faults of a whole file
     std::string reason;
+    // A warning that a text does not fit a screen: the question (1-based) of `file`
+    // it belongs to; 0 for every other finding.
+    int misfitQuestion = 0;
 };
 
 struct CheckOptions {
@@ -58,6 +62,11 @@ std::string FormatFinding(const Finding& finding);
 // UTF-8 written as \x1B (\u009B for C1), so no text a bank or its path holds can
 // start a line of its own, move the cursor or set the terminal's title.
 std::string Printable(std::string_view text);
+
+// The check's printout, one form for `ovelta-bank check` and the import: the
+// texts that do not fit a screen first, under one line counting their questions,
+// then every other finding (none of them when `quiet`), then the summary line.
+void PrintReport(const CheckReport& report, std::string_view dir, Language language, bool quiet, std::ostream& out);
 
 // Reads the folder's files and checks them; pictures are looked up in
 // <dir>/pictures, then in options.pictureRoots.

@@ -142,6 +142,10 @@ Language LanguageFromLocale(std::string_view lcAll, std::string_view lcMessages,
       "soru metni {1} en küçük yazı boyutunda ({2}) bile kutusuna sığmıyor; kısaltın ya da soruyu bölün")           \
     X(OptionDoesNotFit, "option {1} does not fit its button on the {2}; shorten it",                               \
       "{1} şıkkı {2} düğmesine sığmıyor; kısaltın")                                                                 \
+    X(MisfitsOne, "{1}: 1 question does not fit the screen: shorten its text or options (each place below)",        \
+      "{1}: 1 soru ekrana sığmıyor: metnini ya da şıklarını kısaltın (yerleri aşağıda)")                             \
+    X(MisfitsMany, "{1}: {2} questions do not fit the screen: shorten their texts or options (each place below)",  \
+      "{1}: {2} soru ekrana sığmıyor: metinlerini ya da şıklarını kısaltın (yerleri aşağıda)")                       \
     X(ScreenLayouts, "{1} screen ({2})", "{1} ekranında ({2})")                                                     \
     X(ExamScreen, "exam", "sınav")                                                                                  \
     X(PracticeScreen, "practice test", "alıştırma testi")                                                           \

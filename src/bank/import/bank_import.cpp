@@ -63,8 +63,9 @@ int RunImport(const ImportRequest& request, std::ostream& out) {
     std::string error;
     if (!WriteBankFolder(layout, request.out, language, error)) return fail(1, error);
 
-    const CheckReport report = CheckBank(request.out, request.check);
-    for (const Finding& finding : report.findings) out << FormatFinding(finding) << "\n";
+    const CheckReport report =
+        request.checkFolder ? request.checkFolder(request.out, request.check) : CheckBank(request.out, request.check);
+    PrintReport(report, request.out.string(), language, false, out);
     out << Printable(Say(language, ImportMessage::Summary,
                          {source, FormatName(format), std::to_string(layout.questionCount), request.out.string(),
                           std::to_string(layout.unitCount), std::to_string(layout.topicCount), std::to_string(skipped),

@@ -1,10 +1,12 @@
 // One import from start to end, for the ovelta-bank tool: read the source, lay
 // out and write the bank folder, then check it with the bank check. Every line
 // printed has the checker's form "FILE:LINE: error|warning: reason": the source's
-// skipped and changed items first (by source line), then the check's findings on
-// the written folder, then one summary line.
+// skipped and changed items first (by source line), then the check's printout of
+// the written folder as `ovelta-bank check` gives it (its totals included), then
+// the import's summary line.
 #pragma once
 #include <filesystem>
+#include <functional>
 #include <iosfwd>
 #include <optional>
 
@@ -18,6 +20,9 @@ struct ImportRequest {
     std::filesystem::path out;
     std::optional<SourceFormat> format;   // guessed from the file when absent
     CheckOptions check;                   // topic buttons and the app's picture roots
+    // The check run on the written folder (absent: CheckBank, without the screens;
+    // the tool gives the full check, the texts measured on the screens too).
+    std::function<CheckReport(const std::filesystem::path&, const CheckOptions&)> checkFolder;
 };
 
 // Returns the exit status: 0 when the folder was written and passes the check,
