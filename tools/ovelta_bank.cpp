@@ -72,7 +72,10 @@ int main(int argc, char** argv) {
     CLI::App* import = app.add_subcommand("import", "turn a Moodle XML, GIFT, Aiken or CSV file into a bank folder");
     std::string source, out, format;
     import->add_option("FILE", source, "question file (.xml Moodle, .gift or .txt GIFT, .txt Aiken, .csv)")->required();
-    import->add_option("--out", out, "bank folder to write (new, empty, or holding a bank)")->required();
+    bool replace = false;
+    import->add_option("--out", out, "bank folder to write (new, empty, or written by an earlier import)")->required();
+    import->add_flag("--replace", replace,
+                     "write over a folder no import wrote: keep it as DIR.eski-YYYYMMDD-HHMMSS and write the bank anew");
     import->add_option("--format", format, "moodle, gift, aiken or csv (default: from the file)")
         ->check(CLI::IsMember({"moodle", "gift", "aiken", "csv"}));
     import->add_option("--topic-buttons", topicButtons, "number of topic buttons of the browser screen")
@@ -117,6 +120,7 @@ int main(int argc, char** argv) {
         ov::bank::import::ImportRequest request;
         request.source = source;
         request.out = out;
+        request.replace = replace;
         if (!format.empty()) request.format = ov::bank::import::FormatNamed(format);
         request.check.topicButtons = topicButtons;
         request.check.language = ov::bank::LanguageFromEnvironment();

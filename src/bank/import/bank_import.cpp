@@ -2,6 +2,8 @@
 #include "bank/import/bank_import.h"
 
 #include <algorithm>
+#include <chrono>
+#include <ctime>
 #include <ostream>
 
 #include "bank/import/bank_writer.h"
@@ -10,12 +12,33 @@
 namespace ov::bank::import {
 namespace {
 
-// A folder the import may write: missing, empty, or holding a bank already.
-bool WritableTarget(const std::filesystem::path& dir) {
+namespace fs = std::filesystem;
+
+// A folder the import may write: missing, empty, or written by an earlier import.
+bool WritableTarget(const fs::path& dir) {
     std::error_code ec;
-    if (!std::filesystem::exists(dir, ec)) return true;
-    if (!std::filesystem::is_directory(dir, ec)) return false;
-    return std::filesystem::is_empty(dir, ec) || std::filesystem::exists(FilePath(dir, BankFile::AllQuestions), ec);
+    const fs::file_status status = fs::symlink_status(dir, ec);
+    if (!fs::exists(status)) return true;
+    if (!fs::is_directory(status)) return false;
+    return fs::is_empty(dir, ec) || fs::is_regular_file(fs::symlink_status(dir / kImportMarker, ec));
+}
+
+std::string LocalTime(const char* format) {
+    const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+    char text[32];
+    std::strftime(text, sizeof text, format, std::localtime(&now));
+    return text;
+}
+
+// A free name beside `dir` for its old contents: DIR.eski-YYYYMMDD-HHMMSS (-2, -3.. when taken).
+fs::path KeptName(const fs::path& dir) {
+    const fs::path plain = dir.lexically_normal();
+    const std::string base = (plain.has_filename() ? plain : plain.parent_path()).string() + ".eski-" +
+                             LocalTime("%Y%m%d-%H%M%S");
+    std::error_code ec;
+    fs::path kept = base;
+    for (int n = 2; fs::exists(fs::symlink_status(kept, ec)); ++n) kept = base + "-" + std::to_string(n);
+    return kept;
 }
 
 }  // namespace
@@ -42,8 +65,9 @@ int RunImport(const ImportRequest& request, std::ostream& out) {
         case BoundedRead::Status::Unreadable: return fail(1, Say(language, ImportMessage::CannotOpen, {read.error}));
     }
     const std::string& text = read.bytes;
-    if (!WritableTarget(request.out)) {
-        return fail(1, Say(language, ImportMessage::WillNotWrite, {request.out.string()}));
+    const bool keepOld = !WritableTarget(request.out);
+    if (keepOld && !request.replace) {
+        return fail(1, Say(language, ImportMessage::WillNotWrite, {request.out.string(), std::string(kImportMarker)}));
     }
     const SourceFormat format = request.format.value_or(GuessFormat(request.source, text));
     ImportedBank bank = ReadSource(format, text, request.source.parent_path(), language);
@@ -51,7 +75,9 @@ int RunImport(const ImportRequest& request, std::ostream& out) {
 
     WriteOptions options;
     options.topicButtons = request.check.topicButtons;
-    const BankLayout layout = LayOutBank(bank, options);
+    BankLayout layout = LayOutBank(bank, options);
+    layout.marker = "source: " + fs::absolute(request.source).lexically_normal().string() + "\ntime: " +
+                    LocalTime("%Y-%m-%d %H:%M:%S") + "\n";
     std::stable_sort(bank.notes.begin(), bank.notes.end(),
                      [](const ImportNote& a, const ImportNote& b) { return a.line < b.line; });
     int skipped = 0;
@@ -60,6 +86,13 @@ int RunImport(const ImportRequest& request, std::ostream& out) {
         skipped += note.skipped;
     }
     if (layout.questionCount == 0) return fail(1, Say(language, ImportMessage::NothingImported));
+    if (keepOld) {   // only now, with a bank to write in its place
+        const fs::path kept = KeptName(request.out);
+        std::error_code ec;
+        fs::rename(request.out, kept, ec);
+        if (ec) return fail(1, Say(language, ImportMessage::CannotKeepOld, {kept.string(), ec.message()}));
+        out << Printable(Say(language, ImportMessage::KeptOld, {request.out.string(), kept.string()})) << "\n";
+    }
     std::string error;
     if (!WriteBankFolder(layout, request.out, language, error)) return fail(1, error);
 

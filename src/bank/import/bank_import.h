@@ -20,11 +20,16 @@ struct ImportRequest {
     std::filesystem::path out;
     std::optional<SourceFormat> format;   // guessed from the file when absent
     CheckOptions check;                   // topic buttons and the app's picture roots
+    // A target folder that no import wrote is moved aside to DIR.eski-YYYYMMDD-HHMMSS
+    // and the bank written anew (else it is refused).
+    bool replace = false;
     // The check run on the written folder (absent: CheckBank, without the screens;
     // the tool gives the full check, the texts measured on the screens too).
     std::function<CheckReport(const std::filesystem::path&, const CheckOptions&)> checkFolder;
 };
 
+// The target is written only when it is missing, empty or written by an earlier
+// import (it holds kImportMarker); with `replace`, any other is kept aside first.
 // Returns the exit status: 0 when the folder was written and passes the check,
 // 1 otherwise.
 int RunImport(const ImportRequest& request, std::ostream& out);

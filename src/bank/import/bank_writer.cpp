@@ -286,6 +286,7 @@ bool WriteBankFolder(const BankLayout& layout, const std::filesystem::path& dir,
     files.emplace_back(FilePath(dir, BankFile::AllQuestions), &layout.allQuestions);
     files.emplace_back(FilePath(dir, BankFile::UnitList), &layout.unitList);
     files.emplace_back(FilePath(dir, BankFile::TopicList), &layout.topicList);
+    files.emplace_back(dir / kImportMarker, &layout.marker);
     for (const ImportedPicture& picture : layout.pictures) files.emplace_back(dir / kPicturesFolder / picture.name, &picture.bytes);
 
     // Nothing in the target is written through: pictures/ is a folder of its own

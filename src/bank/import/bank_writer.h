@@ -16,6 +16,11 @@
 
 namespace ov::bank::import {
 
+// The file an import leaves in the bank folder, naming its source and time: a
+// folder holding it may be imported into again, any other folder with files is
+// a teacher's own and is not written over.
+inline constexpr std::string_view kImportMarker = ".ovelta-aktarim";
+
 struct WriteOptions {
     int topicButtons = kDefaultTopicButtons;
 };
@@ -28,6 +33,7 @@ struct BankLayout {
     std::string unitList;
     std::string topicList;
     std::vector<ImportedPicture> pictures;
+    std::string marker;   // the text of kImportMarker
     int questionCount = 0;
     int unitCount = 0;
     int topicCount = 0;
@@ -36,7 +42,7 @@ struct BankLayout {
 // Lays `bank` out; notes for what is skipped or changed go into bank.notes.
 BankLayout LayOutBank(ImportedBank& bank, const WriteOptions& options = {});
 
-// Writes a layout into `dir` (created when missing): each file new beside its
+// Writes a layout into `dir` (created when missing), the marker with it: each file new beside its
 // place and renamed into it, so nothing is written through a link; a target
 // whose pictures/ or any file to be replaced is a link or not a regular file is
 // refused before anything is written. False with `error` set (the path and why,

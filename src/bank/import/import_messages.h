@@ -142,10 +142,15 @@ namespace ov::bank::import {
                     "only files of its own — remove it or name a new folder",                                       \
       "{1} içine yazılmaz: {2} bir bağlantı ({3}) ya da sıradan bir dosya değil; içe aktarma yalnızca kendi "        \
       "dosyalarını yazar — onu silin ya da yeni bir klasör verin")                                                  \
-    X(WillNotWrite, "will not write into {1}: it is not a folder, or it holds other files and no bank; name a new "  \
-                    "or empty folder",                                                                              \
-      "{1} içine yazılmaz: bir klasör değil ya da banka olmayan başka dosyalar içeriyor; yeni ya da boş bir klasör "  \
-      "verin")                                                                                                      \
+    X(WillNotWrite, "will not write into {1}: it is not a folder, or it holds files that no import wrote (it has "  \
+                    "no {2}); name a new or empty folder, or add --replace to keep it as {1}.eski-YYYYMMDD-HHMMSS " \
+                    "and write the bank anew",                                                                      \
+      "{1} içine yazılmaz: bir klasör değil ya da içe aktarmanın yazmadığı dosyalar içeriyor ({2} yok); yeni ya da "   \
+      "boş bir klasör verin ya da eskisini {1}.eski-YYYYMMDD-HHMMSS olarak saklayıp bankayı yeniden yazmak için "    \
+      "--replace ekleyin")                                                                                          \
+    X(KeptOld, "{1}: kept the old folder as {2}; the bank is written anew in {1}",                                 \
+      "{1}: eski klasör {2} olarak saklandı; banka {1} içine yeniden yazılıyor")                                    \
+    X(CannotKeepOld, "can not move the old folder to {1}: {2}", "eski klasör {1} olarak taşınamıyor: {2}")         \
     X(NothingImported, "no question could be imported; the bank folder was not written",                            \
       "hiçbir soru alınamadı; banka klasörü yazılmadı")                                                             \
     X(CannotCreateFolder, "can not create the folder: {1}", "klasör oluşturulamıyor: {1}")                          \

@@ -12,6 +12,7 @@
 #include <sstream>
 
 #include "bank/import/bank_import.h"
+#include "bank/import/bank_writer.h"
 #include "bank/import/bank_text.h"
 
 namespace ov::bank::import {
@@ -173,6 +174,7 @@ TEST(ImportTarget, WritesNothingThroughALink) {
         const fs::path out = FreshDir(t.name);
         fs::create_directories(out);
         std::ofstream(out / "hepsi.xml") << "<questions/>\n";
+        std::ofstream(out / std::string(kImportMarker)) << "source: ornek.csv\n";   // an earlier import's folder
         t.lay(out);
         std::ostringstream printed;
         EXPECT_EQ(RunImport({kFixtures / "ornek.csv", out, std::nullopt, {}}, printed), 1) << t.name;
@@ -197,9 +199,53 @@ TEST(ImportTarget, ReplacesTheFilesOfABankItWroteBefore) {
     ASSERT_EQ(RunImport({kFixtures / "ornek.csv", out, std::nullopt, {}}, second), 0) << second.str();
     EXPECT_EQ(ReadAll(out / "unite1.xml"), unit);
     for (const fs::directory_entry& entry : fs::recursive_directory_iterator(out)) {
+        if (entry.path().filename() == kImportMarker) continue;
         EXPECT_NE(entry.path().filename().string().front(), '.') << entry.path();   // no temporary file left
     }
     fs::remove_all(out);
+}
+
+// A teacher's own folder (a hand-written bank, other files, a file) is never
+// written over: refused, or with --replace kept aside under a dated name.
+TEST(ImportTarget, KeepsATeachersOwnFolder) {
+    const fs::path out = FreshDir("own");
+    const auto lay = [&] {
+        fs::create_directories(out);
+        std::ofstream(out / "hepsi.xml") << "<questions>elle yazılmış</questions>\n";
+        std::ofstream(out / "unite1.xml") << "<questions/>\n";
+    };
+    lay();
+    std::ostringstream refused;
+    EXPECT_EQ(RunImport({kFixtures / "ornek.csv", out, std::nullopt, {}}, refused), 1);
+    EXPECT_NE(refused.str().find(": error: will not write into " + out.string() + ": it is not a folder, or it holds "
+                                 "files that no import wrote (it has no .ovelta-aktarim); name a new or empty folder, or "
+                                 "add --replace"),
+              std::string::npos)
+        << refused.str();
+    EXPECT_EQ(ReadAll(out / "hepsi.xml"), "<questions>elle yazılmış</questions>\n");
+
+    ImportRequest request{kFixtures / "ornek.csv", out, std::nullopt, {}};
+    request.replace = true;
+    std::ostringstream replaced;
+    ASSERT_EQ(RunImport(request, replaced), 0) << replaced.str();
+    std::vector<fs::path> kept;
+    for (const fs::directory_entry& e : fs::directory_iterator(out.parent_path())) {
+        if (e.path().filename().string().rfind(out.filename().string() + ".eski-", 0) == 0) kept.push_back(e.path());
+    }
+    ASSERT_EQ(kept.size(), 1u) << replaced.str();
+    EXPECT_EQ(kept[0].filename().string().size(), out.filename().string().size() + std::string(".eski-20270101-030000").size());
+    EXPECT_NE(replaced.str().find(out.string() + ": kept the old folder as " + kept[0].string()), std::string::npos)
+        << replaced.str();
+    EXPECT_EQ(ReadAll(kept[0] / "hepsi.xml"), "<questions>elle yazılmış</questions>\n");
+    EXPECT_NE(ReadAll(out / std::string(kImportMarker)).find("source: " + (kFixtures / "ornek.csv").lexically_normal().string()),
+              std::string::npos);
+
+    // The bank it wrote may be written again, with no copy kept.
+    std::ostringstream again;
+    EXPECT_EQ(RunImport({kFixtures / "ornek.txt", out, std::nullopt, {}}, again), 0) << again.str();
+    EXPECT_EQ(again.str().find("kept the old folder"), std::string::npos) << again.str();
+    fs::remove_all(out);
+    fs::remove_all(kept[0]);
 }
 
 // Sources and pictures are read as the check reads a bank: regular files within its limits.
