@@ -47,8 +47,13 @@ namespace ov::bank::import {
       "atlandı: {2}. satırdaki {1} şıkkı harf sırasında değil")                                                     \
     X(LineAfterOptions, "skipped the question: the line {1} after its options is neither an option nor ANSWER:",     \
       "atlandı: şıklardan sonraki {1}. satır ne şık ne ANSWER:")                                                    \
-    X(BadCevap, "skipped the row: cevap is \"{1}\"; write the letter A to E (or 1 to 5) of the correct option",      \
-      "atlandı: satırın cevap hücresi \"{1}\"; doğru şıkkın harfini (A-E) ya da numarasını (1-5) yazın")            \
+    X(BadCevap, "skipped the row: cevap is \"{1}\"; write the letter A to E, the number 1 to 5 or the text of the " \
+                "correct option",                                                                                    \
+      "atlandı: satırın cevap hücresi \"{1}\"; doğru şıkkın harfini (A-E), numarasını (1-5) ya da metnini yazın")  \
+    X(AmbiguousCevap, "skipped the row: cevap \"{1}\" reads both as option {2} (by its letter or number) and as "   \
+                      "option {3} (whose text it is); write the letter of the correct option",                     \
+      "atlandı: cevap \"{1}\" hem harfi ya da numarasıyla {2} şıkkı hem metniyle {3} şıkkı olarak okunuyor; doğru " \
+      "şıkkın harfini yazın")                                                                                       \
     X(NoText, "the question has no text", "atlandı: sorunun metni yok")                                             \
     X(AnswerNamesNoOption, "the correct answer names no filled option",                                              \
       "atlandı: doğru cevap dolu bir şıkkı göstermiyor")                                                            \
@@ -129,8 +134,10 @@ namespace ov::bank::import {
     X(RootNotQuiz, "the root element is <{1}>; Moodle XML has <quiz>", "en dıştaki öğe <{1}>; Moodle XML'de <quiz> olur") \
     X(CsvEmpty, "the file is empty; it needs the header row soru,A,B,C,D,E,cevap,unite,konu,resim",                  \
       "dosya boş; başlık satırı soru,A,B,C,D,E,cevap,unite,konu,resim olmalı")                                      \
-    X(CsvColumnMissing, "the header row has no column \"{1}\"; it must be soru,A,B,C,D,E,cevap,unite,konu,resim",   \
-      "başlık satırında \"{1}\" sütunu yok; başlık soru,A,B,C,D,E,cevap,unite,konu,resim olmalı")                   \
+    X(CsvColumnMissing, "the header row has no column \"{1}\" (nor {2}); write the header "                        \
+                        "soru,A,B,C,D,E,cevap,unite,konu,resim",                                                    \
+      "başlık satırında \"{1}\" sütunu yok ({2} da yok); başlığı soru,A,B,C,D,E,cevap,unite,konu,resim olarak "     \
+      "yazın")                                                                                                      \
     X(CannotOpen, "can not open the file: {1}", "dosya açılamıyor: {1}")                                            \
     X(SourceNotAFile, "not a regular file (a folder, a device or a pipe); name the question file itself",          \
       "sıradan bir dosya değil (klasör, aygıt ya da boru); soru dosyasının kendisini verin")                        \

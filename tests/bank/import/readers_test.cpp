@@ -41,6 +41,39 @@ TEST(SpreadsheetCsv, ReadsSemicolonsQuotesAndLineBreaksInCells) {
     EXPECT_EQ(bank.questions[1].unit, "Sayılar");
 }
 
+// The files teachers have: other separators and header names, the answer as the
+// option's own text; a value naming one option by number and another by text is
+// refused at its line with both readings.
+TEST(SpreadsheetCsv, ReadsTheCommonHeadersSeparatorsAndAnswers) {
+    const struct {
+        const char* name;
+        std::string csv;
+        std::vector<int> answers;
+    } cases[] = {
+        {"tabs", "soru\tA\tB\tC\tcevap\nBir?\tx\ty\tz\tC\nİki?\tx\ty\tz\t2\n", {3, 2}},
+        {"english", "question,option_a,option_b,option_c,answer,unit,topic\nBir?,x,y,z,y,U,T\nİki?,10,20,30,20,U,T\n", {2, 2}},
+        {"turkish", "Soru;Seçenek A;Seçenek B;Seçenek C;Doğru;ÜNİTE\nBir?;Paris;Roma;Oslo;Oslo;Coğrafya\n"
+                    "İki?;2;3;4;b;Coğrafya\n",
+         {3, 2}},
+    };
+    for (const auto& c : cases) {
+        const ImportedBank bank = ReadSpreadsheetCsv(c.csv, ".");
+        ASSERT_FALSE(bank.failure) << c.name << ": " << bank.failure->reason;
+        ASSERT_EQ(bank.questions.size(), c.answers.size()) << c.name << "\n" << NotesOf(bank);
+        for (std::size_t k = 0; k < c.answers.size(); ++k) EXPECT_EQ(bank.questions[k].answer, c.answers[k]) << c.name;
+        EXPECT_EQ(NotesOf(bank), "") << c.name;
+    }
+    EXPECT_EQ(ReadSpreadsheetCsv("question,A,B,answer,unit\nx,1,2,1,Sayılar\n", ".").questions.at(0).unit, "Sayılar");
+
+    const ImportedBank bank = ReadSpreadsheetCsv("soru,A,B,C,D,cevap\nHangisi dört?,2,3,4,5,4\nYok?,1,2,3,4,yedi\n", ".");
+    EXPECT_TRUE(bank.questions.empty());
+    EXPECT_EQ(NotesOf(bank),
+              "2 skip: skipped the row: cevap \"4\" reads both as option D (by its letter or number) and as option C "
+              "(whose text it is); write the letter of the correct option\n"
+              "3 skip: skipped the row: cevap is \"yedi\"; write the letter A to E, the number 1 to 5 or the text of the "
+              "correct option\n");
+}
+
 TEST(SpreadsheetCsv, RefusesAFileSavedAsAnsi) {
     // "Çarpma" in Windows-1254 on the third line.
     const ImportedBank bank = ReadSource(SourceFormat::Csv, "soru,A,B,cevap\nx,1,2,A\n\xC7" "arpma,1,2,B\n", ".");
@@ -52,7 +85,8 @@ TEST(SpreadsheetCsv, RefusesAFileSavedAsAnsi) {
 TEST(SpreadsheetCsv, RefusesAHeaderWithoutTheAnswerColumn) {
     const ImportedBank bank = ReadSpreadsheetCsv("soru,A,B\nx,1,2\n", ".");
     ASSERT_TRUE(bank.failure);
-    EXPECT_NE(bank.failure->reason.find("\"cevap\""), std::string::npos);
+    EXPECT_NE(bank.failure->reason.find("no column \"cevap\" (nor answer, doğru)"), std::string::npos)
+        << bank.failure->reason;
 }
 
 TEST(SpreadsheetCsv, KeepsAQuestionWhosePictureIsNotPng) {
