@@ -131,7 +131,13 @@ void ReadItem(const Block& block, const Category& category, const std::filesyste
     if (open == std::string_view::npos || close == std::string_view::npos) {
         return bank.Skip(block.line, ImportMessage::SkippedDescription, {what});
     }
-    const std::string body = Trimmed(rest.substr(open + 1, close - open - 1));
+    std::string body = Trimmed(rest.substr(open + 1, close - open - 1));
+    for (std::size_t hash = FindUnescaped(body, '#'); hash != std::string::npos; hash = FindUnescaped(body, '#', hash + 1)) {
+        if (body.compare(hash, 4, "####") == 0) {
+            body = Trimmed(std::string_view(body).substr(0, hash));
+            break;
+        }
+    }
     const std::string before = Trimmed(rest.substr(0, open));
     const std::string after = Trimmed(rest.substr(close + 1));
     const auto skip = [&](std::string_view type) { bank.Skip(block.line, ImportMessage::SkippedType, {type, what}); };
@@ -142,12 +148,15 @@ void ReadItem(const Block& block, const Category& category, const std::filesyste
         for (char& c : u) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
         return u;
     }();
-    if (upper == "T" || upper == "F" || upper == "TRUE" || upper == "FALSE" || upper.rfind("T#", 0) == 0 ||
-        upper.rfind("F#", 0) == 0 || upper.rfind("TRUE#", 0) == 0 || upper.rfind("FALSE#", 0) == 0) {
-        return skip("true-false");
+    const std::string truth = Trimmed(std::string_view(upper).substr(0, upper.find('#')));
+    const bool trueFalse = truth == "T" || truth == "F" || truth == "TRUE" || truth == "FALSE";
+    std::vector<Answer> answers;
+    if (trueFalse) {
+        answers = {{truth[0] == 'T', -1, "Doğru"}, {truth[0] == 'F', -1, "Yanlış"}};
+    } else {
+        answers = SplitAnswers(body);
     }
-    const std::vector<Answer> answers = SplitAnswers(body);
-    if (std::any_of(answers.begin(), answers.end(), [](const Answer& a) { return a.text.find("->") != std::string::npos; }))
+    if (!trueFalse && std::any_of(answers.begin(), answers.end(), [](const Answer& a) { return a.text.find("->") != std::string::npos; }))
         return skip("matching");
     if (std::none_of(answers.begin(), answers.end(), [](const Answer& a) { return !a.correct; }))
         return skip("short-answer");

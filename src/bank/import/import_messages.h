@@ -21,8 +21,10 @@ namespace ov::bank::import {
       "atlandı: {2} ({1} türünde); banka yalnızca çoktan seçmeli soruları alır")                                    \
     X(SkippedDescription, "skipped the description {1}: it has no answers between { and }",                         \
       "atlandı: {1} bir açıklama, { ile } arasında cevabı yok")                                                     \
-    X(SeveralAnswersAllowed, "skipped {1}: it allows several answers; the bank takes one correct answer",            \
-      "atlandı: {1} birden çok cevaba izin veriyor; banka tek doğru cevap alır")                                    \
+    X(SeveralAnswersAllowed, "skipped {1}: it allows several answers and has no single answer worth full marks "    \
+                             "with the others worth nothing; the bank takes one correct answer",                   \
+      "atlandı: {1} birden çok cevaba izin veriyor, tam puanlı tek bir cevabı ve puansız öteki cevapları yok; banka " \
+      "tek doğru cevap alır")                                    \
     X(FullMarks, "skipped {1}: it has {2} answer(s) worth full marks; the bank takes exactly one correct answer",    \
       "atlandı: {1} içinde tam puanlı {2} cevap var; banka tam olarak bir doğru cevap alır")                        \
     X(FullMarksAndPart, "skipped {1}: it has {2} answer(s) worth full marks and answers worth part marks; the bank " \

@@ -1,6 +1,9 @@
 // Moodle XML: <quiz> with <question type="..."> entries. A category entry sets
 // the unit and topic of the questions after it; a multichoice entry with one
-// correct answer becomes a question; every other type is skipped by name. Pictures
+// correct answer becomes a question (a multiple-answer one too, when exactly one
+// answer is worth full marks and every other nothing); a truefalse entry becomes
+// a two-option question ("Doğru" / "Yanlış" for Moodle's true / false, else the
+// source's words); every other type is skipped by name. Pictures
 // come from the base64 <file> elements the question text's <img> refers to.
 #include <algorithm>
 #include <cctype>
@@ -50,12 +53,18 @@ std::optional<std::string> EmbeddedFile(const xml::Node& holder, const std::stri
 
 std::string QuestionName(const xml::Node& question) { return question.Child("name").Child("text").TextContent(); }
 
-void ReadMultichoice(const xml::Node& entry, const Category& category, ImportedBank& bank) {
+// Moodle writes a true/false question's answers as the words "true" and "false".
+std::string TrueFalseWord(const std::string& option) {
+    if (option == "true") return "Doğru";
+    if (option == "false") return "Yanlış";
+    return option;
+}
+
+void ReadMultichoice(const xml::Node& entry, const Category& category, ImportedBank& bank, bool trueFalse) {
     const int line = LineOf(entry);
     const std::string what = QuestionCalled(bank.language, QuestionName(entry));
-    if (entry.Child("single").TextContent() == "false" || entry.Child("single").TextContent() == "0") {
-        return bank.Skip(line, ImportMessage::SeveralAnswersAllowed, {what});
-    }
+    const bool severalAllowed =
+        entry.Child("single").TextContent() == "false" || entry.Child("single").TextContent() == "0";
     ImportedQuestion q;
     q.line = line;
     q.unit = category.unit;
@@ -67,18 +76,24 @@ void ReadMultichoice(const xml::Node& entry, const Category& category, ImportedB
     changes.Merge(text.changes);
     int correct = 0;
     bool partial = false;
+    bool penalty = false;   // a wrong answer that takes marks away, as only a multiple-answer question has
     for (xml::Node c = entry.FirstChild(); c; c = c.NextSibling()) {
         if (c.Kind() != xml::NodeKind::Element || c.Name() != "answer") continue;
         const double fraction = std::atof(c.Attribute("fraction").c_str());
         ConvertedText option = ToOptionText(c.Child("text").TextContent(), KindOf(c), bank.language);
         changes.Merge(option.changes);
-        q.options.push_back(option.text);
+        q.options.push_back(trueFalse ? TrueFalseWord(option.text) : option.text);
         if (fraction >= 99.99) {
             ++correct;
             q.answer = static_cast<int>(q.options.size());
         } else if (fraction > 0) {
             partial = true;
+        } else if (fraction < 0) {
+            penalty = true;
         }
+    }
+    if (severalAllowed && (correct != 1 || partial || penalty)) {
+        return bank.Skip(line, ImportMessage::SeveralAnswersAllowed, {what});
     }
     if (correct != 1 || partial) {
         return bank.Skip(line, partial ? ImportMessage::FullMarksAndPart : ImportMessage::FullMarks,
@@ -129,8 +144,8 @@ ImportedBank ReadMoodleXml(std::string_view text, Language language) {
         const std::string type = entry.Attribute("type");
         if (type == "category") {
             category = SplitCategory(entry.Child("category").Child("text").TextContent());
-        } else if (type == "multichoice") {
-            ReadMultichoice(entry, category, bank);
+        } else if (type == "multichoice" || type == "truefalse") {
+            ReadMultichoice(entry, category, bank, type == "truefalse");
         } else {
             bank.Skip(LineOf(entry), ImportMessage::SkippedType,
                       {type.empty() ? "untyped" : type, QuestionCalled(bank.language, QuestionName(entry))});

@@ -82,11 +82,11 @@ INSTANTIATE_TEST_SUITE_P(
     Formats, ImportFixture,
     ::testing::Values(
         FixtureCase{"ornek.xml", true,
-                    {":164: warning: skipped the truefalse question \"Doğru mu yanlış mı\"",
+                    {":164: warning: skipped the essay question \"Kompozisyon\"",
                      ":343: warning: skipped question \"İki doğru cevap\"",
                      ":551: warning: skipped the shortanswer question \"Kısa cevap\""}},
         FixtureCase{"ornek.gift", true,
-                    {":45: warning: skipped the true-false question \"Doğru yanlış\"",
+                    {":45: warning: skipped the essay question \"Kompozisyon 2\"",
                      ":168: warning: skipped the short-answer question \"Kısa cevap\"",
                      ":276: warning: skipped the description question \"Açıklama\""}},
         FixtureCase{"ornek.txt", false,
@@ -119,7 +119,7 @@ TEST(ImportLanguage, SpeaksTurkishWhenAsked) {
     ASSERT_EQ(RunImport(request, printed), 0) << printed.str();
     const std::string text = printed.str();
     for (const char* expected :
-         {"ornek.xml:164: warning: atlandı: \"Doğru mu yanlış mı\" sorusu (truefalse türünde); banka yalnızca çoktan "
+         {"ornek.xml:164: warning: atlandı: \"Kompozisyon\" sorusu (essay türünde); banka yalnızca çoktan "
           "seçmeli soruları alır",
           "ornek.xml:343: warning: atlandı: \"İki doğru cevap\" sorusu birden çok cevaba izin veriyor",
           "(moodle): 40 soru " , "3 ünite ve 6 konu olarak yazıldı, 3 öğe atlandı; denetim 0 hata"}) {

@@ -186,6 +186,47 @@ TEST(Gift, ReadsEscapesFeedbackWeightsAndTheAnswerGap) {
     EXPECT_NE(notes.find("12 skip: skipped the numerical question"), std::string::npos) << notes;
 }
 
+// True/false becomes two options; a multiple-answer question with one answer
+// worth everything and the rest nothing is a single-answer one; the kinds the
+// bank can not take are skipped by their own names.
+TEST(QuestionKinds, TrueFalseAndOneRightAnswerComeInOthersAreNamed) {
+    const std::string xml =
+        "<quiz>\n"
+        "<question type=\"truefalse\"><name><text>DY</text></name><questiontext><text>0 doğal mı?</text></questiontext>\n"
+        "<answer fraction=\"0\"><text>true</text></answer><answer fraction=\"100\"><text>false</text></answer></question>\n"
+        "<question type=\"truefalse\"><name><text>Vrai</text></name><questiontext><text>Paris?</text></questiontext>\n"
+        "<answer fraction=\"100\"><text>Vrai</text></answer><answer fraction=\"0\"><text>Faux</text></answer></question>\n"
+        "<question type=\"multichoice\"><name><text>Tek</text></name><questiontext><text>Çift?</text></questiontext>\n"
+        "<single>false</single><answer fraction=\"0\"><text>3</text></answer><answer fraction=\"100\"><text>4</text></answer>"
+        "</question>\n"
+        "<question type=\"multichoice\"><name><text>Ceza</text></name><questiontext><text>Çift?</text></questiontext>\n"
+        "<single>false</single><answer fraction=\"-50\"><text>3</text></answer><answer fraction=\"100\"><text>4</text></answer>"
+        "</question>\n"
+        "</quiz>\n";
+    const ImportedBank moodle = ReadMoodleXml(xml);
+    ASSERT_EQ(moodle.questions.size(), 3u) << NotesOf(moodle);
+    EXPECT_EQ(moodle.questions[0].options, (std::vector<std::string>{"Doğru", "Yanlış"}));
+    EXPECT_EQ(moodle.questions[0].answer, 2);
+    EXPECT_EQ(moodle.questions[1].options, (std::vector<std::string>{"Vrai", "Faux"}));
+    EXPECT_EQ(moodle.questions[1].answer, 1);
+    EXPECT_EQ(moodle.questions[2].answer, 2);
+    EXPECT_EQ(NotesOf(moodle), "8 skip: skipped question \"Ceza\": it allows several answers and has no single answer "
+                               "worth full marks with the others worth nothing; the bank takes one correct answer\n");
+
+    const std::string gift =
+        "::T:: 0 bir doğal sayıdır. {T}\n\n"
+        "::F:: 1 çifttir. {FALSE#Hayır, 1 tektir.#Doğru}\n\n"
+        "::Essay 2:: Anlatın. {####İyi bir cevap örnek verir.}\n\n"
+        "::Sayı:: Kaç? {#5:1####Beş.}\n";
+    const ImportedBank fromGift = ReadGift(gift, ".");
+    ASSERT_EQ(fromGift.questions.size(), 2u) << NotesOf(fromGift);
+    EXPECT_EQ(fromGift.questions[0].options, (std::vector<std::string>{"Doğru", "Yanlış"}));
+    EXPECT_EQ(fromGift.questions[0].answer, 1);
+    EXPECT_EQ(fromGift.questions[1].answer, 2);
+    EXPECT_EQ(NotesOf(fromGift), "5 skip: skipped the essay question \"Essay 2\": the bank takes multiple-choice questions only\n"
+                                 "7 skip: skipped the numerical question \"Sayı\": the bank takes multiple-choice questions only\n");
+}
+
 TEST(Aiken, SkipsBrokenQuestionsAndReadsTheRest) {
     const std::string aiken =
         "Birinci?\nA. 1\nB) 2\nANSWER: B\n\n"
