@@ -207,15 +207,21 @@ CheckReport CheckBankTexts(const BankTexts& texts, std::string_view folder, cons
         missing(unitListFile);
     }
     std::vector<int> withoutTopics;
+    std::array<check::QuestionFileInfo, kUnitCount> unitInfos;
+    std::vector<check::UnitFile> unitFiles;
+    bool unitsReadable = true;
     for (int unit = 1; unit <= kUnitCount; ++unit) {
         const std::string file = Label(folder, FileName(BankFile::Unit, unit));
         const std::optional<std::string>& text = texts.units[unit - 1];
         if (!text) {
             missing(file);
+            unitsReadable = false;
             continue;
         }
-        const check::QuestionFileInfo info = check::CheckQuestionFile(*text, file, false, findPicture, sink);
+        unitInfos[unit - 1] = check::CheckQuestionFile(*text, file, false, findPicture, sink);
+        const check::QuestionFileInfo& info = unitInfos[unit - 1];
         if (info.readable) CheckUnitAgainstTopics(unit, info, file, topics, topicFile, sink, withoutTopics);
+        if (info.readable) unitFiles.push_back({file, &info});
     }
     if (!withoutTopics.empty()) {
         // The unit screen hides the button of a unit without topics.
@@ -225,7 +231,11 @@ CheckReport CheckBankTexts(const BankTexts& texts, std::string_view folder, cons
     }
     const std::string allFile = Label(folder, FileName(BankFile::AllQuestions));
     if (texts.allQuestions) {
-        check::CheckQuestionFile(*texts.allQuestions, allFile, true, findPicture, sink);
+        const check::QuestionFileInfo all = check::CheckQuestionFile(*texts.allQuestions, allFile, true, findPicture, sink);
+        // Copies are compared only when every question file could be read.
+        if (all.readable && unitsReadable && unitFiles.size() == static_cast<std::size_t>(kUnitCount)) {
+            check::CheckCopies(unitFiles, allFile, all, sink);
+        }
     } else {
         missing(allFile);
     }

@@ -1,6 +1,7 @@
 // Internal to the bank check: the finding sink, the opening steps every file
 // shares, and what each file's check hands to the cross-file rules.
 #pragma once
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -49,6 +50,9 @@ struct QuestionInfo {
     std::optional<int> unit;
     std::optional<int> topic;
     bool answered = false;
+    // What a copy in the other file must repeat: soru, cevapA..cevapE, cevap and
+    // image, each as its inner markup without the white space around it.
+    std::array<std::string, 8> content;
 };
 
 struct QuestionFileInfo {
@@ -71,6 +75,17 @@ struct TopicListInfo {
     bool readable = false;
     std::vector<TopicInfo> topics;
 };
+
+// hepsi.xml against the unit files: a question whose copy differs (its text, an
+// option, the answer or the picture) is a warning at both lines, one that only
+// one side holds a warning at its own line. Copies are paired by unit, topic and
+// everything else first, then by unit, topic and text, then by unit, topic and the
+// rest; hepsi.xml's order is its own, and it may repeat a question word for word.
+struct UnitFile {
+    std::string file;
+    const QuestionFileInfo* info;
+};
+void CheckCopies(const std::vector<UnitFile>& units, const std::string& allFile, const QuestionFileInfo& all, Sink& sink);
 
 TopicListInfo CheckTopicList(std::string_view text, const std::string& file, int topicButtons, Sink& sink);
 void CheckUnitList(std::string_view text, const std::string& file, Sink& sink);

@@ -88,7 +88,8 @@ void CheckUnitList(std::string_view text, const std::string& file, Sink& sink) {
     }
     if (units.Count() != static_cast<std::size_t>(kUnitCount)) {
         sink.Warning(file, LineOf(doc->DocumentElement()),
-                     sink.Say(Message::UnitListCount, {std::to_string(units.Count()), std::to_string(kUnitCount)}));
+                     sink.Say(units.Count() == 1 ? Message::UnitListCountOne : Message::UnitListCount,
+                              {std::to_string(units.Count()), std::to_string(kUnitCount)}));
     }
 }
 

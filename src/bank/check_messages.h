@@ -207,6 +207,20 @@ Language LanguageFromLocale(std::string_view lcAll, std::string_view lcMessages,
                        "holds 1000 or more)",                                                                       \
       "{1} soru içeriyor; karışık testler içindeki {1} sorudan çekilir (tam bir banka 1000 ya da daha fazla soru "   \
       "içerir)")                                                                                                    \
+    X(CopyDiffers, "its copy at {1} differs in {2}; the practice test and the mixed tests would show different "   \
+                   "questions — make the two the same",                                                              \
+      "{1} konumundaki kopyası {2} bakımından farklı; alıştırma testi ile karışık testler farklı sorular gösterir — " \
+      "ikisini aynı yapın")                                                                                         \
+    X(CopyPartText, "the text", "metin")                                                                            \
+    X(CopyPartOption, "option {1}", "{1} şıkkı")                                                                    \
+    X(CopyPartAnswer, "the answer <cevap>", "cevap <cevap>")                                                        \
+    X(CopyPartPicture, "the picture <image>", "resim <image>")                                                      \
+    X(CopyMissingFromAll, "is not in {1}; the mixed tests never show it — copy it into {1}",                        \
+      "{1} içinde yok; karışık testler onu hiç göstermez — {1} dosyasına kopyalayın")                               \
+    X(CopyMissingFromUnits, "is in no unit file; its unit's and topic's tests never show it — copy it into "        \
+                            "unite{1}.xml",                                                                         \
+      "hiçbir ünite dosyasında yok; ünitesinin ve konusunun testleri onu hiç göstermez — unite{1}.xml dosyasına "    \
+      "kopyalayın")                                                                                                 \
     X(UnitWithoutTopics, "no topic in konular.xml for unit(s) {1}; their buttons are hidden on the unit screen",   \
       "konular.xml içinde şu ünitelerin konusu yok: {1}; düğmeleri ünite ekranında gizlenir")                        \
     X(TopicWithoutChild, "{1} is empty; its first element must be the unit number, such as <unite>1</unite>",      \
@@ -226,6 +240,8 @@ Language LanguageFromLocale(std::string_view lcAll, std::string_view lcMessages,
     X(NoName, "{1} has no <ad>; its button would have no label", "{1} için <ad> yok; düğmesinde yazı olmaz")       \
     X(UnitEntryEmpty, "{1} is empty; write its <ad>name</ad> and <no> inside it",                                  \
       "{1} boş; içine <ad>adı</ad> ve <no> yazın")                                                                  \
+    X(UnitListCountOne, "lists 1 unit; the unit screen has {2} buttons",                                           \
+      "1 ünite listeliyor; ünite ekranında {2} düğme var")                                                         \
     X(UnitListCount, "lists {1} units; the unit screen has {2} buttons",                                           \
       "{1} ünite listeliyor; ünite ekranında {2} düğme var")                                                        \
     X(Summary, "{1}: {2} error(s), {3} warning(s)", "{1}: {2} hata, {3} uyarı")                                     \

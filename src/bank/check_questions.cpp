@@ -345,6 +345,13 @@ struct QuestionCheck {
         CheckText(q, index);
         CheckOptions(q, index, answer);
         CheckPicture(q, index);
+        constexpr QuestionChild kCopied[] = {QuestionChild::Soru,   QuestionChild::CevapA, QuestionChild::CevapB,
+                                             QuestionChild::CevapC, QuestionChild::CevapD, QuestionChild::CevapE,
+                                             QuestionChild::Cevap,  QuestionChild::Image};
+        for (std::size_t k = 0; k < info.content.size(); ++k) {
+            const xml::Node child = q.Child(ChildName(kCopied[k]));
+            if (!child.IsNull()) info.content[k] = Trimmed(child.InnerMarkup());
+        }
         return info;
     }
 };

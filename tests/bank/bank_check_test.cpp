@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <fstream>
 #include <functional>
 
@@ -17,14 +18,24 @@ namespace fs = std::filesystem;
 
 const fs::path kFixtures = fs::path(OVELTA_TEST_DATA) / "tools" / "fixtures";
 
-// A question of unit 1, topic 1, for the generated all-questions file.
-std::string AllQuestionsFile(int count) {
-    std::string text = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<questions>\n";
-    for (int i = 0; i < count; ++i) {
-        text += "  <question><unite>" + std::to_string(i % 10 + 1) +
-                "</unite><konu>1</konu><soru>1 + 1 kaçtır?</soru><cevapA>1</cevapA><cevapB>2</cevapB>"
-                "<cevapC>3</cevapC><cevapD>4</cevapD><cevapE>5</cevapE><cevap>2</cevap><image></image></question>\n";
+// The questions of `folder`'s unit files as an all-questions file of `count`
+// entries: each once, then those without a picture over and over (a picture's
+// findings are then reported once in each file).
+std::string AllQuestionsFile(int count, const fs::path& folder = kFixtures / "base") {
+    std::vector<std::string> questions, repeated;
+    for (int unit = 1; unit <= kUnitCount; ++unit) {
+        std::ifstream in(folder / ("unite" + std::to_string(unit) + ".xml"));
+        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        for (std::size_t at = text.find("<question>"); at != std::string::npos; at = text.find("<question>", at + 1)) {
+            questions.push_back(text.substr(at, text.find("</question>", at) + 11 - at));
+            if (questions.back().find("<image></image>") != std::string::npos) repeated.push_back(questions.back());
+        }
     }
+    for (std::size_t i = 0; questions.size() < static_cast<std::size_t>(count); ++i) {
+        questions.push_back(repeated[i % repeated.size()]);
+    }
+    std::string text = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<questions>\n";
+    for (const std::string& q : questions) text += "  " + q + "\n";
     return text + "</questions>\n";
 }
 
@@ -56,6 +67,46 @@ std::string Dump(const CheckReport& report) {
 TEST(BankCheck, TheBaseBankPassesClean) {
     const CheckReport report = CheckBank(MakeBank("base"));
     EXPECT_TRUE(report.findings.empty()) << Dump(report);
+}
+
+// hepsi.xml against the unit files: a copy that differs is reported at both
+// lines, a question only one side holds at its own.
+TEST(BankCheck, ComparesTheAllQuestionsFileWithTheUnitFiles) {
+    const fs::path dir = MakeBank("base");
+    std::string all = AllQuestionsFile(kMinAllQuestions);
+    all.replace(all.find("<cevap>2</cevap>"), 16, "<cevap>3</cevap>");
+    const std::string addedLine = std::to_string(std::count(all.begin(), all.begin() + all.rfind("</questions>"), '\n') + 1);
+    all.insert(all.rfind("</questions>"),
+               "  <question><unite>2</unite><konu>1</konu><soru>Yalnız burada?</soru><cevapA>1</cevapA><cevapB>2</cevapB>"
+               "<cevapC></cevapC><cevapD></cevapD><cevapE></cevapE><cevap>1</cevap><image></image></question>\n");
+    std::ofstream(dir / "hepsi.xml") << all;
+    std::ifstream unitIn(dir / "unite1.xml");
+    std::string unit((std::istreambuf_iterator<char>(unitIn)), std::istreambuf_iterator<char>());
+    unit.insert(unit.rfind("</questions>"),
+                "  <question><unite>1</unite><konu>1</konu><soru>Hepsinde yok?</soru><cevapA>1</cevapA><cevapB>2</cevapB>"
+                "<cevapC></cevapC><cevapD></cevapD><cevapE></cevapE><cevap>1</cevap><image></image></question>\n");
+    std::ofstream(dir / "unite1.xml") << unit;
+    // A unit file may hold one question twice; hepsi.xml repeats it too, so both pair.
+    std::ifstream twiceIn(dir / "unite2.xml");
+    std::string twice((std::istreambuf_iterator<char>(twiceIn)), std::istreambuf_iterator<char>());
+    const std::size_t first = twice.find("  <question>");
+    twice.insert(twice.rfind("</questions>"), twice.substr(first, twice.find("</question>", first) + 12 - first));
+    std::ofstream(dir / "unite2.xml") << twice;
+    const CheckReport report = CheckBank(dir);
+    const std::string dump = Dump(report);
+    const std::string at = dir.string() + "/";
+    for (const std::string expected : {
+             at + "unite1.xml:3: warning: question 1: its copy at hepsi.xml:3 differs in the answer <cevap>; the practice "
+                  "test and the mixed tests would show different questions",
+             at + "hepsi.xml:3: warning: question 1: its copy at unite1.xml:3 differs in the answer <cevap>",
+             at + "unite1.xml:27: warning: question 3: is not in hepsi.xml; the mixed tests never show it",
+             at + "hepsi.xml:" + addedLine + ": warning: question 1001: is in no unit file; its unit's and topic's tests never show "
+                  "it — copy it into unite2.xml"}) {
+        EXPECT_NE(dump.find(expected), std::string::npos) << expected << "\n" << dump;
+    }
+    EXPECT_EQ(report.Warnings(), 4) << dump;
+    EXPECT_EQ(report.Errors(), 0) << dump;
+    fs::remove_all(dir);
 }
 
 struct Case {
@@ -156,6 +207,7 @@ TEST(BankCheck, TopicButtonsAreAnOption) {
 
 TEST(BankCheck, PicturesAreLookedUpInTheBankFirstThenInTheGivenRoots) {
     const fs::path dir = MakeBank("picture_missing");
+    std::ofstream(dir / "hepsi.xml") << AllQuestionsFile(kMinAllQuestions, dir);
     const fs::path root = fs::path(::testing::TempDir()) / ("ovelta_bank_pictures_" + std::to_string(getpid()));
     fs::create_directories(root / "geo");
     fs::copy_file(kFixtures / "base" / "pictures" / "geo" / "kare.png", root / "geo" / "yok.png",
@@ -164,7 +216,7 @@ TEST(BankCheck, PicturesAreLookedUpInTheBankFirstThenInTheGivenRoots) {
     options.pictureRoots = {root};
     EXPECT_TRUE(CheckBank(dir, options).findings.empty()) << Dump(CheckBank(dir, options));
     fs::remove_all(dir / "pictures");
-    EXPECT_EQ(CheckBank(dir, options).Warnings(), 1);   // geo/kare.png of unit 10 is gone
+    EXPECT_EQ(CheckBank(dir, options).Warnings(), 2);   // geo/kare.png of unit 10 is gone, in both its files
 }
 
 using test::PngHeaderOnly;
@@ -224,7 +276,7 @@ TEST(BankCheck, PicturesTheLoaderRefusesAreErrors) {
     };
     for (const PictureCase& c : cases) {
         const CheckReport report = CheckWithPicture(c.make);
-        EXPECT_EQ(report.Errors(), 1) << c.name << "\n" << Dump(report);
+        EXPECT_EQ(report.Errors(), 2) << c.name << "\n" << Dump(report);   // unite10.xml and hepsi.xml
         bool found = false;
         for (const Finding& f : report.findings) {
             found = found || (f.severity == Severity::Error && f.line == 25 && f.reason.find(c.reason) != std::string::npos);
@@ -274,7 +326,9 @@ TEST(BankCheck, AFileOverTheSizeLimitIsRefusedUnread) {
 }
 
 TEST(BankCheck, FindingsComeInFileOrderThenLineOrderWithTheirFormat) {
-    const CheckReport report = CheckBank(MakeBank("unit_file_other_unit"));
+    const fs::path other = MakeBank("unit_file_other_unit");
+    std::ofstream(other / "hepsi.xml") << AllQuestionsFile(kMinAllQuestions, other);
+    const CheckReport report = CheckBank(other);
     ASSERT_EQ(report.findings.size(), 1u);
     const std::string line = FormatFinding(report.findings[0]);
     EXPECT_NE(line.find("unite2.xml:15: warning: question 2: a question of unit 3"), std::string::npos) << line;
@@ -342,7 +396,9 @@ TEST(BankCheck, APrintedFindingIsOneLineWithoutControlBytes) {
     fs::rename(fixture, dir);
     const CheckReport report = CheckBank(dir);
     ASSERT_EQ(report.Errors(), 1) << Dump(report);
-    const std::string line = FormatFinding(report.findings[0]);
+    const auto error = std::find_if(report.findings.begin(), report.findings.end(),
+                                    [](const Finding& f) { return f.severity == Severity::Error; });
+    const std::string line = FormatFinding(*error);
     EXPECT_EQ(line, Printable(dir.string()) + "/unite1.xml:24: error: question 2: <cevap> must be 1, 2, 3, 4 or 5 "
                     "(1 = cevapA .. 5 = cevapE), not \"2\\x0Ahepsi.xml:1: error: forged\"");
     EXPECT_NE(line.find("\\x1B]0;ovelta\\x07/unite1.xml"), std::string::npos) << line;

@@ -99,9 +99,15 @@ int RunImport(const ImportRequest& request, std::ostream& out) {
     const CheckReport report =
         request.checkFolder ? request.checkFolder(request.out, request.check) : CheckBank(request.out, request.check);
     PrintReport(report, request.out.string(), language, false, out);
+    const auto count = [&](int n, ImportMessage one, ImportMessage many) {
+        return Say(language, n == 1 ? one : many, {std::to_string(n)});
+    };
     out << Printable(Say(language, ImportMessage::Summary,
-                         {source, FormatName(format), std::to_string(layout.questionCount), request.out.string(),
-                          std::to_string(layout.unitCount), std::to_string(layout.topicCount), std::to_string(skipped),
+                         {source, FormatName(format),
+                          count(layout.questionCount, ImportMessage::CountQuestion, ImportMessage::CountQuestions),
+                          request.out.string(), count(layout.unitCount, ImportMessage::CountUnit, ImportMessage::CountUnits),
+                          count(layout.topicCount, ImportMessage::CountTopic, ImportMessage::CountTopics),
+                          count(skipped, ImportMessage::CountItem, ImportMessage::CountItems),
                           std::to_string(report.Errors()), std::to_string(report.Warnings())}))
         << "\n";
     return report.HasErrors() ? 1 : 0;

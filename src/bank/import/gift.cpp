@@ -17,6 +17,16 @@ namespace {
 struct Block {
     int line = 1;
     std::string text;   // its lines joined by a space, comments taken out
+    std::vector<std::pair<std::size_t, int>> lines;   // where each source line starts in `text`, and its number
+
+    // The source line of the character at `offset` of `text`.
+    int LineAt(std::size_t offset) const {
+        int at = line;
+        for (const auto& [start, number] : lines) {
+            if (start <= offset) at = number;
+        }
+        return at;
+    }
 };
 
 // Position of the first unescaped `c` at or after `from`.
@@ -92,11 +102,13 @@ std::vector<Block> Blocks(std::string_view text) {
         if (line.empty() || line.rfind("$CATEGORY:", 0) == 0) {
             if (open) blocks.push_back(current);
             open = false;
-            if (!line.empty()) blocks.push_back({lineNo, line});
+            if (!line.empty()) blocks.push_back({lineNo, line, {}});
             continue;
         }
-        if (!open) current = {lineNo, {}};
-        current.text += (open ? " " : "") + line;
+        if (!open) current = {lineNo, {}, {}};
+        if (open) current.text += " ";
+        current.lines.emplace_back(current.text.size(), lineNo);
+        current.text += line;
         open = true;
     }
     if (open) blocks.push_back(current);
@@ -129,6 +141,13 @@ void ReadItem(const Block& block, const Category& category, const std::filesyste
     const std::size_t open = FindUnescaped(rest, '{');
     const std::size_t close = open == std::string_view::npos ? open : FindUnescaped(rest, '}', open);
     if (open == std::string_view::npos || close == std::string_view::npos) {
+        // A brace without its pair is a broken or cut question, not a description.
+        if (const std::size_t brace = FindUnescaped(block.text, '{'); brace != std::string::npos) {
+            return bank.Skip(block.line, ImportMessage::GiftUnclosedBrace, {what, std::to_string(block.LineAt(brace))});
+        }
+        if (const std::size_t brace = FindUnescaped(block.text, '}'); brace != std::string::npos) {
+            return bank.Skip(block.line, ImportMessage::GiftStrayBrace, {what, std::to_string(block.LineAt(brace))});
+        }
         return bank.Skip(block.line, ImportMessage::SkippedDescription, {what});
     }
     std::string body = Trimmed(rest.substr(open + 1, close - open - 1));

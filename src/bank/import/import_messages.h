@@ -21,6 +21,12 @@ namespace ov::bank::import {
       "atlandı: {2} ({1} türünde); banka yalnızca çoktan seçmeli soruları alır")                                    \
     X(SkippedDescription, "skipped the description {1}: it has no answers between { and }",                         \
       "atlandı: {1} bir açıklama, { ile } arasında cevabı yok")                                                     \
+    X(GiftUnclosedBrace, "skipped {1}: the { at line {2} is never closed by }; end its answers with } (the "      \
+                         "question may be cut short)",                                                              \
+      "atlandı: {1}: {2}. satırdaki { hiç } ile kapanmıyor; cevaplarını } ile bitirin (soru yarıda kesilmiş "        \
+      "olabilir)")                                                                                                  \
+    X(GiftStrayBrace, "skipped {1}: the } at line {2} closes no {; start its answers with {",                    \
+      "atlandı: {1}: {2}. satırdaki } hiçbir { açmıyor; cevaplarını { ile başlatın")                                \
     X(SeveralAnswersAllowed, "skipped {1}: it allows several answers and has no single answer worth full marks "    \
                              "with the others worth nothing; the bank takes one correct answer",                   \
       "atlandı: {1} birden çok cevaba izin veriyor, tam puanlı tek bir cevabı ve puansız öteki cevapları yok; banka " \
@@ -164,10 +170,18 @@ namespace ov::bank::import {
       "hiçbir soru alınamadı; banka klasörü yazılmadı")                                                             \
     X(CannotCreateFolder, "can not create the folder: {1}", "klasör oluşturulamıyor: {1}")                          \
     X(CannotWriteFile, "can not write the file", "dosya yazılamıyor")                                               \
-    X(Summary, "{1} ({2}): {3} question(s) written to {4} in {5} unit(s) and {6} topic(s), {7} item(s) skipped; "    \
-               "the check found {8} error(s), {9} warning(s)",                                                      \
-      "{1} ({2}): {3} soru {4} içine {5} ünite ve {6} konu olarak yazıldı, {7} öğe atlandı; denetim {8} hata, {9} "  \
-      "uyarı buldu")
+    X(Summary, "{1} ({2}): {3} written to {4} in {5} and {6}, {7} skipped; the check found {8} error(s), {9} "     \
+               "warning(s)",                                                                                         \
+      "{1} ({2}): {3} {4} içine {5} ve {6} olarak yazıldı, {7} atlandı; denetim {8} hata, {9} uyarı buldu")          \
+    /* Counts in the summary: English singular and plural, Turkish one form. */                                  \
+    X(CountQuestion, "{1} question", "{1} soru")                                                                    \
+    X(CountQuestions, "{1} questions", "{1} soru")                                                                  \
+    X(CountUnit, "{1} unit", "{1} ünite")                                                                           \
+    X(CountUnits, "{1} units", "{1} ünite")                                                                         \
+    X(CountTopic, "{1} topic", "{1} konu")                                                                          \
+    X(CountTopics, "{1} topics", "{1} konu")                                                                        \
+    X(CountItem, "{1} item", "{1} öğe")                                                                             \
+    X(CountItems, "{1} items", "{1} öğe")
 
 enum class ImportMessage {
 #define OV_IMPORT_MESSAGE_ID(id, en, tr) id,

@@ -74,7 +74,14 @@ void AttachPictureFile(ImportedBank& bank, ImportedQuestion& question, const std
             return bank.Change(line, ImportMessage::PictureFileTooLarge, {ref, std::to_string(kMaxPictureFileBytes >> 20)});
         case BoundedRead::Status::Missing:
         case BoundedRead::Status::Unreadable:
-            return bank.Change(line, ImportMessage::PictureNotFound, {ref, sourceDir.string()});
+        {
+            // The folder searched by its full name: "" is the current folder, the source's own.
+            std::error_code ec;
+            const std::filesystem::path searched =
+                sourceDir.empty() ? std::filesystem::current_path(ec) : std::filesystem::absolute(sourceDir, ec);
+            return bank.Change(line, ImportMessage::PictureNotFound,
+                               {ref, (ec ? sourceDir : searched).lexically_normal().string()});
+        }
     }
 }
 

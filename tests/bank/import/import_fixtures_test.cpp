@@ -55,7 +55,7 @@ TEST_P(ImportFixture, PassesTheCheckAndReportsEverySkippedItem) {
     const std::string text = printed.str();
     EXPECT_EQ(status, 0) << text;
     EXPECT_EQ(text.find(": error: "), std::string::npos) << text;
-    EXPECT_NE(text.find("40 question(s) written"), std::string::npos) << text;
+    EXPECT_NE(text.find("40 questions written"), std::string::npos) << text;
 
     std::vector<std::string> skipped;
     std::istringstream lines(text);

@@ -104,8 +104,16 @@ TEST(SpreadsheetCsv, KeepsAQuestionWhosePictureIsNotPng) {
     const std::string notes = NotesOf(bank);
     EXPECT_NE(notes.find("2 change: picture \"kare.jpg\" is a JPEG file"), std::string::npos) << notes;
     EXPECT_NE(notes.find("4 change: picture \"../dis.png\" must be named relative"), std::string::npos) << notes;
-    EXPECT_NE(notes.find("5 change: picture \"yok.png\" was not found"), std::string::npos) << notes;
+    EXPECT_NE(notes.find("5 change: picture \"yok.png\" was not found in " + dir.lexically_normal().string() + ";"),
+              std::string::npos)
+        << notes;
     fs::remove_all(dir);
+
+    // A source named without a folder: its folder is the current one, named in full.
+    const ImportedBank here = ReadSpreadsheetCsv("soru,A,B,cevap,resim\nYok?,1,2,A,yok_burada.png\n", "");
+    EXPECT_NE(NotesOf(here).find("was not found in " + fs::current_path().lexically_normal().string() + ";"),
+              std::string::npos)
+        << NotesOf(here);
 }
 
 TEST(MoodleXml, SkipsOtherTypesByNameAndTakesEmbeddedPictures) {
@@ -225,6 +233,17 @@ TEST(QuestionKinds, TrueFalseAndOneRightAnswerComeInOthersAreNamed) {
     EXPECT_EQ(fromGift.questions[1].answer, 2);
     EXPECT_EQ(NotesOf(fromGift), "5 skip: skipped the essay question \"Essay 2\": the bank takes multiple-choice questions only\n"
                                  "7 skip: skipped the numerical question \"Sayı\": the bank takes multiple-choice questions only\n");
+}
+
+// A brace without its pair names the brace and its line; a text with no braces is a description.
+TEST(Gift, NamesABraceWithoutItsPair) {
+    const ImportedBank bank = ReadGift("::Kesik:: 2 + 2\n// yorum\nkaçtır? {=4 ~5\n\n::Ters:: 3 + 3 =6 ~7}\n\n::Bilgi:: Yalnız metin.\n", ".");
+    EXPECT_TRUE(bank.questions.empty());
+    EXPECT_EQ(NotesOf(bank),
+              "1 skip: skipped question \"Kesik\": the { at line 3 is never closed by }; end its answers with } (the "
+              "question may be cut short)\n"
+              "5 skip: skipped question \"Ters\": the } at line 5 closes no {; start its answers with {\n"
+              "7 skip: skipped the description question \"Bilgi\": it has no answers between { and }\n");
 }
 
 TEST(Aiken, SkipsBrokenQuestionsAndReadsTheRest) {
