@@ -31,6 +31,10 @@
 #include "platform/engine/reflection.h"
 #include "platform/xml/document.h"
 
+// The two in-band markers of the option texts (above), for setup and navigation.
+inline constexpr const char* kCorrectMarker = "{C}";
+inline constexpr const char* kOptionSeparator = "{|}";
+
 class LoadExam : public ov::Behaviour {
 public:
     static std::shared_ptr<LoadExam> instance;

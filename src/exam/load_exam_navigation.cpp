@@ -13,8 +13,6 @@
 #include "practice/animation_controller.h"
 
 namespace {
-constexpr const char* kCorrectMarker = "{C}";
-constexpr const char* kOptionSeparator = "{|}";
 
 // Answer number "1".."5" as 1..5; 0 for anything else ("0", a raw cevap text).
 int answerPosition(const std::string& answerNumber) {

@@ -12,11 +12,6 @@
 
 std::shared_ptr<LoadExam> LoadExam::instance;
 
-namespace {
-constexpr const char* kCorrectMarker = "{C}";
-constexpr const char* kOptionSeparator = "{|}";
-}  // namespace
-
 void LoadExam::Awake() {
     instance = self<LoadExam>();
 }

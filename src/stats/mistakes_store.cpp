@@ -20,7 +20,7 @@ namespace {
 constexpr char kFieldSeparator = '|';
 constexpr char kLineSeparator = '\n';
 
-const std::string& key() {
+const std::string& mistakesKey() {
     static const std::string k(kKey);
     return k;
 }
@@ -31,7 +31,7 @@ std::optional<int> ReadCount(std::string_view text) {
     return value && *value >= 0 ? value : std::nullopt;
 }
 
-std::vector<Entry> Parse(std::string_view value) {
+std::vector<Entry> ParseMistakes(std::string_view value) {
     std::vector<Entry> entries;
     int lineNo = 0;
     while (!value.empty()) {
@@ -43,7 +43,7 @@ std::vector<Entry> Parse(std::string_view value) {
         const auto index = fields.size() == 4 ? ReadCount(fields[1]) : std::nullopt;
         const auto streak = fields.size() == 4 ? ReadCount(fields[3]) : std::nullopt;
         if (!index || !streak || !ov::bank::IsQuestionFile(std::string(fields[0])) || fields[2].empty()) {
-            ov::Log::Warning("mistakes_store.cpp: preference " + key() + ", line " + std::to_string(lineNo) +
+            ov::Log::Warning("mistakes_store.cpp: preference " + mistakesKey() + ", line " + std::to_string(lineNo) +
                              ": not \"file|index|fingerprint|streak\", skipped: \"" + std::string(line) + "\"");
             continue;
         }
@@ -52,7 +52,7 @@ std::vector<Entry> Parse(std::string_view value) {
     return entries;
 }
 
-std::string Format(const std::vector<Entry>& entries) {
+std::string FormatMistakes(const std::vector<Entry>& entries) {
     std::string out;
     for (const Entry& e : entries) {
         if (!out.empty()) out += kLineSeparator;
@@ -66,10 +66,10 @@ std::string Format(const std::vector<Entry>& entries) {
 // change until saved (the store's Edit), so it owns what it uses.
 template <typename Change>
 void UpdateIn(ov::PreferencesStore::Transaction& tx, const Change& change) {
-    std::vector<Entry> entries = Parse(tx.StoredString(key()).value_or(""));
+    std::vector<Entry> entries = ParseMistakes(tx.StoredString(mistakesKey()).value_or(""));
     change(entries);
-    if (entries.empty()) tx.DeleteKey(key());
-    else tx.SetString(key(), Format(entries));
+    if (entries.empty()) tx.DeleteKey(mistakesKey());
+    else tx.SetString(mistakesKey(), FormatMistakes(entries));
 }
 template <typename Change>
 void Update(Change change) {
@@ -89,7 +89,7 @@ std::vector<Entry>& activeDrill() {
 }  // namespace
 
 std::vector<Entry> Read() {
-    return Parse(ov::Prefs().GetString(key()));
+    return ParseMistakes(ov::Prefs().GetString(mistakesKey()));
 }
 
 void Remember(ov::PreferencesStore::Transaction& tx, const std::vector<ov::bank::QuestionRef>& questions) {
@@ -116,7 +116,7 @@ void NoteWrong(const std::string& file, std::string_view bankText, const std::ve
 }
 
 int Prune() {
-    if (!ov::Prefs().HasKey(key())) return 0;
+    if (!ov::Prefs().HasKey(mistakesKey())) return 0;
     auto bank = std::make_shared<ov::bank::QuestionLookup>();
     Update([bank](std::vector<Entry>& entries) {
         std::erase_if(entries, [&](const Entry& e) { return !bank->Find(e); });

@@ -13,7 +13,7 @@
 namespace ovelta::stats {
 namespace {
 
-const std::string& key() {
+const std::string& recordsKey() {
     static const std::string k(kKey);
     return k;
 }
@@ -49,12 +49,12 @@ int Append(const std::string& recordText);
 // another instance on the same data folder appended meanwhile stays; the
 // record's number is counted from the value it extends.
 int AppendRecord(ov::PreferencesStore::Transaction& tx, const std::string& recordText) {
-    const std::optional<std::string> stored = tx.StoredString(key());
+    const std::optional<std::string> stored = tx.StoredString(recordsKey());
     if (!stored) {
-        tx.SetString(key(), recordText);
+        tx.SetString(recordsKey(), recordText);
         return 1;
     }
-    tx.SetString(key(), *stored + kRecordSeparator + recordText);
+    tx.SetString(recordsKey(), *stored + kRecordSeparator + recordText);
     return int(std::count(stored->begin(), stored->end(), kRecordSeparator)) + 2;
 }
 
@@ -142,13 +142,13 @@ std::optional<int> AppendExam(const ExamRecord& record) {
 }
 
 bool HasRecords() {
-    return ov::Prefs().HasKey(key());
+    return ov::Prefs().HasKey(recordsKey());
 }
 
 std::vector<Record> ReadTable() {
     std::vector<Record> rows;
     if (!HasRecords()) return rows;
-    const std::string value = ov::Prefs().GetString(key());
+    const std::string value = ov::Prefs().GetString(recordsKey());
     int row = 0;
     for (const std::string& piece : Split(value, kRecordSeparator)) {
         ++row;
@@ -165,7 +165,7 @@ std::vector<Record> ReadTable() {
 
 std::string ReadText() {
     if (!HasRecords()) return "";
-    const std::string value = ov::Prefs().GetString(key());
+    const std::string value = ov::Prefs().GetString(recordsKey());
     std::string out;
     out.reserve(value.size() + value.size() / 4);
     for (char ch : value) {
@@ -177,7 +177,7 @@ std::string ReadText() {
 
 void Clear() {
     ovelta::history::Clear();
-    ov::Prefs().DeleteKey(key());
+    ov::Prefs().DeleteKey(recordsKey());
 }
 
 }  // namespace ovelta::stats

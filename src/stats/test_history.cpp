@@ -20,7 +20,7 @@ namespace {
 constexpr int kFields = 13;          // the net last
 constexpr int kFieldsBeforeNet = 12;   // lines written before the net was kept
 
-const std::string& key() {
+const std::string& historyKey() {
     static const std::string k(kKey);
     return k;
 }
@@ -59,7 +59,7 @@ std::string Unescape(std::string_view text) {
 using ovelta::stats::ReadNumber;
 using ovelta::stats::SplitFields;
 
-std::string Format(const Entry& e) {
+std::string FormatLine(const Entry& e) {
     const std::string kind = e.kind == Kind::Exam ? "sinav" : "test";
     return std::to_string(e.record) + "|" + Escape(e.when) + "|" + kind + "|" + std::to_string(e.unite) + "|" +
            std::to_string(e.konu) + "|" + std::to_string(e.questions) + "|" + std::to_string(e.correct) + "|" +
@@ -67,7 +67,7 @@ std::string Format(const Entry& e) {
            Escape(e.unitName) + "|" + Escape(e.topicName) + "|" + ovelta::stats::StoredNet(NetOf(e));
 }
 
-std::optional<Entry> Parse(std::string_view line) {
+std::optional<Entry> ParseLine(std::string_view line) {
     const std::vector<std::string_view> f = SplitFields(line, '|');
     if ((f.size() != kFields && f.size() != kFieldsBeforeNet) || (f[2] != "test" && f[2] != "sinav"))
         return std::nullopt;
@@ -135,9 +135,9 @@ Entry Prepared(Entry entry) {
 }
 
 void Note(ov::PreferencesStore::Transaction& tx, const Entry& prepared) {
-    const std::string line = Format(prepared);
-    const std::optional<std::string> stored = tx.StoredString(key());
-    tx.SetString(key(), stored && !stored->empty() ? *stored + "\n" + line : line);
+    const std::string line = FormatLine(prepared);
+    const std::optional<std::string> stored = tx.StoredString(historyKey());
+    tx.SetString(historyKey(), stored && !stored->empty() ? *stored + "\n" + line : line);
 }
 
 void Note(Entry entry) {
@@ -147,23 +147,23 @@ void Note(Entry entry) {
 
 std::vector<Entry> Read() {
     std::vector<Entry> entries;
-    const std::string value = ov::Prefs().GetString(key());
+    const std::string value = ov::Prefs().GetString(historyKey());
     if (value.empty()) return entries;
     int lineNo = 0;
     for (std::string_view line : SplitFields(value, '\n')) {
         ++lineNo;
-        if (auto e = Parse(line)) {
+        if (auto e = ParseLine(line)) {
             entries.push_back(std::move(*e));
             continue;
         }
-        ov::Log::Warning("test_history.cpp: preference " + key() + ", line " + std::to_string(lineNo) +
+        ov::Log::Warning("test_history.cpp: preference " + historyKey() + ", line " + std::to_string(lineNo) +
                          ": not a test line, skipped: \"" + std::string(line) + "\"");
     }
     return entries;
 }
 
 void Clear() {
-    ov::Prefs().DeleteKey(key());
+    ov::Prefs().DeleteKey(historyKey());
 }
 
 std::vector<PastTest> NewestFirst() {

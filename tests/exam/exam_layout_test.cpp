@@ -13,18 +13,10 @@
 
 using namespace exam_test;
 
-namespace {
-struct Variant {
-    const char* screen;
-    int w, h;
-};
-const Variant kVariants[] = {{"1", 1080, 1920}, {"2", 1536, 2048}, {"3", 1080, 2160}, {"4", 1080, 2340}, {"5", 1080, 2520}};
-}  // namespace
-
 TEST_F(ExamScreen, EveryPanelFitsEveryVariant) {
     for (const Variant& v : kVariants) {
-        const std::string at = std::string("screen ") + v.screen;
-        Open(3, 2, Bank(), 7, v.screen, v.w, v.h);
+        const std::string at = std::string("screen ") + v.suffix;
+        Open(3, 2, Bank(), 7, v.suffix, v.w, v.h);
         ov::GameObject& canvas = host->Resolve("/Canvas");
         host->Tap("LoadExam.cevapCC");
         ExpectLayoutFits(*host, canvas, at + ", question");
@@ -40,7 +32,7 @@ TEST_F(ExamScreen, EveryPanelFitsEveryVariant) {
         host->Tap("/Canvas/ResultPanel/Card/SeeAnswers");
         ExpectLayoutFits(*host, canvas, at + ", review");
 
-        Open(3, 9, Bank(), 7, v.screen, v.w, v.h);
+        Open(3, 9, Bank(), 7, v.suffix, v.w, v.h);
         ExpectLayoutFits(*host, host->Resolve("/Canvas"), at + ", no questions");
     }
 }
@@ -71,7 +63,7 @@ TEST_F(ExamScreen, EveryQuestionOfTheBankFitsTheCardOnEveryVariant) {
     }
     ASSERT_FALSE(questions.empty());
     for (const Variant& v : kVariants) {
-        Open(11, 1, "", 7, v.screen, v.w, v.h);
+        Open(11, 1, "", 7, v.suffix, v.w, v.h);
         std::string why;
         auto fits = [&](ov::Text& label, const std::string& text) {
             ov::RectF r = ov::Engine::Get().PixelRect(label.gameObject());
@@ -87,14 +79,14 @@ TEST_F(ExamScreen, EveryQuestionOfTheBankFitsTheCardOnEveryVariant) {
             question.text = text;
             ovelta::exam::FitFontSize(question, 48, 32);
             if (!fits(question, text) && ++tooLong <= 3)
-                ADD_FAILURE() << "screen " << v.screen << ": the question card does not hold (" << why << ") \"" << text
+                ADD_FAILURE() << "screen " << v.suffix << ": the question card does not hold (" << why << ") \"" << text
                               << "\"";
             for (auto& option : options)
                 if (!fits(*exam().cevapAA->gameObject().Find("Label")->GetComponent<ov::Text>(), option) &&
                     ++tooLong <= 3)
-                    ADD_FAILURE() << "screen " << v.screen << ": an option button does not hold \"" << option << "\"";
+                    ADD_FAILURE() << "screen " << v.suffix << ": an option button does not hold \"" << option << "\"";
         }
-        EXPECT_EQ(tooLong, 0) << "screen " << v.screen;
+        EXPECT_EQ(tooLong, 0) << "screen " << v.suffix;
     }
 }
 

@@ -20,6 +20,13 @@
 
 namespace exam_test {
 
+// The exam screen's five layouts: the variant suffix (the screen's name) and its display.
+struct Variant {
+    const char* suffix;
+    int w, h;
+};
+inline const Variant kVariants[] = {{"1", 1080, 1920}, {"2", 1536, 2048}, {"3", 1080, 2160}, {"4", 1080, 2340}, {"5", 1080, 2520}};
+
 inline std::filesystem::path FixtureRoot() {
     static const std::filesystem::path root = [] {
         auto dir = std::filesystem::temp_directory_path() / ("ovelta-exam-tests-" + std::to_string(::getpid()));

@@ -16,11 +16,6 @@
 using namespace exam_test;
 
 namespace {
-struct Variant {
-    const char* suffix;
-    int w, h;
-};
-const Variant kVariants[] = {{"1", 1080, 1920}, {"2", 1536, 2048}, {"3", 1080, 2160}, {"4", 1080, 2340}, {"5", 1080, 2520}};
 
 // One question of the shipped bank: where it is, and whether it has a picture.
 struct BankQuestion {

@@ -144,6 +144,12 @@ private:
 };
 
 // A fresh folder under the system's temporary folder, removed with its content.
+// The app `binary` run headless on the driver's script from standard input, with
+// `dataDir` as its data folder.
+inline std::vector<std::string> HeadlessArgs(const std::string& binary, const std::string& dataDir) {
+    return {binary, "--headless", "--script", "-", "--data-dir", dataDir};
+}
+
 class TempDir {
 public:
     TempDir() {

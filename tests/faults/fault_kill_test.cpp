@@ -13,6 +13,7 @@
 namespace {
 
 using ovtest::AppProcess;
+using ovtest::HeadlessArgs;
 
 struct Finish {
     const char* name;
@@ -25,15 +26,11 @@ void PrintTo(const Finish& value, std::ostream* os) { *os << value.name; }
 
 class KillAfterFinish : public ::testing::TestWithParam<Finish> {};
 
-std::vector<std::string> Args(const std::string& data) {
-    return {OVELTA_BINARY, "--headless", "--script", "-", "--data-dir", data};
-}
-
 TEST_P(KillAfterFinish, TheRecordIsThereAtTheNextStart) {
     const Finish& finish = GetParam();
     ovtest::TempDir data;
     {
-        AppProcess app(Args(data.path()));
+        AppProcess app(HeadlessArgs(OVELTA_BINARY, data.path()));
         for (const char* line : {"seed 3", "pref int firstTime 1", "pref int anaMenuCount 100", "ads fill off",
                                  "pref int Unite 3", "pref int Konu 1"})
             app.Send(line);
@@ -43,7 +40,7 @@ TEST_P(KillAfterFinish, TheRecordIsThereAtTheNextStart) {
         const int status = app.Wait();
         ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
     }
-    AppProcess again(Args(data.path()));
+    AppProcess again(HeadlessArgs(OVELTA_BINARY, data.path()));
     // One record of six fields.
     const std::string stored = again.Ask("pref get istatistik");
     EXPECT_EQ(stored.rfind("str ", 0), 0u) << stored;

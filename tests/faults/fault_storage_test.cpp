@@ -23,10 +23,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using ovtest::AppProcess;
-
-std::vector<std::string> Args(const std::string& data) {
-    return {OVELTA_BINARY, "--headless", "--script", "-", "--data-dir", data};
-}
+using ovtest::HeadlessArgs;
 
 std::string ReadFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -63,7 +60,7 @@ void ExpectWorkingApp(AppProcess& app) {
 
 // A store holding one practice record, written by a normal run.
 std::string MakeStore(const std::string& data) {
-    AppProcess app(Args(data));
+    AppProcess app(HeadlessArgs(OVELTA_BINARY, data));
     app.Send("pref str istatistik \"10|07|03|070|00:04:12|00:25\\n\"");
     EXPECT_EQ(app.Ask("pref get istatistik"), "str 10|07|03|070|00:04:12|00:25\\n");
     app.CloseInput();
@@ -77,7 +74,7 @@ TEST(DamagedPreferences, TheFileIsMovedAsideUntouchedAndAFreshStoreWorks) {
     for (int i = 0; i < 4000; ++i) damaged += char('a' + i % 26);
     WriteFile(data.path() + "/prefs.sqlite", damaged);
     {
-        AppProcess app(Args(data.path()));
+        AppProcess app(HeadlessArgs(OVELTA_BINARY, data.path()));
         const std::string log = Log(app);
         EXPECT_NE(log.find("is damaged"), std::string::npos) << log;
         EXPECT_NE(log.find("moved it to " + data.path() + "/prefs.sqlite.damaged-"), std::string::npos) << log;
@@ -93,7 +90,7 @@ TEST(DamagedPreferences, TheFileIsMovedAsideUntouchedAndAFreshStoreWorks) {
     }
     EXPECT_EQ(copies, 1);
     EXPECT_NE(ReadFile(data.path() + "/ovelta.log").find("is damaged"), std::string::npos);
-    AppProcess again(Args(data.path()));
+    AppProcess again(HeadlessArgs(OVELTA_BINARY, data.path()));
     EXPECT_EQ(again.Ask("pref get probe"), "int 41");   // the fresh store is durable
 }
 
@@ -105,7 +102,7 @@ TEST(DamagedPreferences, AStoreWithALogIsMovedAsideByteForByte) {
     MakeStore(data.path());
     const std::string store = data.path() + "/prefs.sqlite";
     {
-        AppProcess app(Args(data.path()));
+        AppProcess app(HeadlessArgs(OVELTA_BINARY, data.path()));
         for (int i = 0; i < 200; ++i) app.Send("pref int count " + std::to_string(i));
         ASSERT_EQ(app.Ask("pref get count"), "int 199");
         app.Kill(SIGKILL);
@@ -118,7 +115,7 @@ TEST(DamagedPreferences, AStoreWithALogIsMovedAsideByteForByte) {
     std::map<std::string, std::string> before;
     for (const char* suffix : {"", "-wal", "-shm"}) before[suffix] = ReadFile(store + suffix);
     {
-        AppProcess app(Args(data.path()));
+        AppProcess app(HeadlessArgs(OVELTA_BINARY, data.path()));
         const std::string log = Log(app);
         EXPECT_NE(log.find("is damaged"), std::string::npos) << log;
         ExpectWorkingApp(app);
@@ -143,7 +140,7 @@ TEST(DamagedPreferences, AStoreWithALogIsMovedAsideByteForByte) {
 // sees the other's record, and both records are kept.
 TEST(TwoInstances, BothFinishedTestsAreKeptAndEachSeesTheOther) {
     ovtest::TempDir data;
-    AppProcess first(Args(data.path())), second(Args(data.path()));
+    AppProcess first(HeadlessArgs(OVELTA_BINARY, data.path())), second(HeadlessArgs(OVELTA_BINARY, data.path()));
     for (AppProcess* app : {&first, &second}) {
         app->Send("start");
         ASSERT_EQ(app->Ask("scene"), "GirisScene");
@@ -166,7 +163,7 @@ TEST(TwoInstances, BothFinishedTestsAreKeptAndEachSeesTheOther) {
         app->CloseInput();
         EXPECT_EQ(app->Wait(), 0);
     }
-    AppProcess again(Args(data.path()));
+    AppProcess again(HeadlessArgs(OVELTA_BINARY, data.path()));
     EXPECT_EQ(records(again), 2);
 }
 
@@ -177,7 +174,7 @@ TEST(TwoInstances, BothFinishedTestsAreKeptAndEachSeesTheOther) {
 TEST(TwoInstances, StartedTogetherOnAnEmptyFolderBothUseTheFile) {
     for (int round = 0; round < 40; ++round) {
         ovtest::TempDir data;
-        AppProcess first(Args(data.path())), second(Args(data.path()));
+        AppProcess first(HeadlessArgs(OVELTA_BINARY, data.path())), second(HeadlessArgs(OVELTA_BINARY, data.path()));
         for (AppProcess* app : {&first, &second}) {
             const std::string log = Log(*app);
             EXPECT_EQ(log.find("kept in memory"), std::string::npos) << "round " << round << ":\n" << log;
@@ -207,7 +204,7 @@ TEST_P(UnusableDataFolder, LogsWhyAndRunsOnMemoryLeavingTheFileAlone) {
     const std::string dataDir = GetParam().make(root.path());
     const std::string blocker = root.path() + "/file";
     const std::string before = ReadFile(blocker);
-    AppProcess app(Args(dataDir));
+    AppProcess app(HeadlessArgs(OVELTA_BINARY, dataDir));
     const std::string log = Log(app);
     EXPECT_NE(log.find("preferences: cannot use " + dataDir + "/prefs.sqlite"), std::string::npos) << log;
     EXPECT_NE(log.find("kept in memory"), std::string::npos) << log;
@@ -238,7 +235,7 @@ TEST(UnreadableDataFolder, AFolderWithoutPermissionsRunsOnMemory) {
     const std::string before = ReadFile(data + "/prefs.sqlite");
     ASSERT_EQ(chmod(data.c_str(), 0), 0);
     {
-        AppProcess app(Args(data));
+        AppProcess app(HeadlessArgs(OVELTA_BINARY, data));
         const std::string log = Log(app);
         EXPECT_NE(log.find("preferences: cannot use " + data + "/prefs.sqlite"), std::string::npos) << log;
         ExpectWorkingApp(app);
@@ -271,7 +268,7 @@ TEST_P(FullDiskTest, LogsTheFailedWriteKeepsWorkingAndKeepsTheStoredRecord) {
     {
         ovtest::ProcessOptions options;
         options.fileSizeLimit = size + GetParam().extra;
-        AppProcess app(Args(data.path()), options);
+        AppProcess app(HeadlessArgs(OVELTA_BINARY, data.path()), options);
         app.Send("pref str big \"" + std::string(256 * 1024, 'x') + "\"");
         const std::string log = Log(app);
         EXPECT_NE(log.find(GetParam().expectedLog), std::string::npos) << log;
@@ -281,7 +278,7 @@ TEST_P(FullDiskTest, LogsTheFailedWriteKeepsWorkingAndKeepsTheStoredRecord) {
         app.CloseInput();
         EXPECT_EQ(app.Wait(), 0);
     }
-    AppProcess again(Args(data.path()));
+    AppProcess again(HeadlessArgs(OVELTA_BINARY, data.path()));
     const std::string stored = again.Ask("pref get istatistik");
     EXPECT_EQ(stored.rfind("str 10|07|03|070|00:04:12|00:25\\n", 0), 0u) << stored;
     EXPECT_EQ(std::count(stored.begin(), stored.end(), '*'), GetParam().recordSaved ? 1 : 0) << stored;

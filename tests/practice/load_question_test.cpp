@@ -17,13 +17,12 @@
 #include "practice_bank.h"
 
 using namespace ov;
+using practice_test::kOptions;
 using practice_test::kTopic1Answers;
 using practice_test::PracticeBank;
 
 namespace {
 
-const char* const kOptions[5] = {"LoadQuestion.cevapAA", "LoadQuestion.cevapBB", "LoadQuestion.cevapCC",
-                                 "LoadQuestion.cevapDD", "LoadQuestion.cevapEE"};
 const std::string kWhite = "1 1 1 1", kGreen = "0 1 0 1", kRed = "1 0 0 1";
 
 std::vector<int> ParseList(const std::string& text) {

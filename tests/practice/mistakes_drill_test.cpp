@@ -28,14 +28,12 @@
 #include "stats/topic_progress.h"
 
 using namespace ov;
+using practice_test::kOptions;
 using practice_test::kTopic1Answers;
 using practice_test::PracticeBank;
 namespace mistakes = ovelta::mistakes;
 
 namespace {
-
-const char* const kOptions[5] = {"LoadQuestion.cevapAA", "LoadQuestion.cevapBB", "LoadQuestion.cevapCC",
-                                 "LoadQuestion.cevapDD", "LoadQuestion.cevapEE"};
 
 class MistakesDrill : public ::testing::Test {
 protected:

@@ -19,6 +19,10 @@ struct FixtureQuestion {
 
 std::string QuestionsXml(const std::vector<FixtureQuestion>& questions);
 
+// The practice screen's option buttons A..E, as the driver names them.
+inline const char* const kOptions[5] = {"LoadQuestion.cevapAA", "LoadQuestion.cevapBB", "LoadQuestion.cevapCC",
+                                        "LoadQuestion.cevapDD", "LoadQuestion.cevapEE"};
+
 // Answers of unit 1, topic 1 (questions 0..9), as option numbers.
 inline const int kTopic1Answers[10] = {2, 4, 1, 3, 5, 1, 2, 3, 4, 1};
 

@@ -34,7 +34,7 @@ struct AppState {
     std::atomic<unsigned> tempCounter{0};
 };
 
-AppState& State() {
+AppState& SharedApp() {
     static AppState state;
     return state;
 }
@@ -67,7 +67,7 @@ bool WriteAll(int fd, const std::string& bytes) {
 void OpenURL(const std::string& url) {
     std::function<bool(const std::string&)> opener;
     {
-        auto& s = State();
+        auto& s = SharedApp();
         std::lock_guard lock(s.mutex);
         s.openedUrls.push_back(url);
         opener = s.opener;
@@ -76,13 +76,13 @@ void OpenURL(const std::string& url) {
 }
 
 void SetUrlOpener(std::function<bool(const std::string&)> opener) {
-    auto& s = State();
+    auto& s = SharedApp();
     std::lock_guard lock(s.mutex);
     s.opener = std::move(opener);
 }
 
 void ReportLinkFailed(const std::string& url) {
-    auto& s = State();
+    auto& s = SharedApp();
     std::lock_guard lock(s.mutex);
     s.failedLinks.push_back(url);
     ++s.failureCount;
@@ -95,7 +95,7 @@ unsigned LinkFailureCount() {
 }
 
 std::vector<std::string> TakeFailedLinks() {
-    auto& s = State();
+    auto& s = SharedApp();
     std::lock_guard lock(s.mutex);
     std::vector<std::string> links;
     links.swap(s.failedLinks);
@@ -103,35 +103,35 @@ std::vector<std::string> TakeFailedLinks() {
 }
 
 std::vector<std::string> TakeOpenedUrls() {
-    auto& s = State();
+    auto& s = SharedApp();
     std::lock_guard lock(s.mutex);
     std::vector<std::string> urls;
     urls.swap(s.openedUrls);
     return urls;
 }
 
-void Quit() { State().quitting = true; }
+void Quit() { SharedApp().quitting = true; }
 
-bool IsQuitting() { return State().quitting; }
+bool IsQuitting() { return SharedApp().quitting; }
 
 void RequestClose() {
-    if (State().closeGuard && State().closeGuard()) return;
+    if (SharedApp().closeGuard && SharedApp().closeGuard()) return;
     Quit();
 }
 
-void SetCloseGuard(std::function<bool()> guard) { State().closeGuard = std::move(guard); }
+void SetCloseGuard(std::function<bool()> guard) { SharedApp().closeGuard = std::move(guard); }
 
-void ResetQuit() { State().quitting = false; }
+void ResetQuit() { SharedApp().quitting = false; }
 
 void SetFolders(const std::string& dataDir, const std::string& cacheDir) {
-    auto& s = State();
+    auto& s = SharedApp();
     std::lock_guard lock(s.mutex);
     s.dataDir = dataDir;
     s.cacheDir = cacheDir;
 }
 
 std::string PersistentDataPath() {
-    auto& s = State();
+    auto& s = SharedApp();
     std::lock_guard lock(s.mutex);
     if (s.dataDir.empty()) s.dataDir = DefaultFolder("XDG_DATA_HOME", ".local/share");
     return s.dataDir;
@@ -140,7 +140,7 @@ std::string PersistentDataPath() {
 std::string TemporaryCachePath() {
     std::string folder;
     {
-        auto& s = State();
+        auto& s = SharedApp();
         std::lock_guard lock(s.mutex);
         if (s.cacheDir.empty()) s.cacheDir = DefaultFolder("XDG_CACHE_HOME", ".cache");
         folder = s.cacheDir;
@@ -156,7 +156,7 @@ bool WriteFile(const std::string& path, const std::string& bytes) {
     const fs::path target(path);
     const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
     const std::string temp = path + ".tmp-" + std::to_string(::getpid()) + "-" +
-                             std::to_string(State().tempCounter.fetch_add(1));
+                             std::to_string(SharedApp().tempCounter.fetch_add(1));
     auto fail = [&](const char* step) {
         const std::string reason = std::strerror(errno);
         ::unlink(temp.c_str());
@@ -189,13 +189,13 @@ bool WriteFile(const std::string& path, const std::string& bytes) {
 }
 
 std::string PlatformName() {
-    auto& s = State();
+    auto& s = SharedApp();
     std::lock_guard lock(s.mutex);
     return s.platformName;
 }
 
 void SetPlatformName(const std::string& name) {
-    auto& s = State();
+    auto& s = SharedApp();
     std::lock_guard lock(s.mutex);
     s.platformName = name;
 }

@@ -26,7 +26,7 @@ struct ConfigState {
     std::set<std::string> warnedMissing;   // keys already reported once
 };
 
-ConfigState& State() {
+ConfigState& SharedConfig() {
     static ConfigState state;
     return state;
 }
@@ -79,7 +79,7 @@ bool LoadFolder(const std::string& folder) {
             ok = false;
             continue;
         }
-        auto& s = State();
+        auto& s = SharedConfig();
         std::lock_guard lock(s.mutex);
         for (auto& [key, value] : fileValues) s.values[key] = std::move(value);
     }
@@ -89,7 +89,7 @@ bool LoadFolder(const std::string& folder) {
 std::string Get(const std::string& key) {
     bool warn = false;
     {
-        auto& s = State();
+        auto& s = SharedConfig();
         std::lock_guard lock(s.mutex);
         auto it = s.values.find(key);
         if (it != s.values.end()) return it->second;
@@ -100,19 +100,19 @@ std::string Get(const std::string& key) {
 }
 
 bool Has(const std::string& key) {
-    auto& s = State();
+    auto& s = SharedConfig();
     std::lock_guard lock(s.mutex);
     return s.values.count(key) != 0;
 }
 
 void Set(const std::string& key, const std::string& value) {
-    auto& s = State();
+    auto& s = SharedConfig();
     std::lock_guard lock(s.mutex);
     s.values[key] = value;
 }
 
 void Clear() {
-    auto& s = State();
+    auto& s = SharedConfig();
     std::lock_guard lock(s.mutex);
     s.values.clear();
     s.warnedMissing.clear();

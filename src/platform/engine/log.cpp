@@ -23,14 +23,14 @@ struct LogState {
     std::deque<LogLine> recorded;
 };
 
-LogState& State() {
+LogState& SharedLog() {
     static LogState state;
     return state;
 }
 
 void Write(LogLevel level, std::string_view text) {
     const char* prefix = level == LogLevel::Info ? "info: " : "warning: ";
-    auto& s = State();
+    auto& s = SharedLog();
     std::lock_guard lock(s.mutex);
     if (s.echo) {
         std::fprintf(stderr, "%s%.*s\n", prefix, static_cast<int>(text.size()), text.data());
@@ -58,7 +58,7 @@ bool OpenFile(const std::string& path) {
         Warning("log: cannot open log file " + path + ": " + reason);
         return false;
     }
-    auto& s = State();
+    auto& s = SharedLog();
     std::lock_guard lock(s.mutex);
     if (s.file) std::fclose(s.file);
     s.file = file;
@@ -66,20 +66,20 @@ bool OpenFile(const std::string& path) {
 }
 
 void CloseFile() {
-    auto& s = State();
+    auto& s = SharedLog();
     std::lock_guard lock(s.mutex);
     if (s.file) std::fclose(s.file);
     s.file = nullptr;
 }
 
 void SetEcho(bool toStderr) {
-    auto& s = State();
+    auto& s = SharedLog();
     std::lock_guard lock(s.mutex);
     s.echo = toStderr;
 }
 
 std::vector<LogLine> TakeRecorded() {
-    auto& s = State();
+    auto& s = SharedLog();
     std::lock_guard lock(s.mutex);
     std::vector<LogLine> lines(std::make_move_iterator(s.recorded.begin()),
                                std::make_move_iterator(s.recorded.end()));

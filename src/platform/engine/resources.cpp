@@ -29,7 +29,7 @@ std::string defaultAssetRoot() {
     return OVELTA_DEFAULT_ASSETS;
 }
 
-struct State {
+struct ResourcesState {
     std::string assets = defaultAssetRoot();
     std::string bank;   // empty: <assets>/bank
     std::map<std::string, Sprite> pictures;
@@ -37,8 +37,8 @@ struct State {
     std::set<std::string> refused;   // pictures warned about once
     std::map<std::string, std::string> found;   // picture name -> its file, "" when absent or refused (checked once)
 };
-State& state() {
-    static State s;
+ResourcesState& state() {
+    static ResourcesState s;
     return s;
 }
 std::string bankDir() {

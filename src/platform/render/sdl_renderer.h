@@ -13,6 +13,8 @@
 #pragma once
 #include <SDL.h>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -23,6 +25,9 @@
 #include "platform/render/texture_cache.h"
 
 namespace ov::render {
+
+// A colour channel of 0..1 as a byte: clamped, then rounded.
+inline Uint8 To8(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.f, 1.f) * 255)); }
 
 class SdlRenderer final : public Renderer {
 public:

@@ -17,8 +17,6 @@
 namespace ov::render {
 namespace {
 
-Uint8 To8(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.f, 1.f) * 255)); }
-
 void AppendFloat(std::string& key, float v) {
     char bytes[sizeof v];
     std::memcpy(bytes, &v, sizeof v);

@@ -15,8 +15,6 @@
 namespace ov::render {
 namespace {
 
-Uint8 To8(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.f, 1.f) * 255)); }
-
 bool EndsWithPng(const std::string& p) {
     if (p.size() < 4) return false;
     std::string ext = p.substr(p.size() - 4);

@@ -6,12 +6,12 @@
 #include "platform/engine/log.h"
 #include "platform/engine/overlay.h"
 #include "platform/engine/time.h"
+#include "fixture_scenes.h"
 #include "probe.h"
 
 using namespace ov;
 
 namespace {
-const std::string kScenes = std::string(OVELTA_TEST_DATA) + "/fixtures/scenes/";
 constexpr double kFrame = 1.0 / 60;
 
 struct FrameTest : ::testing::Test {

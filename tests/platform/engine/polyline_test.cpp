@@ -5,12 +5,10 @@
 #include <algorithm>
 
 #include "platform/engine/engine.h"
+#include "fixture_scenes.h"
 
 using namespace ov;
 
-namespace {
-const std::string kScenes = std::string(OVELTA_TEST_DATA) + "/fixtures/scenes/";
-}  // namespace
 
 TEST(Polyline, BecomesOneLineInTheObjectsPixelRectangleAtTheCanvasScale) {
     Engine::Reset();

@@ -4,12 +4,12 @@
 #include "platform/engine/engine.h"
 #include "platform/engine/log.h"
 #include "platform/engine/resources.h"
+#include "fixture_scenes.h"
 #include "probe.h"
 
 using namespace ov;
 
 namespace {
-const std::string kScenes = std::string(OVELTA_TEST_DATA) + "/fixtures/scenes/";
 
 struct SceneTest : ::testing::Test {
     void SetUp() override {
