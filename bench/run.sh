@@ -2,7 +2,8 @@
 # Runs every Ovelta benchmark of a build and prints one Markdown table: figure,
 # target, measured median / p99, met?, plus the machine it ran on. bench/table.py
 # computes every verdict from the figures of this run against the bound in its
-# row; the README's table is this output pasted, never edited.
+# row. The same output replaces the table between the markers in
+# bench/README.md, so the README shows exactly the last run's rows.
 #   bench/run.sh [BUILD_DIR]      (default build/release; built with OVELTA_BENCH=ON)
 # The window row needs an X server: under xvfb-run when DISPLAY is not set.
 set -euo pipefail
@@ -33,14 +34,32 @@ for bin in "${programs[@]}"; do
   fi
 done
 
-python3 bench/table.py "$out" "${names[@]}"
-# The desktop window's rows (start-up beside a peer app) need an X server.
-if [ -n "${DISPLAY:-}" ]; then
-  bench/desktop/desktop_rows.sh "$build"
-elif command -v xvfb-run >/dev/null; then
-  xvfb-run -a -s "-screen 0 1280x1100x24" bench/desktop/desktop_rows.sh "$build"
-fi
-# The browser build's rows (headless Chromium) when the page was built (scripts/dev web).
-if [ -f build/web/site/index.html ] && /usr/bin/python3 -c "import selenium" 2>/dev/null; then
-  /usr/bin/python3 bench/web/web_rows.py build/web/site
-fi
+rows() {
+  python3 bench/table.py "$out" "${names[@]}"
+  # The desktop window's rows (start-up beside a peer app) need an X server.
+  if [ -n "${DISPLAY:-}" ]; then
+    bench/desktop/desktop_rows.sh "$build"
+  elif command -v xvfb-run >/dev/null; then
+    xvfb-run -a -s "-screen 0 1280x1100x24" bench/desktop/desktop_rows.sh "$build"
+  fi
+  # The browser build's rows (headless Chromium) when the page was built (scripts/dev web).
+  if [ -f build/web/site/index.html ] && /usr/bin/python3 -c "import selenium" 2>/dev/null; then
+    /usr/bin/python3 bench/web/web_rows.py build/web/site
+  fi
+}
+rows | tee "$out/table.md"
+
+# The README's results: everything between its two marker lines is this run's output.
+readme=bench/README.md
+begin='<!-- bench/run.sh writes the table below: machine line, rows and verdicts as printed -->'
+end='<!-- end of the table bench/run.sh writes -->'
+for marker in "$begin" "$end"; do
+  [ "$(grep -cxF -- "$marker" "$readme")" -eq 1 ] ||
+    { echo "$readme: the line '$marker' is not there exactly once; the README is left as it was" >&2; exit 1; }
+done
+awk -v begin="$begin" -v end="$end" -v table="$out/table.md" '
+  $0 == begin { print; print ""; while ((getline line < table) > 0) print line; print ""; skip = 1; next }
+  $0 == end { skip = 0 }
+  !skip' "$readme" >"$out/README.md"
+cat "$out/README.md" >"$readme"
+echo "bench/run.sh: the table is written into $readme" >&2

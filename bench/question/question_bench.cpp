@@ -2,13 +2,17 @@
 // question file on every call by design, so its cost is the parse of the file
 // plus the lookup of one question; the exam setup parses once, draws 30
 // questions and shuffles their options. Both run on the shipped all-questions
-// file (1260 questions) and on synthetic banks of 1 000, 10 000 and 100 000
-// questions, to show growth. The answer press runs on the largest bank, beside
-// the question display it is bounded by.
+// file (its count read from the file for the label) and on synthetic banks of
+// 1 000, 10 000 and 100 000 questions, to show growth. The answer press runs on
+// the largest bank, beside the question display it is bounded by.
 #include "bench_support.h"
 
 #include <cstdio>
+#include <fstream>
+#include <iterator>
 
+#include "bank/bank_files.h"
+#include "bank/bank_read.h"
 #include "exam/load_exam.h"
 #include "platform/engine/preferences.h"
 #include "practice/load_question.h"
@@ -18,8 +22,21 @@ namespace {
 using namespace ovbench;
 
 std::string BankOf(int questions) { return questions == 0 ? "" : SyntheticBank(questions); }
+
+// The shipped all-questions file's question count (0 stands for that file).
+int CountOf(int questions) {
+    static const int shipped = [] {
+        const auto path = ov::bank::FilePath(ov::bank::ResolveBankFolder("", OVELTA_DEFAULT_ASSETS),
+                                             ov::bank::BankFile::AllQuestions);
+        std::ifstream in(path, std::ios::binary);
+        const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        return int(ov::bank::CountQuestions(ov::bank::ParseBankText(text, path.filename().string())));
+    }();
+    return questions == 0 ? shipped : questions;
+}
 std::string NameOf(int questions) {
-    return questions == 0 ? std::string("shipped hepsi.xml (1260)") : std::to_string(questions) + " questions";
+    return questions == 0 ? "shipped hepsi.xml (" + std::to_string(CountOf(0)) + ")"
+                          : std::to_string(questions) + " questions";
 }
 
 // The practice screen on a mixed test of 10 from the bank's all-questions file.
@@ -48,7 +65,7 @@ void BM_SoruGetir(benchmark::State& state) {
     for (auto _ : state) samples.Add(ShowNext(q));
     ov::Log::TakeRecorded();
     samples.Report(state, "question display (SoruGetir), " + NameOf(questions), "ms", questions == 0 ? 1.0 : 0);
-    state.counters["questions"] = questions == 0 ? 1260 : questions;
+    state.counters["questions"] = CountOf(questions);
 }
 BENCHMARK(BM_SoruGetir)->Arg(0)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)
     ->MinTime(0.5);
@@ -106,7 +123,7 @@ void BM_ExamSetup30(benchmark::State& state) {
     }
     ov::Log::TakeRecorded();
     samples.Report(state, "exam setup of 30 questions, " + NameOf(questions), "ms", questions == 0 ? 3.0 : 0);
-    state.counters["questions"] = questions == 0 ? 1260 : questions;
+    state.counters["questions"] = CountOf(questions);
 }
 BENCHMARK(BM_ExamSetup30)->Arg(0)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)
     ->MinTime(0.5);
