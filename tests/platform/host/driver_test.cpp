@@ -11,6 +11,7 @@
 #include "platform/host/headless_host.h"
 #include "platform/host/script_driver.h"
 #include "../engine/probe.h"
+#include "read_file.h"
 
 using namespace ov;
 
@@ -29,12 +30,6 @@ extern "C" const char* __asan_default_options() { return "allocator_may_return_n
 #endif
 
 namespace {
-std::string readFile(const std::string& path) {
-    std::ifstream in(path);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
 struct DriverTest : ::testing::Test {
     void SetUp() override { std::filesystem::current_path(OVELTA_TEST_DATA); }
 };

@@ -15,17 +15,12 @@
 #include "platform/engine/preferences.h"
 #include "platform/engine/resources.h"
 #include "platform/host/host_session.h"
+#include "read_file.h"
 
 namespace fs = std::filesystem;
 using namespace ov;
 
 namespace {
-std::string readFile(const fs::path& path) {
-    std::ifstream in(path);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
 struct ScratchFolder {
     fs::path path = fs::temp_directory_path() / ("ovelta-session-" + std::to_string(::getpid()));
     ScratchFolder() { fs::remove_all(path); }
