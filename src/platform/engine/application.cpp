@@ -89,7 +89,7 @@ void ReportLinkFailed(const std::string& url) {
 }
 
 unsigned LinkFailureCount() {
-    auto& s = State();
+    auto& s = SharedApp();
     std::lock_guard lock(s.mutex);
     return s.failureCount;
 }
