@@ -171,7 +171,7 @@ void MeasureScreen(ov::HeadlessHost& host, Screen screen, const Variant& variant
 }
 
 // "exam screen (16:9, 1080 × 1920; 4:3, 1536 × 2048) and practice test screen (every layout)".
-std::string Describe(const std::map<Screen, std::vector<std::string>>& screens, ov::bank::Language language) {
+std::string DescribeScreens(const std::map<Screen, std::vector<std::string>>& screens, ov::bank::Language language) {
     std::string out;
     for (const auto& [screen, layouts] : screens) {
         std::string joined;
@@ -208,7 +208,7 @@ void CheckTextsFitScreens(const std::filesystem::path& bankDir, const ov::bank::
     const ov::bank::Language language = options.language;
     for (const auto& [index, screens] : misfits) {
         const Entry& e = entries[index];
-        const std::string where = Describe(screens, language);
+        const std::string where = DescribeScreens(screens, language);
         std::string reason = ov::bank::Say(language, Message::QuestionPrefix, {std::to_string(e.question)});
         if (e.option == 0) {
             reason += ov::bank::Say(language, Message::TextDoesNotFit, {where, std::to_string(static_cast<int>(smallest))});
