@@ -14,7 +14,7 @@ std::chrono::year_month_day Civil(int day) {
     return std::chrono::year_month_day{std::chrono::sys_days{std::chrono::days{day}}};
 }
 
-std::string Padded(int value, std::size_t width) {
+std::string ZeroPadded(int value, std::size_t width) {
     const std::string text = std::to_string(value);
     return text.size() < width ? std::string(width - text.size(), '0') + text : text;
 }
@@ -34,8 +34,8 @@ int Today() {
 
 std::string DateText(int day) {
     const auto date = Civil(day);
-    return Padded(int(date.year()), 4) + "-" + Padded(int(unsigned(date.month())), 2) + "-" +
-           Padded(int(unsigned(date.day())), 2);
+    return ZeroPadded(int(date.year()), 4) + "-" + ZeroPadded(int(unsigned(date.month())), 2) + "-" +
+           ZeroPadded(int(unsigned(date.day())), 2);
 }
 
 std::optional<int> ReadDate(std::string_view text) {

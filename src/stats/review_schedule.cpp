@@ -16,9 +16,9 @@
 namespace ovelta::review {
 namespace {
 
-constexpr char kFieldSeparator = '|';
-constexpr char kLineSeparator = '\n';
-constexpr std::size_t kFields = 7;
+constexpr char kPlanFieldSeparator = '|';
+constexpr char kPlanLineSeparator = '\n';
+constexpr std::size_t kPlanFields = 7;
 
 const std::string& key() {
     static const std::string k(kKey);
@@ -44,7 +44,7 @@ void ForEachLine(std::string_view value, Each each) {
     int lineNo = 0;
     while (!value.empty()) {
         ++lineNo;
-        const std::size_t end = value.find(kLineSeparator);
+        const std::size_t end = value.find(kPlanLineSeparator);
         each(value.substr(0, end), lineNo);
         value = end == std::string_view::npos ? std::string_view() : value.substr(end + 1);
     }
@@ -56,9 +56,9 @@ void WarnDamaged(int lineNo, std::string_view line) {
                      std::string(line) + "\"");
 }
 
-std::optional<Entry> ParseLine(std::string_view line) {
-    const std::vector<std::string_view> f = ovelta::stats::SplitFields(line, kFieldSeparator);
-    if (f.size() != kFields || f[0].empty() || !ov::bank::IsQuestionFile(std::string(f[1]))) return std::nullopt;
+std::optional<Entry> ParsePlanLine(std::string_view line) {
+    const std::vector<std::string_view> f = ovelta::stats::SplitFields(line, kPlanFieldSeparator);
+    if (f.size() != kPlanFields || f[0].empty() || !ov::bank::IsQuestionFile(std::string(f[1]))) return std::nullopt;
     const auto index = ovelta::stats::ReadNumber(f[2]);
     const auto stability = ReadDecimal(f[3]);
     const auto difficulty = ReadDecimal(f[4]);
@@ -76,20 +76,20 @@ std::optional<Entry> ParseLine(std::string_view line) {
 std::vector<Entry> Parse(std::string_view value) {
     std::vector<Entry> entries;
     ForEachLine(value, [&](std::string_view line, int lineNo) {
-        if (auto e = ParseLine(line)) entries.push_back(std::move(*e));
+        if (auto e = ParsePlanLine(line)) entries.push_back(std::move(*e));
         else WarnDamaged(lineNo, line);
     });
     return entries;
 }
 
-std::string Format(const std::vector<Entry>& entries) {
+std::string FormatPlan(const std::vector<Entry>& entries) {
     std::string out;
     out.reserve(entries.size() * 80);
     for (const Entry& e : entries) {
-        if (!out.empty()) out += kLineSeparator;
-        out += e.fingerprint + kFieldSeparator + e.file + kFieldSeparator + std::to_string(e.index) + kFieldSeparator +
-               DecimalText(e.memory.stability) + kFieldSeparator + DecimalText(e.memory.difficulty) +
-               kFieldSeparator + DateText(e.lastDay) + kFieldSeparator + DateText(e.dueDay);
+        if (!out.empty()) out += kPlanLineSeparator;
+        out += e.fingerprint + kPlanFieldSeparator + e.file + kPlanFieldSeparator + std::to_string(e.index) + kPlanFieldSeparator +
+               DecimalText(e.memory.stability) + kPlanFieldSeparator + DecimalText(e.memory.difficulty) +
+               kPlanFieldSeparator + DateText(e.lastDay) + kPlanFieldSeparator + DateText(e.dueDay);
     }
     return out;
 }
@@ -97,15 +97,15 @@ std::string Format(const std::vector<Entry>& entries) {
 // One read-change-write of the key; an empty list deletes it. The change may
 // run more than once (the store's Edit), so it owns what it uses.
 template <typename Change>
-void UpdateIn(ov::PreferencesStore::Transaction& tx, const Change& change) {
+void UpdatePlanIn(ov::PreferencesStore::Transaction& tx, const Change& change) {
     std::vector<Entry> entries = Parse(tx.StoredString(key()).value_or(""));
     change(entries);
     if (entries.empty()) tx.DeleteKey(key());
-    else tx.SetString(key(), Format(entries));
+    else tx.SetString(key(), FormatPlan(entries));
 }
 template <typename Change>
-void Update(Change change) {
-    ov::Prefs().Transact([change](ov::PreferencesStore::Transaction& tx) { UpdateIn(tx, change); });
+void UpdatePlan(Change change) {
+    ov::Prefs().Transact([change](ov::PreferencesStore::Transaction& tx) { UpdatePlanIn(tx, change); });
 }
 
 // The due day of every line whose due field reads; the rest of a line is not
@@ -114,7 +114,7 @@ template <typename Each>
 void ForEachDue(Each each) {
     const std::string value = ov::Prefs().GetString(key());
     ForEachLine(value, [&](std::string_view line, int) {
-        const std::size_t bar = line.rfind(kFieldSeparator);
+        const std::size_t bar = line.rfind(kPlanFieldSeparator);
         if (bar == std::string_view::npos) return;
         if (const auto due = ReadDate(line.substr(bar + 1))) each(*due);
     });
@@ -140,7 +140,7 @@ std::vector<Entry> DueEntries(int day) {
 
 void Forget(std::vector<std::string> fingerprints) {
     if (fingerprints.empty()) return;
-    Update([fingerprints](std::vector<Entry>& entries) {
+    UpdatePlan([fingerprints](std::vector<Entry>& entries) {
         std::erase_if(entries, [&](const Entry& e) {
             return std::find(fingerprints.begin(), fingerprints.end(), e.fingerprint) != fingerprints.end();
         });
@@ -155,7 +155,7 @@ std::vector<Entry> Read() {
 
 void Note(ov::PreferencesStore::Transaction& tx, const std::vector<Answered>& answers, int today) {
     if (answers.empty()) return;
-    UpdateIn(tx, [&answers, today](std::vector<Entry>& entries) {
+    UpdatePlanIn(tx, [&answers, today](std::vector<Entry>& entries) {
         std::unordered_map<std::string, std::size_t> at;
         for (std::size_t i = 0; i < entries.size(); ++i) at.emplace(entries[i].fingerprint, i);
         for (const Answered& a : answers) {
