@@ -46,7 +46,7 @@ def file_local_names(text):
         stripped = line.strip()
         in_anonymous = bool(anonymous) and depth == anonymous[-1]
         static_at_namespace_scope = depth == len(named) and stripped.startswith("static ")
-        namespace_alias = re.match(r"namespace\s+\w+\s*=", stripped)
+        namespace_alias = re.match(r"namespace\s+\w+\s*=|using\s+namespace\b", stripped)
         if (in_anonymous or static_at_namespace_scope) and stripped and not stripped.startswith("#") \
                 and not namespace_alias:
             for pattern in DECLARATIONS:
