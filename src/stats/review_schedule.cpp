@@ -126,10 +126,10 @@ std::vector<Entry> DueEntries(int day) {
     std::vector<Entry> due;
     const std::string value = ov::Prefs().GetString(key());
     ForEachLine(value, [&](std::string_view line, int) {
-        const std::size_t bar = line.rfind(kFieldSeparator);
+        const std::size_t bar = line.rfind(kPlanFieldSeparator);
         const auto dueDay = bar == std::string_view::npos ? std::nullopt : ReadDate(line.substr(bar + 1));
         if (!dueDay || *dueDay > day) return;
-        if (auto e = ParseLine(line)) due.push_back(std::move(*e));
+        if (auto e = ParsePlanLine(line)) due.push_back(std::move(*e));
     });
     std::stable_sort(due.begin(), due.end(), [](const Entry& a, const Entry& b) {
         if (a.dueDay != b.dueDay) return a.dueDay < b.dueDay;
