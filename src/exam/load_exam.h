@@ -21,6 +21,8 @@
 // shows `noQuestionsPanel` and every operation leaves the empty lists alone.
 #pragma once
 #include <memory>
+#include <optional>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -161,6 +163,7 @@ private:
     void showUnitBreakdown();
     void fitResultCard();
     std::string countTimeText() const;   // the bar's clock: elapsed, or a deneme's time left
+    void markLastMinutes();              // the pill turns red for a deneme's last five minutes
     // The steps every navigation shares after the new position is shown.
     void afterQuestionChange();
     void showOptions(const std::vector<std::string>& parts);   // the five parts of allAnswers, stored order
@@ -182,6 +185,7 @@ private:
     bool denemeWeighted_ = false;       // drawn by a weights table (else evenly over the topics)
     ovelta::deneme::Countdown countdown_;   // no limit until the deneme starts
     std::vector<std::shared_ptr<ov::GameObject>> breakdownRows_;
+    std::optional<std::pair<ov::Color, ov::Color>> clockColors_;   // the pill's fill and text before it turned red
 };
 
 template <class T>

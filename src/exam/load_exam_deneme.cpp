@@ -99,6 +99,24 @@ std::string LoadExam::countTimeText() const {
     return ov::FormatMinutesSeconds(timer);
 }
 
+void LoadExam::markLastMinutes() {
+    constexpr double kLastSeconds = 5 * 60;
+    constexpr ov::Color kUrgentFill{0xB9 / 255.f, 0x1C / 255.f, 0x1C / 255.f, 1};   // the theme's error colour
+    ov::Image* pill = clockPanel ? clockPanel->GetComponent<ov::Image>() : nullptr;
+    if (!pill || !timerText) return;
+    const bool urgent =
+        countdown_.limited() && !controlMode && countdown_.limitSeconds() - timer <= kLastSeconds;
+    if (urgent && !clockColors_) {
+        clockColors_ = {pill->color, timerText->color};
+        pill->color = kUrgentFill;
+        timerText->color = kChosenText;
+    } else if (!urgent && clockColors_) {
+        pill->color = clockColors_->first;
+        timerText->color = clockColors_->second;
+        clockColors_.reset();
+    }
+}
+
 // At zero the exam ends as the finish dialog's "Evet, Bitir" ends it, with the
 // answers given so far; the time counted is the limit.
 void LoadExam::finishAtZero() {

@@ -212,4 +212,5 @@ void LoadExam::Update() {
     if (!ov::Overlays::AnyCoversScreen()) timer += double(ov::Time::deltaTime()) * double(countTimer);
     if (!controlMode && countdown_.Expired(timer)) finishAtZero();
     timerText->text = countTimeText();
+    markLastMinutes();
 }

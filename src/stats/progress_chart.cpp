@@ -93,6 +93,8 @@ void ProgressChart::draw() {
                 l->text = "%" + std::to_string(100 - 100 * int(k) / std::max(1, int(axisLabels.size()) - 1));
     }
     if (summary) ovelta::stats::FitLabelHeight(*summary, 0);
+    for (auto& part : practiceLegend)
+        if (ov::GameObject* o = part.get()) o->SetActive(!netMode);   // net mode draws no test
     showSwitch();
     place(at);
 }
@@ -201,6 +203,7 @@ void ProgressChart::Describe(ov::ClassBuilder<ProgressChart>& c) {
         .field("axisLabels", &ProgressChart::axisLabels)
         .field("rateButton", &ProgressChart::rateButton)
         .field("netButton", &ProgressChart::netButton)
+        .field("practiceLegend", &ProgressChart::practiceLegend)
         .state("netMode", &ProgressChart::netMode);
     c.op("Show", &ProgressChart::Show).op("ShowRates", &ProgressChart::ShowRates).op("ShowNets", &ProgressChart::ShowNets);
 }

@@ -29,6 +29,7 @@ public:
     ov::Ref<ov::Text> title;               // "Başarı Oranı" or "Net"
     std::vector<ov::Ref<ov::Text>> axisLabels;   // the axis's five values, top to bottom
     ov::Ref<ov::Button> rateButton, netButton;   // the switch; the shown one looks chosen
+    std::vector<ov::Ref<ov::GameObject>> practiceLegend;   // the legend's test key, hidden in net mode
 
     struct Point {
         int record = 0;      // its number in the statistics value, from 1

@@ -62,7 +62,11 @@ TEST_F(DenemeScreen, AtZeroTheExamFinishesWithTheAnswersGivenAndSaysSo) {
     Answer(0, true);
     Answer(1, true);
     Answer(2, false);
-    host->Wait(40 * 60 - 1);
+    host->Wait(35 * 60 - 1);
+    const ov::Color calm = exam().clockPanel->GetComponent<ov::Image>()->color;
+    host->Wait(2);
+    EXPECT_NE(exam().clockPanel->GetComponent<ov::Image>()->color, calm) << "the last five minutes show red";
+    host->Wait(5 * 60 - 2);
     EXPECT_FALSE(exam().controlMode);
     EXPECT_EQ(host->Text("/Canvas/TitleBar/ClockPanel/Time"), "00:01");
     host->Wait(1.5);

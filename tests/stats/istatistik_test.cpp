@@ -232,6 +232,7 @@ TEST_F(StatisticsScreen, TheChartSwitchesBetweenRatesAndTheExamsNets) {
     h.Tap(mode + "NetButton");
     EXPECT_TRUE(chart().netMode);
     EXPECT_EQ(h.Text(mode + "NetButton/Label"), "✓ Net");
+    EXPECT_FALSE(h.Shown("/Canvas/Card/Scroll/Stack/ChartSection/Head/Legend/PracticeName")) << "no test drawn";
     std::vector<ProgressChart::NetPoint> expected = {{1, 47, 20}, {2, 10, 10}};   // 13 - 5/4, 4 - 6/4
     for (int i = 0; i < 32; i += 3) expected.push_back({i + 3, 4 * (3 * i), 100});
     EXPECT_EQ(chart().shownNets(), expected);
@@ -258,6 +259,7 @@ TEST_F(StatisticsScreen, TheChartSwitchesBetweenRatesAndTheExamsNets) {
     EXPECT_EQ(chart().shown().size(), 30u);
     EXPECT_EQ(h.Text(axis + "100"), "%100");
     EXPECT_EQ(h.Text("ProgressChart.title"), "Başarı Oranı");
+    EXPECT_TRUE(h.Shown("/Canvas/Card/Scroll/Stack/ChartSection/Head/Legend/PracticeName"));
 }
 
 // Newest first: the 32 tests with their lines, then the two older exams as stored.
