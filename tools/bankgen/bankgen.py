@@ -47,9 +47,13 @@ def check_text(text):
         raise ValueError(f"unbalanced bold markup: {text}")
 
 
-def generate_family_topic(unit_no, topic_no, families, pictures_dir, counters, record):
+def generate_family_topic(unit_no, topic_no, families, pictures_dir, counters, record, taken=None):
     """A topic built from question families; `record` (a list or None) receives each
-    question's family, variant, level, givens, answer and mistakes for the tests."""
+    question's family, variant, level, givens, answer and mistakes for the tests.
+    `taken` holds the shown identity of every question the bank already has, so no
+    question is written twice: a family whose text does not show all its givens can
+    draw the same question again."""
+    taken = set() if taken is None else taken
     rng = random.Random(f"{SEED}/{unit_no}/{topic_no}")
     deck = fam.PositionDeck(rng)
     questions, seen, shapes = [], set(), {}
@@ -62,7 +66,7 @@ def generate_family_topic(unit_no, topic_no, families, pictures_dir, counters, r
             # A story whose answer is a whole count or amount gets whole wrong options too.
             draft.whole = draft.whole or (fn.level == 3 and draft.fmt is None and Fraction(draft.correct).denominator == 1
                                           if isinstance(draft.correct, (int, Fraction)) else draft.whole)
-            made = make_family_question(draft, unit_no, topic_no, rng, deck)
+            made = make_family_question(draft, unit_no, topic_no, rng, deck, taken)
             if made:
                 break
         else:
@@ -104,14 +108,15 @@ def generate_bank(assets, record=None):
     pictures_dir = os.path.join(assets, "pictures")
     os.makedirs(bank_dir, exist_ok=True)
     clear_pictures(os.path.join(pictures_dir, PICTURE_FOLDER))
-    counters, everything, unit_list, topic_list = {}, [], [], []
+    counters, everything, unit_list, topic_list, taken = {}, [], [], [], set()
     for module in UNITS:
         unit = module.UNIT
         unit_questions = []
         unit_list.append((unit["no"], unit["name"]))
         for topic_no, (topic_name, families_of_topic) in enumerate(unit["topics"], start=1):
             topic_list.append((unit["no"], topic_no, topic_name))
-            unit_questions += generate_family_topic(unit["no"], topic_no, families_of_topic, pictures_dir, counters, record)
+            unit_questions += generate_family_topic(unit["no"], topic_no, families_of_topic, pictures_dir, counters, record,
+                                                    taken)
         write_questions(os.path.join(bank_dir, f"unite{unit['no']}.xml"), unit_questions)
         everything += unit_questions
     # The mixed tests draw from the first 1000 entries of the all-questions file, so

@@ -81,11 +81,20 @@ def option_values(draft, count):
     return chosen
 
 
-def make_family_question(draft, unit, topic, rng, deck):
+def shown_identity(draft, option_texts):
+    """What a student sees of a question, whatever letter the key falls on: its text,
+    its set of options and, for a pictured question, the givens the picture is drawn
+    from. Two questions with one identity are the same question."""
+    picture = (draft.image_kind, repr(sorted(draft.params.items()))) if draft.image else None
+    return draft.text, frozenset(option_texts), picture
+
+
+def make_family_question(draft, unit, topic, rng, deck, taken=None):
     """Five options from the correct answer and the family's first four named mistakes
-    that give distinct options; None when the mistakes give fewer than four or the
-    answer has no short written form (the family then draws again). Returns
-    (Question, [mistake names])."""
+    that give distinct options; None when the mistakes give fewer than four, the
+    answer has no short written form or the question's shown identity is already in
+    `taken` (the family then draws again); an accepted question's identity is added
+    to `taken`. Returns (Question, [mistake names])."""
     fmt = draft.fmt or num
     try:
         fmt(draft.correct)
@@ -97,6 +106,11 @@ def make_family_question(draft, unit, topic, rng, deck):
     chosen = option_values(draft, 5)
     if len(chosen) < 4:
         return None
+    if taken is not None:
+        identity = shown_identity(draft, [t for _, _, t in chosen] + [fmt(draft.correct)])
+        if identity in taken:
+            return None
+        taken.add(identity)
     count = 5
     position = deck.draw()
     texts = [t for _, _, t in chosen]

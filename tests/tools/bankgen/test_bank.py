@@ -44,6 +44,11 @@ def shipped_questions(with_image=False):
     return out
 
 
+def question_entries(path):
+    """Every <question> of a bank file as the tuple of its children's (tag, text)."""
+    return [tuple((c.tag, c.text or "") for c in q) for q in ET.parse(path).getroot().iter("question")]
+
+
 def family_topics():
     return {(m.UNIT["no"], k): (m, fams) for m in bankgen.UNITS
             for k, (_, fams) in enumerate(m.UNIT["topics"], start=1) if isinstance(fams, list)}
@@ -204,6 +209,16 @@ class Shipped(unittest.TestCase):
         per_topic = collections.Counter((u, t) for u, t, *_ in self.questions)
         self.assertTrue(all(n >= 28 for n in per_topic.values()), per_topic)
 
+    def test_hepsi_holds_each_unit_question_once_word_for_word(self):
+        # The mixed tests draw hepsi.xml's entries by index: each unit question must
+        # be there as itself, and a question twice in the bank would come twice into
+        # one test (and leave its second unit copy without its own hepsi.xml entry).
+        units = collections.Counter(e for u in range(1, 11)
+                                    for e in question_entries(os.path.join(ASSETS, "bank", f"unite{u}.xml")))
+        mixed = collections.Counter(question_entries(os.path.join(ASSETS, "bank", "hepsi.xml")))
+        twice = [dict(e)["soru"] for e, n in (units + mixed).items() if n != 2]
+        self.assertFalse(twice, f"{len(twice)} questions not once in a unit file and once in hepsi.xml: {twice[:5]}")
+
     def test_the_turkish_is_as_a_teacher_writes_it(self):
         found = turkish_lint.bank_findings(os.path.join(ASSETS, "bank"))
         self.assertFalse(found, "\n".join(found[:20]))
@@ -216,6 +231,28 @@ class Shipped(unittest.TestCase):
             share = sum(counts.values()) / 5
             for letter in LETTERS:
                 self.assertLessEqual(abs(counts[letter] - share), 2, f"topic {topic}: {dict(counts)}")
+
+
+class NoQuestionTwice(unittest.TestCase):
+    def test_a_family_hiding_a_given_still_writes_each_question_once(self):
+        # A given the text does not show (here a random key) makes a new draw of
+        # what the student sees as the same question.
+        from model import Draft
+
+        @families.family(1, variants=14)
+        def hides_a_given(rng, variant):
+            word = ["bir", "iki", "üç", "dört", "beş", "altı", "yedi", "sekiz", "dokuz", "on", "yirmi", "otuz",
+                    "kırk", "elli"][variant]
+            shown = rng.randint(2, 3)
+            return Draft(f"Soru {word}: {shown} ile {shown} kaç eder?", 2 * shown,
+                         {"a": 2 * shown + 1, "b": 2 * shown + 2, "c": 2 * shown + 3, "d": 2 * shown + 4},
+                         extra={"key": rng.random()})
+
+        with tempfile.TemporaryDirectory() as pictures:
+            questions = bankgen.generate_family_topic(1, 1, [hides_a_given], pictures, {}, None)
+        seen = collections.Counter((q.text, frozenset(q.options)) for q in questions)
+        self.assertEqual(len(questions), bankgen.PER_TOPIC)
+        self.assertEqual([k for k, n in seen.items() if n > 1], [])
 
 
 class TurkishLint(unittest.TestCase):
