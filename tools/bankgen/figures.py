@@ -439,34 +439,55 @@ def named_bar_chart(path, title, value_axis, category_axis, names, values, step)
     return c.save(path)
 
 
+TWO_CHARTS_TYPE = 25     # pixels per em of a two-chart picture's texts
+
+
 def two_charts(path, left_chart, right_chart):
     """Two bar charts side by side, to be read together; each a tuple of
-    named_bar_chart's arguments after the path, on one value scale."""
-    c = Figure(2 * W, H)
+    named_bar_chart's arguments after the path, on one value scale. The picture
+    has the 3:2 shape of the question card's picture box, as the one-chart pictures
+    do, and its texts are larger for the narrower charts: on a phone's card each
+    chart's numbers read at the size a single chart's do."""
+    c = Figure(int(1.5 * W), int(1.5 * H))
     high = max(max(left_chart[4]), max(right_chart[4]))
     for k, chart in enumerate((left_chart, right_chart)):
-        _draw_chart(c, k * W, W, *chart, high=high)
+        _draw_chart(c, k * c.width / 2, c.width / 2, *chart, high=high, size=TWO_CHARTS_TYPE, scale_room=56)
     return c.save(path)
 
 
-def _draw_chart(c, x_offset, width, title, value_axis, category_axis, names, values, step, high=None):
-    height = c.height
-    _cell_text(c, title, x_offset + width / 2, 30, 21, bold=True, kind="title")
-    left, right, top, bottom = x_offset + 92, x_offset + width - 24, 66, height - 78
+def _fitting(text, size, room, bold=False):
+    """`size`, or the smaller size at which every one of `text` (a list) fits in `room`."""
+    widest = max(ttf.text_width(t, size, bold=bold) for t in text)
+    return size if widest <= room else size * room / widest
+
+
+def _draw_chart(c, x_offset, width, title, value_axis, category_axis, names, values, step, high=None, size=17,
+                scale_room=92):
+    """One bar chart in the band x_offset .. x_offset + width of the canvas, its
+    texts `size` pixels per em (the title and the bars' names smaller where they
+    would not fit), its margins in proportion and `scale_room` left of the value
+    axis for its numbers."""
+    height, em = c.height, size / 17
+    _cell_text(c, title, x_offset + width / 2, 30 * em, _fitting([title], 21 * em, width - 16 * em, bold=True),
+               bold=True, kind="title")
+    left, right = x_offset + scale_room * em, x_offset + width - 24 * em
+    top, bottom = 66 * em, height - 78 * em
     high = step * math.ceil((high or max(values)) / step)
     y = lambda v: bottom - (bottom - top) * v / high
     tick = 0
     while tick <= high:
         c.line(left, y(tick), right, y(tick), 1.2 if tick else 2.6, 190 if tick else 30)
-        _cell_text(c, num_label(tick), left - 10, y(tick) + 6, 17, anchor="right", kind="scale")
+        _cell_text(c, num_label(tick), left - 10 * em, y(tick) + 6 * em, size, anchor="right", kind="scale")
         tick += step
-    c.line(left, top - 8, left, bottom, 2.6)
-    _cell_text(c, value_axis, left - 6, top - 16, 17, anchor="left", kind="axis")
+    c.line(left, top - 8 * em, left, bottom, 2.6)
+    _cell_text(c, value_axis, left - 6 * em, top - 16 * em, size, anchor="left", kind="axis")
     slot = (right - left) / len(values)
+    name_size = _fitting(names, size, slot - 6 * em)
     for i, (name, value) in enumerate(zip(names, values)):
         x0, x1 = left + slot * (i + 0.2), left + slot * (i + 0.8)
         c.fill_rect(x0, y(value), x1, bottom, 160)
         c.polyline([(x0, bottom), (x0, y(value)), (x1, y(value)), (x1, bottom)], 2.2, 40)
-        width_now = ttf.draw_text(c, name, (x0 + x1) / 2, bottom + 24, 17, anchor="centre")
-        c.labels.append(Label(name, (x0 + x1) / 2, bottom + 24, width_now, Part("bar", name, (x0, bottom), (x1, bottom))))
-    _cell_text(c, category_axis, (left + right) / 2, bottom + 56, 17, bold=True, kind="axis")
+        width_now = ttf.draw_text(c, name, (x0 + x1) / 2, bottom + 24 * em, name_size, anchor="centre")
+        c.labels.append(Label(name, (x0 + x1) / 2, bottom + 24 * em, width_now,
+                              Part("bar", name, (x0, bottom), (x1, bottom))))
+    _cell_text(c, category_axis, (left + right) / 2, bottom + 56 * em, size, bold=True, kind="axis")
