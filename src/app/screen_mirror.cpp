@@ -13,13 +13,13 @@
 
 #include "platform/engine/builtin_components.h"
 #include "platform/engine/engine.h"
+#include "platform/engine/theme.h"
 
 namespace ovelta {
 namespace {
 
-constexpr ov::Color kRight{0, 1, 0, 1};
-constexpr ov::Color kWrong{1, 0, 0, 1};
 constexpr float kHeadingSize = 40;   // layout units
+constexpr const char* kStatePill = "State";   // an option's state pill (its mark and word)
 
 // The text as read: rich-text tags dropped, line breaks as spaces.
 std::string Plain(const std::string& text) {
@@ -61,11 +61,18 @@ std::string IconName(const std::string& object) {
     return "";
 }
 
+bool InStatePill(const ov::GameObject& part, const ov::GameObject& button) {
+    for (const ov::GameObject* p = &part; p && p != &button; p = p->parent())
+        if (p->name == kStatePill) return true;
+    return false;
+}
+
 // The labels of a button: its texts in order; a single letter first is the
 // option's letter ("A: 263"); an icon button's picture's meaning.
 std::string ButtonName(ov::GameObject& o) {
     std::vector<std::string> texts;
     ov::VisitTree(o, ov::TreeWalk::Active, [&](ov::GameObject& part) {
+        if (InStatePill(part, o)) return;   // the state, not the name
         if (auto* t = part.GetComponent<ov::Text>()) {
             std::string plain = Plain(t->text);
             if (!plain.empty()) texts.push_back(plain);
@@ -79,11 +86,15 @@ std::string ButtonName(ov::GameObject& o) {
     return name.empty() ? IconName(o.name) : name;
 }
 
+// A judged option's state: the word its state pill shows, else its colour.
 std::string OptionState(ov::GameObject& o) {
+    if (ov::GameObject* pill = o.Find(kStatePill); pill && pill->activeSelf())
+        if (ov::GameObject* word = pill->Find("Word"))
+            if (auto* t = word->GetComponent<ov::Text>(); t && !t->text.empty()) return t->text;
     auto* image = o.GetComponent<ov::Image>();
     if (!image) return "";
-    if (image->color == kRight) return "Doğru";
-    if (image->color == kWrong) return "Yanlış";
+    if (image->color == ov::palette::kStateRight) return "Doğru";
+    if (image->color == ov::palette::kStateWrong) return "Yanlış";
     return "";
 }
 

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "bank/question_ref.h"
+#include "practice/option_mark.h"
 #include "platform/engine/builtin_components.h"
 #include "platform/engine/component.h"
 #include "platform/engine/event.h"
@@ -127,7 +128,7 @@ private:
     std::array<ov::Ref<ov::Button>*, 5> options();
     const ov::TextAsset* unitFile(int unit) const;     // unit question file 1..10, else nullptr
     std::string bankFileName() const;                  // the chosen file, for log lines
-    void colourOption(int option, ov::Color colour);   // option 1..5
+    void markOption(int option, ovelta::OptionMark mark);   // option 1..5
     void showEndCue();
     void showNextReview();
     bool finished_ = false;                            // TestBitti has run

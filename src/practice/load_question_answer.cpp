@@ -7,15 +7,15 @@
 #include "platform/engine/class_library.h"
 #include "platform/engine/log.h"
 #include "platform/engine/scene.h"
+#include "platform/engine/theme.h"
 #include "practice/load_question.h"
+#include "practice/option_mark.h"
 #include "stats/mistakes_store.h"
 #include "stats/review_schedule.h"
 #include "stats/topic_progress.h"
 
 namespace {
 constexpr ov::Color kNeutral{1, 1, 1, 1};
-constexpr ov::Color kRight{0, 1, 0, 1};
-constexpr ov::Color kWrong{1, 0, 0, 1};
 constexpr int kOptionCount = 5;
 
 ov::Text* LabelOf(ov::GameObject& button) {
@@ -28,10 +28,16 @@ std::array<ov::Ref<ov::Button>*, 5> LoadQuestion::options() {
     return {&cevapAA, &cevapBB, &cevapCC, &cevapDD, &cevapEE};
 }
 
-void LoadQuestion::colourOption(int option, ov::Color colour) {
+// The option's image takes the state's colour value (white, green, red: what
+// the driver reads); its pill says the state in a mark and a word.
+void LoadQuestion::markOption(int option, ovelta::OptionMark mark) {
     if (option < 1 || option > kOptionCount) return;
-    ov::Ref<ov::Button>& button = *options()[size_t(option - 1)];
-    if (auto* image = button->gameObject().GetComponent<ov::Image>()) image->color = colour;
+    ov::GameObject& button = (*options()[size_t(option - 1)])->gameObject();
+    const ov::Color colour = mark == ovelta::OptionMark::None    ? kNeutral
+                             : mark == ovelta::OptionMark::Wrong ? ov::palette::kStateWrong
+                                                                 : ov::palette::kStateRight;
+    if (auto* image = button.GetComponent<ov::Image>()) image->color = colour;
+    ovelta::ShowOptionMark(button, mark);
 }
 
 void LoadQuestion::SoruGetir(const std::string& xmlData) {
@@ -123,14 +129,14 @@ void LoadQuestion::CevapKontrol() {
 }
 
 void LoadQuestion::DogruCevap() {
-    colourOption(elcevap, kRight);
+    markOption(elcevap, ovelta::OptionMark::Right);
     ++dogruSayisi;
     dSayisi->text = "D: " + std::to_string(dogruSayisi);
     CevapKilitle();
 }
 
 void LoadQuestion::YanlisCevap() {
-    colourOption(elcevap, kWrong);
+    markOption(elcevap, ovelta::OptionMark::Wrong);
     ++yanlisSayisi;
     ySayisi->text = "Y: " + std::to_string(yanlisSayisi);
     CevapKilitle();
@@ -179,7 +185,7 @@ void LoadQuestion::NextSoru() {
 }
 
 void LoadQuestion::ButonRenkleriniResetle() {
-    for (int option = 1; option <= kOptionCount; ++option) colourOption(option, kNeutral);
+    for (int option = 1; option <= kOptionCount; ++option) markOption(option, ovelta::OptionMark::None);
 }
 
 void LoadQuestion::DevamEt() {

@@ -28,6 +28,6 @@ void LoadQuestion::CancelReveal() {
 
 void LoadQuestion::DogruCevabiGoster() {
     const auto correct = ov::bank::ReadInt(dogrucevap->text, "cevap", {bankFileName(), soruindex});
-    if (correct) colourOption(*correct, ov::Color{0, 1, 0, 1});
+    if (correct) markOption(*correct, ovelta::OptionMark::Revealed);
     devamPanel->SetActive(true);
 }

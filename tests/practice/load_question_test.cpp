@@ -9,6 +9,7 @@
 
 #include "app/components.h"
 #include "platform/engine/class_library.h"
+#include "platform/engine/engine.h"
 #include "platform/engine/preferences.h"
 #include "platform/engine/scene.h"
 #include "platform/engine/time.h"
@@ -227,6 +228,44 @@ TEST_F(TestScreen, RevealMarksTheCorrectOptionAndLeavesOnlyContinue) {
     host->Call("LoadQuestion.ReklamiKapat", std::nullopt);
     EXPECT_EQ(host->ColorOf("LoadQuestion.cevapAA"), kGreen);
     EXPECT_EQ(field("yanlisSayisi"), "2");
+}
+
+// Beside its colour value each judged option says its state in a pill (a mark
+// and a word) that narrows the label while it shows; the drawn fill is the
+// theme's tint, never the pure value the driver reads.
+TEST_F(TestScreen, EachJudgedStateIsWordedBesideItsColourAndDrawnAsATint) {
+    Open(1, 1);
+    auto pill = [&](int option) {
+        const std::string state = std::string(kOptions[option - 1]) + "/State";
+        return host->Shown(state) ? host->Text(state + "/Mark") + " " + host->Text(state + "/Word") : "";
+    };
+    const float labelWidth = host->Resolve("LoadQuestion.cevapBB/Label").rect.size.x;
+    auto drawnAtCentre = [&](int option) {
+        host->Frames(1);
+        const RectF r = Engine::Get().PixelRect(host->Resolve(kOptions[option - 1]));
+        const RgbImage frame = host->renderer()->ReadFrame();
+        const size_t at = (size_t(r.y + r.h / 2) * size_t(frame.width) + size_t(r.x + r.w * 0.6f)) * 3;
+        return std::array<int, 3>{frame.pixels[at], frame.pixels[at + 1], frame.pixels[at + 2]};
+    };
+    host->Tap("LoadQuestion.cevapBB");   // question 0: the answer is B
+    EXPECT_EQ(pill(2), "✓ Doğru");
+    EXPECT_LT(host->Resolve("LoadQuestion.cevapBB/Label").rect.size.x, labelWidth);
+    EXPECT_NE(drawnAtCentre(2), (std::array<int, 3>{0, 255, 0}));
+    host->Wait(1.5);
+    EXPECT_EQ(pill(2), "");
+    EXPECT_EQ(host->Resolve("LoadQuestion.cevapBB/Label").rect.size.x, labelWidth) << "the label has its room back";
+
+    host->Tap("LoadQuestion.cevapBB");   // question 1: the answer is D
+    EXPECT_EQ(pill(2), "✗ Yanlış");
+    EXPECT_NE(drawnAtCentre(2), (std::array<int, 3>{255, 0, 0}));
+    host->Wait(1.5);
+    host->Tap("LoadQuestion.cozumButton");
+    host->Call("LoadQuestion.ReklamiKapat", std::nullopt);
+    EXPECT_EQ(pill(2), "✗ Yanlış");
+    EXPECT_EQ(pill(4), "✓ Doğru Cevap");
+    EXPECT_EQ(pill(1), "");
+    host->Tap("LoadQuestion.devamButton");
+    for (int option = 1; option <= 5; ++option) EXPECT_EQ(pill(option), "") << option;
 }
 
 TEST_F(TestScreen, CounterRunsToTheLastQuestionWhoseOptionsStayLocked) {

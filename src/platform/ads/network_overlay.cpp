@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "platform/ads/network.h"
+#include "platform/engine/theme.h"
 
 namespace ov::ads {
 
@@ -17,7 +18,7 @@ constexpr Color kPage{0.957f, 0.965f, 0.984f, 1};         // #F4F6FB
 constexpr Color kPrimary{0.118f, 0.227f, 0.541f, 1};      // #1E3A8A
 constexpr Color kAccent{0.961f, 0.620f, 0.043f, 1};       // #F59E0B
 constexpr Color kText{0.067f, 0.094f, 0.153f, 1};
-constexpr Color kSecondary{0.420f, 0.447f, 0.502f, 1};    // #6B7280
+constexpr Color kSecondary = palette::kSecondaryText;
 
 // Pixels per layout unit of the 1920-unit-high reference.
 float Scale(int height) { return std::max(0.1f, height / 1920.0f); }

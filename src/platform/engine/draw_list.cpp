@@ -9,6 +9,7 @@
 #include "key_events.h"
 #include "overlay.h"
 #include "scene_stage.h"
+#include "theme.h"
 
 namespace ov {
 
@@ -19,14 +20,11 @@ Color multiply(Color a, Color b) {
 }  // namespace
 
 namespace {
-// The keyboard focus: an accent ring just outside the button, thick enough to
-// see at the window's half size.
-// The focus ring: a white band round the button inside a dark one, so that one
-// of them stands out against every button colour and every background.
-const Color kBackground{0.957f, 0.965f, 0.984f, 1};
-
+// The focus ring: a white band round the button inside a dark one, thick
+// enough to see at the window's half size, so that one of them stands out
+// against every button colour and every background in every theme.
 void appendFocusRing(DrawList& list, RectF r) {
-    const Color dark{0x11 / 255.0f, 0x18 / 255.0f, 0x27 / 255.0f, 1}, light{1, 1, 1, 1};
+    const Color dark = Theme::Fill(palette::kText), light = Theme::Fill(palette::kWhite);
     const float t = std::max(4.0f, r.h * 0.04f);   // each band's thickness
     auto band = [&](float inset, Color c) {
         RectF o{r.x - inset - t, r.y - inset - t, r.w + 2 * (inset + t), r.h + 2 * (inset + t)};
@@ -69,7 +67,7 @@ DrawList Drawing::BuildDrawList(bool overUi) {
         for (auto& c : o.components()) {
             if (!c->enabled) continue;
             if (auto* img = dynamic_cast<Image*>(c.get())) {
-                Color col = img->color;
+                Color col = Theme::Fill(img->color);
                 if (button && (!button->targetGraphic.alive() || button->targetGraphic.get() == img)) {
                     if (!button->interactable) col = multiply(col, button->disabledTint);
                     else if (button->pressed) col = multiply(col, button->pressedTint);
@@ -92,6 +90,7 @@ DrawList Drawing::BuildDrawList(bool overUi) {
                 d.rect = r;
                 d.text = txt->text;
                 d.style = txt->styleAt(s);
+                d.style.color = Theme::Ink(d.style.color);
                 list.push_back(std::move(d));
             } else if (auto* line = dynamic_cast<Polyline*>(c.get())) {
                 if (line->points.size() < 2 || line->color.a <= 0) continue;
@@ -126,13 +125,20 @@ DrawList Drawing::BuildDrawList(bool overUi) {
     }
     if (!overUi) return list;
     if (GameObject* focus = keys_.focused()) appendFocusRing(list, canvas_.PixelRect(*focus));
+    // The overlays draw their own commands: the theme colours them too.
+    const size_t overlaysFrom = list.size();
     Overlays::AppendDrawAll(list, canvas_.width(), canvas_.height());
+    for (size_t i = overlaysFrom; i < list.size(); ++i) {
+        DrawCommand& d = list[i];
+        if (d.kind == DrawCommand::Kind::Text) d.style.color = Theme::Ink(d.style.color);
+        else d.color = Theme::Fill(d.color);
+    }
     return list;
 }
 
 void Drawing::DrawScreensOnly() {
     if (!renderer_) return;
-    renderer_->Draw(BuildDrawList(false), kBackground);
+    renderer_->Draw(BuildDrawList(false), Theme::Background());
     lastDrawn_.reset();       // what the window shows is no longer the kept list
     drawRequested_ = true;
 }
@@ -162,7 +168,7 @@ void Drawing::drawFrame(bool mustDraw) {
 }
 
 void Drawing::drawList(DrawList list) {
-    renderer_->Draw(list, kBackground);
+    renderer_->Draw(list, Theme::Background());
     renderer_->Present();
     ++framesDrawn_;
     drawRequested_ = false;

@@ -11,6 +11,7 @@
 #include "platform/engine/log.h"
 #include "platform/engine/resources.h"
 #include "platform/share/desktop_actions.h"
+#include "platform/engine/theme.h"
 
 namespace fs = std::filesystem;
 
@@ -27,7 +28,7 @@ constexpr Color kSecondaryFill{0.878f, 0.906f, 1, 1};    // #E0E7FF
 constexpr Color kSecondaryPressed{0.780f, 0.820f, 0.960f, 1};
 constexpr Color kDisabledFill{0.898f, 0.906f, 0.922f, 1};  // #E5E7EB
 constexpr Color kText{0.067f, 0.094f, 0.153f, 1};        // #111827
-constexpr Color kSecondary{0.420f, 0.447f, 0.502f, 1};   // #6B7280
+constexpr Color kSecondary = palette::kSecondaryText;
 constexpr Color kDivider{0.898f, 0.906f, 0.922f, 1};
 
 constexpr float kSheetHeight = 1128;   // layout units

@@ -1,0 +1,123 @@
+// Every text of every screen against what it is drawn on, and every judged
+// option state, in both themes: WCAG AA contrast (4.5:1 for text, 3:1 for large
+// text and for marks). Layout units are taken at a 360-px phone's 3 units per
+// CSS pixel, so "large" is 24 CSS px (72 units), or 18.66 px bold (56 units).
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+
+#include "app/components.h"
+#include "platform/engine/builtin_components.h"
+#include "platform/engine/preferences.h"
+#include "platform/engine/resources.h"
+#include "platform/engine/scene.h"
+#include "platform/engine/theme.h"
+#include "platform/host/headless_host.h"
+
+namespace fs = std::filesystem;
+using namespace ov;
+
+namespace {
+
+struct ThemeCase {
+    ThemeKind kind;
+    const char* name;
+};
+const ThemeCase kThemes[] = {{ThemeKind::Standard, "standard"}, {ThemeKind::HighContrast, "high contrast"}};
+
+float RequiredContrast(const Text& t) {
+    const bool large = t.fontSize >= 72 || (t.bold && t.fontSize >= 56);
+    return large ? 3.0f : 4.5f;
+}
+
+std::string Hex(Color c) {
+    std::ostringstream out;
+    out << '#' << std::hex;
+    for (float v : {c.r, c.g, c.b}) {
+        const int byte = int(v * 255 + 0.5f);
+        out << (byte < 16 ? "0" : "") << byte;
+    }
+    return out.str();
+}
+
+// What an object's text is drawn on: the frame's background under the plain
+// fills of the object and its ancestors, each drawn through the theme.
+Color DrawnBehind(const GameObject& o) {
+    std::vector<const GameObject*> chain;
+    for (const GameObject* p = &o; p; p = p->parent()) chain.push_back(p);
+    Color behind = Theme::Background();
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it)
+        for (const auto& c : (*it)->components())
+            if (auto* image = dynamic_cast<const Image*>(c.get()); image && image->enabled && !image->sprite)
+                behind = Over(Theme::Fill(image->color), behind);
+    return behind;
+}
+
+std::vector<std::string> SceneNames() {
+    std::vector<std::string> names;
+    for (auto& e : fs::directory_iterator(Resources::ScenesFolder()))
+        if (e.is_regular_file() && e.path().extension() == ".json") names.push_back(e.path().stem().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+class Contrast : public ::testing::TestWithParam<ThemeCase> {
+protected:
+    void SetUp() override { Theme::Use(GetParam().kind); }
+    void TearDown() override { Theme::Use(ThemeKind::Standard); }
+};
+
+// Every text of every scene file, shown or waiting in a hidden panel; texts
+// drawn clear (data kept in a label) are not read and not checked.
+TEST_P(Contrast, EveryTextOfEveryScreenStandsOutFromWhatItIsDrawnOn) {
+    ovelta::RegisterAppComponents();
+    HeadlessHost host({.draw = false});
+    for (const std::string& name : SceneNames()) {
+        std::unique_ptr<Scene> scene = LoadSceneFile(name);
+        VisitTrees(scene->roots, TreeWalk::Alive, [&](GameObject& o) {
+            auto* t = o.GetComponent<Text>();
+            if (!t || t->color.a <= 0) return;
+            const Color behind = DrawnBehind(o);
+            const Color ink = Over(Theme::Ink(t->color), behind);
+            EXPECT_GE(ContrastRatio(ink, behind), RequiredContrast(*t))
+                << GetParam().name << ": " << name << " " << o.Path() << " (\"" << t->text << "\"): " << Hex(ink)
+                << " on " << Hex(behind);
+        });
+    }
+}
+
+// A judged option: its label on the state's fill, the pill's mark and word on
+// the pill, and the pill (the mark's shape) against the option's fill.
+TEST_P(Contrast, EveryOptionStateIsReadableAndItsPillStandsOut) {
+    struct State {
+        const char* name;
+        Color optionValue, pill;
+    };
+    const State states[] = {{"right", palette::kStateRight, palette::kSuccess},
+                            {"wrong", palette::kStateWrong, palette::kError}};
+    for (const State& s : states) {
+        const Color option = Over(Theme::Fill(s.optionValue), Theme::Background());
+        const Color pill = Over(Theme::Fill(s.pill), option);
+        EXPECT_GE(ContrastRatio(Theme::Ink(palette::kText), option), 4.5f) << GetParam().name << ": " << s.name << " label";
+        EXPECT_GE(ContrastRatio(Theme::Ink(palette::kWhite), pill), 4.5f) << GetParam().name << ": " << s.name << " word";
+        EXPECT_GE(ContrastRatio(pill, option), 3.0f) << GetParam().name << ": " << s.name << " pill";
+    }
+    // The states are told apart without colour by the pill's words, and are
+    // not drawn as the pure values the test sets.
+    EXPECT_NE(Theme::Fill(palette::kStateRight), palette::kStateRight);
+    EXPECT_NE(Theme::Fill(palette::kStateWrong), palette::kStateWrong);
+}
+
+INSTANTIATE_TEST_SUITE_P(Themes, Contrast, ::testing::ValuesIn(kThemes),
+                         [](const auto& info) { return info.param.kind == ThemeKind::Standard ? "Standard" : "HighContrast"; });
+
+// The arithmetic against WCAG's published figures.
+TEST(ContrastRatio, MatchesWcagFigures) {
+    EXPECT_NEAR(ContrastRatio({0, 0, 0, 1}, {1, 1, 1, 1}), 21.0f, 0.01f);
+    EXPECT_NEAR(ContrastRatio({1, 1, 1, 1}, {1, 1, 1, 1}), 1.0f, 0.001f);
+    // #767676 on white is the lightest grey that passes 4.5:1 (4.54).
+    EXPECT_NEAR(ContrastRatio({0x76 / 255.f, 0x76 / 255.f, 0x76 / 255.f, 1}, {1, 1, 1, 1}), 4.54f, 0.01f);
+}
+
+}  // namespace
