@@ -7,7 +7,7 @@
 
 namespace ovelta {
 namespace {
-constexpr float kPillGap = 24;   // layout units between the label and the pill
+constexpr float kOptionPillGap = 24;   // layout units between the label and the pill
 }  // namespace
 
 std::string_view OptionMarkWord(OptionMark mark) {
@@ -26,7 +26,7 @@ void ShowOptionMark(ov::GameObject& option, OptionMark mark) {
     const bool show = mark != OptionMark::None;
     if (ov::GameObject* label = option.Find("Label"); label && show != pill->activeSelf()) {
         // The label keeps its left edge and gives the pill its width.
-        const float room = (pill->rect.size.x + kPillGap) * (show ? 1.f : -1.f);
+        const float room = (pill->rect.size.x + kOptionPillGap) * (show ? 1.f : -1.f);
         label->rect.size.x -= room;
         label->rect.position.x -= room / 2;
     }

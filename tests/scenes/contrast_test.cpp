@@ -20,18 +20,18 @@ using namespace ov;
 
 namespace {
 
-struct ThemeCase {
+struct ContrastTheme {
     ThemeKind kind;
     const char* name;
 };
-const ThemeCase kThemes[] = {{ThemeKind::Standard, "standard"}, {ThemeKind::HighContrast, "high contrast"}};
+const ContrastTheme kContrastThemes[] = {{ThemeKind::Standard, "standard"}, {ThemeKind::HighContrast, "high contrast"}};
 
-float RequiredContrast(const Text& t) {
+float RequiredContrastOf(const Text& t) {
     const bool large = t.fontSize >= 72 || (t.bold && t.fontSize >= 56);
     return large ? 3.0f : 4.5f;
 }
 
-std::string Hex(Color c) {
+std::string ContrastHex(Color c) {
     std::ostringstream out;
     out << '#' << std::hex;
     for (float v : {c.r, c.g, c.b}) {
@@ -43,7 +43,7 @@ std::string Hex(Color c) {
 
 // What an object's text is drawn on: the frame's background under the plain
 // fills of the object and its ancestors, each drawn through the theme.
-Color DrawnBehind(const GameObject& o) {
+Color ContrastBackdropOf(const GameObject& o) {
     std::vector<const GameObject*> chain;
     for (const GameObject* p = &o; p; p = p->parent()) chain.push_back(p);
     Color behind = Theme::Background();
@@ -54,7 +54,7 @@ Color DrawnBehind(const GameObject& o) {
     return behind;
 }
 
-std::vector<std::string> SceneNames() {
+std::vector<std::string> ContrastSceneNames() {
     std::vector<std::string> names;
     for (auto& e : fs::directory_iterator(Resources::ScenesFolder()))
         if (e.is_regular_file() && e.path().extension() == ".json") names.push_back(e.path().stem().string());
@@ -62,7 +62,7 @@ std::vector<std::string> SceneNames() {
     return names;
 }
 
-class Contrast : public ::testing::TestWithParam<ThemeCase> {
+class Contrast : public ::testing::TestWithParam<ContrastTheme> {
 protected:
     void SetUp() override { Theme::Use(GetParam().kind); }
     void TearDown() override { Theme::Use(ThemeKind::Standard); }
@@ -73,16 +73,16 @@ protected:
 TEST_P(Contrast, EveryTextOfEveryScreenStandsOutFromWhatItIsDrawnOn) {
     ovelta::RegisterAppComponents();
     HeadlessHost host({.draw = false});
-    for (const std::string& name : SceneNames()) {
+    for (const std::string& name : ContrastSceneNames()) {
         std::unique_ptr<Scene> scene = LoadSceneFile(name);
         VisitTrees(scene->roots, TreeWalk::Alive, [&](GameObject& o) {
             auto* t = o.GetComponent<Text>();
             if (!t || t->color.a <= 0) return;
-            const Color behind = DrawnBehind(o);
+            const Color behind = ContrastBackdropOf(o);
             const Color ink = Over(Theme::Ink(t->color), behind);
-            EXPECT_GE(ContrastRatio(ink, behind), RequiredContrast(*t))
-                << GetParam().name << ": " << name << " " << o.Path() << " (\"" << t->text << "\"): " << Hex(ink)
-                << " on " << Hex(behind);
+            EXPECT_GE(ContrastRatio(ink, behind), RequiredContrastOf(*t))
+                << GetParam().name << ": " << name << " " << o.Path() << " (\"" << t->text << "\"): " << ContrastHex(ink)
+                << " on " << ContrastHex(behind);
         });
     }
 }
@@ -109,7 +109,7 @@ TEST_P(Contrast, EveryOptionStateIsReadableAndItsPillStandsOut) {
     EXPECT_NE(Theme::Fill(palette::kStateWrong), palette::kStateWrong);
 }
 
-INSTANTIATE_TEST_SUITE_P(Themes, Contrast, ::testing::ValuesIn(kThemes),
+INSTANTIATE_TEST_SUITE_P(Themes, Contrast, ::testing::ValuesIn(kContrastThemes),
                          [](const auto& info) { return info.param.kind == ThemeKind::Standard ? "Standard" : "HighContrast"; });
 
 // The arithmetic against WCAG's published figures.

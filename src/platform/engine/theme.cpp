@@ -14,18 +14,18 @@ std::atomic<ThemeKind> gActiveTheme{ThemeKind::Standard};
 // against black, darker ones against white.
 constexpr float kEqualContrastLuminance = 0.1791f;
 
-float Linear(float channel) {
+float LinearChannel(float channel) {
     return channel <= 0.04045f ? channel / 12.92f : std::pow((channel + 0.055f) / 1.055f, 2.4f);
 }
 
-Color Standard(Color c) {
+Color StandardThemeColor(Color c) {
     const Color opaque{c.r, c.g, c.b, 1};
     if (opaque == palette::kStateRight) return {palette::kSuccessTint.r, palette::kSuccessTint.g, palette::kSuccessTint.b, c.a};
     if (opaque == palette::kStateWrong) return {palette::kErrorTint.r, palette::kErrorTint.g, palette::kErrorTint.b, c.a};
     return c;
 }
 
-Color BlackOrWhite(Color c) {
+Color HighContrastColor(Color c) {
     const float v = RelativeLuminance(c) > kEqualContrastLuminance ? 1.f : 0.f;
     return {v, v, v, c.a};
 }
@@ -36,16 +36,16 @@ ThemeKind Theme::Active() { return gActiveTheme.load(std::memory_order_relaxed);
 void Theme::Use(ThemeKind kind) { gActiveTheme.store(kind, std::memory_order_relaxed); }
 
 Color Theme::Fill(Color specified) {
-    const Color standard = Standard(specified);
-    return Active() == ThemeKind::HighContrast ? BlackOrWhite(standard) : standard;
+    const Color standard = StandardThemeColor(specified);
+    return Active() == ThemeKind::HighContrast ? HighContrastColor(standard) : standard;
 }
 
 Color Theme::Ink(Color specified) {
-    return Active() == ThemeKind::HighContrast ? BlackOrWhite(specified) : specified;
+    return Active() == ThemeKind::HighContrast ? HighContrastColor(specified) : specified;
 }
 
 float RelativeLuminance(Color c) {
-    return 0.2126f * Linear(c.r) + 0.7152f * Linear(c.g) + 0.0722f * Linear(c.b);
+    return 0.2126f * LinearChannel(c.r) + 0.7152f * LinearChannel(c.g) + 0.0722f * LinearChannel(c.b);
 }
 
 float ContrastRatio(Color a, Color b) {
