@@ -17,6 +17,7 @@
 #include "platform/share/share.h"
 #include "platform/toast/toast.h"
 #include "saving_notice.h"
+#include "screens/own_bank.h"
 #include "screens/refused_bank_screen.h"
 
 namespace ovelta {
@@ -36,6 +37,7 @@ void InstallApp() {
         ov::AttachShareSheet();
         ov::AttachToast();
         AttachSavingNotice();
+        own_bank::ApplyChoiceAtStart();
     };
     hooks.beforeTeardown = [] {
         DetachSavingNotice();
@@ -68,6 +70,20 @@ bool CheckBankAtStart(const std::string& bankDir) {
         RefusedBankScreen::SetRefusal(summary, std::move(messages));
         return false;
     }
+    return true;
+}
+
+bool OpenSourceAtStart(const std::string& source, const std::string& dataDir) {
+    const ov::bank::Language language = ov::bank::LanguageFromEnvironment();
+    const own_bank::ImportOutcome outcome =
+        own_bank::ImportFile(source, std::filesystem::path(source).filename().string(), dataDir, language);
+    for (const std::string& line : outcome.lines) std::cerr << line << "\n";
+    std::cerr << "ovelta: " << outcome.summary << "\n";
+    if (!outcome.imported) {
+        RefusedBankScreen::SetRefusal(outcome.summary, outcome.lines);
+        return false;
+    }
+    own_bank::SetChosen(dataDir, true);
     return true;
 }
 

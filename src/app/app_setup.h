@@ -18,6 +18,13 @@ void InstallApp();
 // handed to the refused-bank screen (RefusedBankScene), which a window shows.
 bool CheckBankAtStart(const std::string& bankDir);
 
+// `--bank` naming a question file (Moodle XML, GIFT, Aiken, CSV): imported as
+// the own bank of `dataDir` (screens/own_bank.h), which the app then runs on and
+// keeps choosing at later starts. False (the import's messages on stderr, and
+// handed to the refused-bank screen) when it could not be imported or its bank
+// has errors; the import's lines are printed either way.
+bool OpenSourceAtStart(const std::string& source, const std::string& dataDir);
+
 // The scene a window opens with when the bank was refused.
 inline constexpr const char* kRefusedBankScene = "RefusedBankScene";
 

@@ -13,6 +13,8 @@
 #include <regex>
 
 #include "app_setup.h"
+#include "desktop_file_chooser.h"
+#include "screens/own_bank.h"
 #include "platform/engine/log.h"
 #include "platform/engine/resources.h"
 #include "platform/host/desktop_host.h"
@@ -35,7 +37,7 @@ constexpr const char* kExitStatuses =
     "  0  closed normally (or --help, --version)\n"
     "  1  a driver script failed (headless); the first error is on standard output\n"
     "  2  the command line is wrong, the data folder cannot be used, or no window can be opened\n"
-    "  3  the question bank given with --bank has errors (listed on standard error)\n";
+    "  3  the question bank given with --bank has errors, or its file cannot be imported (listed on standard error)\n";
 
 // A data folder the window can keep its preferences and log in: it exists (or
 // can be made) and can be written. Empty when usable, else the reason.
@@ -63,7 +65,10 @@ int main(int argc, char** argv) {
     cli.add_flag("--headless", headless, "Run without a window, driven by --script");
     cli.add_option("--size", size, "The display the app sees, e.g. 1080x2340 (the window shows it scaled)")->type_name("WxH");
     cli.add_option("--data-dir", dataDir, "Folder for preferences and the log (default: the XDG data folder)")->type_name("DIR");
-    cli.add_option("--bank", bankDir, "Run on another question bank (checked at start)")->type_name("DIR");
+    cli.add_option("--bank", bankDir,
+                   "Run on another question bank (checked at start): a bank folder, or a Moodle XML, GIFT, Aiken "
+                   "or CSV file, imported into the data folder and opened again at later starts")
+        ->type_name("DIR|FILE");
     cli.add_option("--seed", seed, "Seed of the random draws (headless)")->type_name("N");
     cli.add_option("--script", script, "Driver script (headless); - reads standard input")->type_name("FILE");
     cli.add_option("--quit-after", quitAfter, "Close the window after this many seconds (tests)")->type_name("SECONDS");
@@ -91,15 +96,36 @@ int main(int argc, char** argv) {
     // The shipped bank is checked when it is built (CI runs the checker on it);
     // a bank of the user's own is checked at every start.
     bool bankRefused = false;
-    if (!bankDir.empty()) {
+    std::string madeDataDir;   // a headless run's own, removed at the end
+    std::error_code ec;
+    if (!bankDir.empty() && std::filesystem::is_regular_file(bankDir, ec)) {
+        // A question file: imported into the data folder, which a headless run
+        // without one gets for this run only.
+        if (dataDir.empty() && headless) {
+            std::string tmpl = (std::filesystem::temp_directory_path() / "ovelta-XXXXXX").string();
+            if (!mkdtemp(tmpl.data())) {
+                std::cerr << "ovelta: cannot make a temporary data folder for " << bankDir << "\n";
+                return 2;
+            }
+            dataDir = madeDataDir = tmpl;
+        }
+        bankRefused = !ovelta::OpenSourceAtStart(bankDir, dataDir.empty() ? ov::DefaultDesktopDataDir() : dataDir);
+        bankDir.clear();   // the own bank, entered at set-up
+        if (bankRefused && headless) {
+            if (!madeDataDir.empty()) std::filesystem::remove_all(madeDataDir, ec);
+            return 3;
+        }
+    } else if (!bankDir.empty()) {
         ov::Resources::SetBankFolder(bankDir);
         bankRefused = !ovelta::CheckBankAtStart(ov::Resources::BankFolder());
         // Headless runs end here; a window shows the refusal until it is closed.
         if (bankRefused && headless) return 3;
     }
+    ovelta::own_bank::SetBankGivenAtStart(!bankDir.empty());
     ovelta::InstallApp();
 
     if (!headless) {
+        ovelta::InstallDesktopFileChooser();
         // Headless runs keep going on memory when their folder is unusable (the
         // fault tests pin that); a window user is told at once what to change.
         if (!dataDir.empty()) {
@@ -142,12 +168,14 @@ int main(int argc, char** argv) {
     opt.dataDir = dataDir;
     opt.bankDir = bankDir;
     if (seed >= 0) opt.seed = uint64_t(seed);
+    int status = 1;
     try {
         ov::HeadlessHost host(opt);
         ov::ScriptDriver driver(host, std::cout);
-        return driver.Run(*in);
+        status = driver.Run(*in);
     } catch (const std::exception& e) {
         std::cout << "error: line 0: " << e.what() << "\n" << std::flush;
-        return 1;
     }
+    if (!madeDataDir.empty()) std::filesystem::remove_all(madeDataDir, ec);
+    return status;
 }

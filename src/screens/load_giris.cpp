@@ -108,6 +108,10 @@ void LoadGiris::closeMoreApp() {
     moreAppPanel->SetActive(false);
 }
 
+void LoadGiris::kendiSorularim() {
+    ov::SceneManager::LoadScene("KendiSorularimScene");
+}
+
 // ---- quick tests --------------------------------------------------------------
 
 void LoadGiris::startQuickTest(int questions) {
@@ -169,6 +173,7 @@ void LoadGiris::Describe(ov::ClassBuilder<LoadGiris>& c) {
         .op("SettingPanelClose", &LoadGiris::SettingPanelClose)
         .op("openMoreApp", &LoadGiris::openMoreApp)
         .op("closeMoreApp", &LoadGiris::closeMoreApp)
+        .op("kendiSorularim", &LoadGiris::kendiSorularim)
         .op("OnSoru", &LoadGiris::OnSoru)
         .op("YirmiSoru", &LoadGiris::YirmiSoru)
         .op("OtuzSoru", &LoadGiris::OtuzSoru)

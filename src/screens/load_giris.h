@@ -46,6 +46,7 @@ public:
     void SettingPanelClose();
     void openMoreApp();
     void closeMoreApp();
+    void kendiSorularim();   // the screen that opens a question file of the user's own
 
     // Quick mixed tests of 10, 20 and 30 questions.
     void OnSoru();

@@ -5,6 +5,7 @@
 #include "screens/control_ratio.h"
 #include "screens/istatistik_giris.h"
 #include "screens/kapak.h"
+#include "screens/kendi_sorularim.h"
 #include "screens/load_giris.h"
 #include "screens/load_hazirlik.h"
 #include "screens/load_uniteler.h"
@@ -36,4 +37,5 @@ void RegisterScreensComponents() {
     ov::Reflection::Register<ReviewEntry>("ReviewEntry");
     ov::Reflection::Register<StudyPlanSettings>("StudyPlanSettings");
     ov::Reflection::Register<TopicProgressRows>("TopicProgressRows");
+    ov::Reflection::Register<KendiSorularim>("KendiSorularim");
 }

@@ -57,7 +57,7 @@ void Reap(pid_t pid, std::string program) {
 
 }  // namespace
 
-pid_t SpawnProgram(const std::vector<std::string>& argv, std::string& reason) {
+pid_t SpawnProgram(const std::vector<std::string>& argv, std::string& reason, int outputFd) {
     if (argv.empty() || argv.front().empty()) {
         reason = "the program is empty";
         return 0;
@@ -71,6 +71,7 @@ pid_t SpawnProgram(const std::vector<std::string>& argv, std::string& reason) {
     posix_spawnattr_t attr;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+    if (outputFd >= 0) posix_spawn_file_actions_adddup2(&actions, outputFd, 1);
     posix_spawnattr_init(&attr);
     sigset_t noSignals, defaultSignals;
     sigemptyset(&noSignals);

@@ -12,8 +12,9 @@
 namespace ov {
 
 // The child's pid, or 0 with reason set when the program cannot be started
-// (missing, not executable, or an empty argv).
-pid_t SpawnProgram(const std::vector<std::string>& argv, std::string& reason);
+// (missing, not executable, or an empty argv). With `outputFd`, the child's
+// standard output is that descriptor (a pipe's write end the caller reads).
+pid_t SpawnProgram(const std::vector<std::string>& argv, std::string& reason, int outputFd = -1);
 
 // The exit status of a program started by SpawnProgram (128 + signal when a
 // signal ended it), or nullopt when it has not ended within timeout.

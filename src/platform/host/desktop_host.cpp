@@ -21,18 +21,16 @@
 
 namespace ov {
 
-namespace {
-std::string defaultDataDir() {
+std::string DefaultDesktopDataDir() {
     const char* xdg = std::getenv("XDG_DATA_HOME");
     const char* home = std::getenv("HOME");
     if (xdg && *xdg) return std::string(xdg) + "/ovelta";
     return std::string(home ? home : ".") + "/.local/share/ovelta";
 }
-}  // namespace
 
 int RunDesktop(const DesktopOptions& options) {
     HostSession session({.platform = "desktop",
-                         .dataDir = options.dataDir.empty() ? defaultDataDir() : options.dataDir,
+                         .dataDir = options.dataDir.empty() ? DefaultDesktopDataDir() : options.dataDir,
                          .bankDir = options.bankDir,
                          .urlOpener = [](const std::string& url) { return OpenWithSystem(url); }});
     const std::string& dataDir = session.dataDir();
@@ -100,6 +98,11 @@ int RunDesktop(const DesktopOptions& options) {
             if (QueueSdlInputEvent(engine, window, e)) continue;
             switch (e.type) {
                 case SDL_QUIT: Application::RequestClose(); break;   // may ask first
+                case SDL_DROPFILE:
+                    if (e.drop.file && Hooks().fileDropped) Hooks().fileDropped(e.drop.file);
+                    SDL_free(e.drop.file);
+                    engine.RequestDraw();
+                    break;
                 case SDL_WINDOWEVENT:
                     // The engine draws a frame only when its picture changed; a
                     // window event may have lost what the window showed.

@@ -16,6 +16,9 @@ struct DesktopOptions {
     std::string startScene = "GirisScene";      // the first screen
 };
 
+// The user's data folder when none is given: $XDG_DATA_HOME/ovelta, else ~/.local/share/ovelta.
+std::string DefaultDesktopDataDir();
+
 // Runs the app until the window closes or the app quits; returns the exit status.
 int RunDesktop(const DesktopOptions& options);
 

@@ -2,6 +2,7 @@
 // the host is made); every host calls the same hooks at the same moments.
 #pragma once
 #include <functional>
+#include <string>
 
 namespace ov {
 
@@ -13,6 +14,8 @@ struct HostHooks {
     // Called after a frame that drew (what is shown changed); the browser host
     // calls it, for the page's mirror of the screen.
     std::function<void()> afterDrawnFrame;
+    // A file was dropped onto the window (desktop): its path.
+    std::function<void(const std::string&)> fileDropped;
 };
 HostHooks& Hooks();
 
