@@ -19,10 +19,10 @@
 namespace ovelta {
 namespace {
 
-constexpr const char* kDialogTitle = "Kendi Sorularım: soru dosyasını seçin";
+constexpr const char* kFileDialogTitle = "Kendi Sorularım: soru dosyasını seçin";
 
 // The first of the dialogs found on PATH, as its argv.
-std::vector<std::string> DialogCommand() {
+std::vector<std::string> FileDialogCommand() {
     const char* path = std::getenv("PATH");
     const auto onPath = [&](const std::string& program) {
         if (!path) return false;
@@ -36,15 +36,15 @@ std::vector<std::string> DialogCommand() {
         return false;
     };
     if (onPath("zenity"))
-        return {"zenity", "--file-selection", std::string("--title=") + kDialogTitle,
+        return {"zenity", "--file-selection", std::string("--title=") + kFileDialogTitle,
                 "--file-filter=Soru dosyaları | *.xml *.gift *.txt *.csv", "--file-filter=Tüm dosyalar | *"};
     if (onPath("kdialog"))
-        return {"kdialog", "--title", kDialogTitle, "--getopenfilename", ".", "*.xml *.gift *.txt *.csv|Soru dosyaları"};
+        return {"kdialog", "--title", kFileDialogTitle, "--getopenfilename", ".", "*.xml *.gift *.txt *.csv|Soru dosyaları"};
     return {};
 }
 
-bool ChooseWithDialog() {
-    const std::vector<std::string> command = DialogCommand();
+bool ChooseFileWithDialog() {
+    const std::vector<std::string> command = FileDialogCommand();
     if (command.empty()) return false;
     int fds[2];
     if (pipe(fds) != 0) return false;
@@ -79,7 +79,7 @@ bool ChooseWithDialog() {
 }  // namespace
 
 void InstallDesktopFileChooser() {
-    KendiSorularim::SetFileChooser(ChooseWithDialog);
+    KendiSorularim::SetFileChooser(ChooseFileWithDialog);
     ov::Hooks().fileDropped = [](const std::string& file) {
         if (!KendiSorularim::instance) {
             ov::Log::Info("a file was dropped outside the Kendi Sorularım screen; it is not opened");

@@ -10,19 +10,19 @@
 #include "screens/screen_ratio_selector.h"
 
 namespace {
-struct ChooserState {
+struct KendiSorularimState {
     KendiSorularim::FileChooser chooser;
     std::optional<ovelta::own_bank::ImportOutcome> lastOutcome;   // shown until the screen is left
 };
-ChooserState& chooserState() {
-    static ChooserState s;
+KendiSorularimState& kendiSorularimState() {
+    static KendiSorularimState s;
     return s;
 }
-std::string DataDir() { return ov::Application::PersistentDataPath(); }
+std::string OwnBankDataDir() { return ov::Application::PersistentDataPath(); }
 
 // The import's lines keep the checker's "FILE:LINE: warning: reason" form; on
 // the screen its one English word is said in Turkish.
-std::string InTurkish(std::string line) {
+std::string ImportLineInTurkish(std::string line) {
     for (const auto& [word, turkish] : {std::pair{": warning: ", ": uyarı: "}, std::pair{": error: ", ": hata: "}}) {
         if (const std::size_t at = line.find(word); at != std::string::npos) {
             line.replace(at, std::string_view(word).size(), turkish);
@@ -35,19 +35,19 @@ std::string InTurkish(std::string line) {
 
 std::shared_ptr<KendiSorularim> KendiSorularim::instance;
 
-void KendiSorularim::SetFileChooser(FileChooser chooser) { chooserState().chooser = std::move(chooser); }
+void KendiSorularim::SetFileChooser(FileChooser chooser) { kendiSorularimState().chooser = std::move(chooser); }
 
 void KendiSorularim::FileChosen(const std::string& path, const std::string& shownName) {
-    chooserState().lastOutcome =
-        ovelta::own_bank::ImportFile(path, shownName, DataDir(), ov::bank::Language::Turkish, "Kendi Sorularım");
-    ov::Log::Info("Kendi Sorularım: " + chooserState().lastOutcome->summary);
-    if (instance) instance->show(&*chooserState().lastOutcome);
+    kendiSorularimState().lastOutcome =
+        ovelta::own_bank::ImportFile(path, shownName, OwnBankDataDir(), ov::bank::Language::Turkish, "Kendi Sorularım");
+    ov::Log::Info("Kendi Sorularım: " + kendiSorularimState().lastOutcome->summary);
+    if (instance) instance->show(&*kendiSorularimState().lastOutcome);
 }
 
 void KendiSorularim::Awake() { instance = self<KendiSorularim>(); }
 
 void KendiSorularim::Start() {
-    show(chooserState().lastOutcome ? &*chooserState().lastOutcome : nullptr);
+    show(kendiSorularimState().lastOutcome ? &*kendiSorularimState().lastOutcome : nullptr);
 }
 
 void KendiSorularim::OnDestroy() {
@@ -55,7 +55,7 @@ void KendiSorularim::OnDestroy() {
 }
 
 void KendiSorularim::show(const ovelta::own_bank::ImportOutcome* outcome) {
-    const std::string opened = ovelta::own_bank::OpenedName(DataDir());
+    const std::string opened = ovelta::own_bank::OpenedName(OwnBankDataDir());
     const bool onOwn = ovelta::own_bank::RunningOnOwnBank();
     if (durumText) {
         durumText->text = onOwn ? "Şu an açık: " + opened
@@ -72,7 +72,7 @@ void KendiSorularim::show(const ovelta::own_bank::ImportOutcome* outcome) {
         std::string text;
         if (outcome) {
             const std::size_t shown = std::min(outcome->lines.size(), std::size_t(std::max(shownLines, 0)));
-            for (std::size_t i = 0; i < shown; ++i) text += (i ? "\n" : "") + InTurkish(outcome->lines[i]);
+            for (std::size_t i = 0; i < shown; ++i) text += (i ? "\n" : "") + ImportLineInTurkish(outcome->lines[i]);
             if (outcome->lines.size() > shown)
                 text += "\n… (+" + std::to_string(outcome->lines.size() - shown) + ")";
             if (outcome->lines.empty()) text = outcome->imported ? "Atlanan soru yok." : "";
@@ -84,7 +84,7 @@ void KendiSorularim::show(const ovelta::own_bank::ImportOutcome* outcome) {
 }
 
 void KendiSorularim::DosyaSec() {
-    ChooserState& s = chooserState();
+    KendiSorularimState& s = kendiSorularimState();
     if (s.chooser && s.chooser()) return;
     ovelta::own_bank::ImportOutcome hint;
     hint.summary = "Bu bilgisayarda dosya seçici yok: dosyayı pencerenin üzerine bırakın ya da uygulamayı "
@@ -98,20 +98,20 @@ void KendiSorularim::DosyaAc(const std::string& path) {
 }
 
 void KendiSorularim::Basla() {
-    if (ovelta::own_bank::OpenedName(DataDir()).empty()) return;
-    ovelta::own_bank::SetChosen(DataDir(), true);
+    if (ovelta::own_bank::OpenedName(OwnBankDataDir()).empty()) return;
+    ovelta::own_bank::SetChosen(OwnBankDataDir(), true);
     ovelta::own_bank::RunOnOwnBank();
     toMainMenu();
 }
 
 void KendiSorularim::OveltaSorulari() {
-    ovelta::own_bank::SetChosen(DataDir(), false);
+    ovelta::own_bank::SetChosen(OwnBankDataDir(), false);
     ovelta::own_bank::RunOnShippedBank();
     toMainMenu();
 }
 
 void KendiSorularim::toMainMenu() {
-    chooserState().lastOutcome.reset();
+    kendiSorularimState().lastOutcome.reset();
     if (ScreenRatioSelector::instance) ScreenRatioSelector::instance->loadHazirlikScene();
     else ov::Log::Warning("KendiSorularim: no ScreenRatioSelector has woken; the main menu is not loaded");
 }

@@ -17,24 +17,24 @@ namespace fs = std::filesystem;
 namespace ovelta::own_bank {
 namespace {
 
-fs::path Root(const std::string& dataDir) { return fs::path(dataDir) / kFolder; }
-fs::path ChoiceFile(const std::string& dataDir) { return Root(dataDir) / "secim.json"; }
+fs::path OwnBankRoot(const std::string& dataDir) { return fs::path(dataDir) / kFolder; }
+fs::path OwnBankChoiceFile(const std::string& dataDir) { return OwnBankRoot(dataDir) / "secim.json"; }
 
-nlohmann::json ReadChoice(const std::string& dataDir) {
+nlohmann::json ReadOwnBankChoice(const std::string& dataDir) {
     nlohmann::json choice;
     std::string reason;
     std::error_code ec;
-    if (!fs::exists(ChoiceFile(dataDir), ec)) return nlohmann::json::object();
-    if (!ov::ReadJsonObjectFile(ChoiceFile(dataDir).string(), choice, reason)) {
-        ov::Log::Warning(ChoiceFile(dataDir).string() + ": " + reason + "; the shipped bank is used");
+    if (!fs::exists(OwnBankChoiceFile(dataDir), ec)) return nlohmann::json::object();
+    if (!ov::ReadJsonObjectFile(OwnBankChoiceFile(dataDir).string(), choice, reason)) {
+        ov::Log::Warning(OwnBankChoiceFile(dataDir).string() + ": " + reason + "; the shipped bank is used");
         return nlohmann::json::object();
     }
     return choice;
 }
 
 // Written new beside its place and renamed in, so a stop half-way leaves the old choice.
-void WriteChoice(const std::string& dataDir, const nlohmann::json& choice) {
-    const fs::path file = ChoiceFile(dataDir), fresh = file.string() + ".yeni";
+void WriteOwnBankChoice(const std::string& dataDir, const nlohmann::json& choice) {
+    const fs::path file = OwnBankChoiceFile(dataDir), fresh = file.string() + ".yeni";
     std::error_code ec;
     fs::create_directories(file.parent_path(), ec);
     {
@@ -51,30 +51,30 @@ void WriteChoice(const std::string& dataDir, const nlohmann::json& choice) {
 
 // The results of the bank opened from the file `name`: the name only picks a
 // folder of hex digits, so no name reaches a path.
-fs::path ResultsFolder(const std::string& dataDir, const std::string& name) {
+fs::path OwnBankResultsFolder(const std::string& dataDir, const std::string& name) {
     uint64_t h = 1469598103934665603ull;
     for (unsigned char c : name) h = (h ^ c) * 1099511628211ull;
     char hex[17];
     std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(h));
-    return Root(dataDir) / "sonuclar" / hex;
+    return OwnBankRoot(dataDir) / "sonuclar" / hex;
 }
 
-void Replace(std::string& text, const std::string& from, const std::string& to) {
+void ReplaceInOwnBankLine(std::string& text, const std::string& from, const std::string& to) {
     if (from.empty()) return;
     for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
         text.replace(at, from.size(), to);
 }
 
-struct Running {
+struct OwnBankRunning {
     bool ownBank = false;
     bool bankGivenAtStart = false;
 };
-Running& running() {
-    static Running r;
+OwnBankRunning& ownBankRunning() {
+    static OwnBankRunning r;
     return r;
 }
 
-void InstallStore(const fs::path& folder) {
+void InstallOwnBankStore(const fs::path& folder) {
     std::error_code ec;
     fs::create_directories(folder, ec);
     ov::InstallPrefs(std::make_unique<ov::PreferencesStore>((folder / "prefs.sqlite").string()));
@@ -82,30 +82,30 @@ void InstallStore(const fs::path& folder) {
 
 }  // namespace
 
-fs::path BankFolder(const std::string& dataDir) { return Root(dataDir) / "banka"; }
+fs::path BankFolder(const std::string& dataDir) { return OwnBankRoot(dataDir) / "banka"; }
 
 std::string OpenedName(const std::string& dataDir) {
     std::error_code ec;
     if (!fs::is_directory(BankFolder(dataDir), ec)) return "";
-    const nlohmann::json choice = ReadChoice(dataDir);
+    const nlohmann::json choice = ReadOwnBankChoice(dataDir);
     return choice.contains("ad") && choice["ad"].is_string() ? choice["ad"].get<std::string>() : "";
 }
 
 bool Chosen(const std::string& dataDir) {
     if (OpenedName(dataDir).empty()) return false;
-    const nlohmann::json choice = ReadChoice(dataDir);
+    const nlohmann::json choice = ReadOwnBankChoice(dataDir);
     return choice.contains("acik") && choice["acik"].is_boolean() && choice["acik"].get<bool>();
 }
 
 void SetChosen(const std::string& dataDir, bool chosen) {
-    nlohmann::json choice = ReadChoice(dataDir);
+    nlohmann::json choice = ReadOwnBankChoice(dataDir);
     choice["acik"] = chosen;
-    WriteChoice(dataDir, choice);
+    WriteOwnBankChoice(dataDir, choice);
 }
 
 ImportOutcome ImportFile(const fs::path& source, const std::string& shownName, const std::string& dataDir,
                          ov::bank::Language language, const std::string& shownFolder) {
-    const fs::path fresh = Root(dataDir) / "yeni", bank = BankFolder(dataDir);
+    const fs::path fresh = OwnBankRoot(dataDir) / "yeni", bank = BankFolder(dataDir);
     std::error_code ec;
     fs::remove_all(fresh, ec);   // an import stopped half-way
     ov::bank::import::ImportRequest request;
@@ -129,8 +129,8 @@ ImportOutcome ImportFile(const fs::path& source, const std::string& shownName, c
     ImportOutcome outcome;
     std::istringstream lines(printed.str());
     for (std::string line; std::getline(lines, line);) {
-        Replace(line, fresh.string(), shownFolder.empty() ? bank.string() : shownFolder);
-        Replace(line, source.string(), shownName);
+        ReplaceInOwnBankLine(line, fresh.string(), shownFolder.empty() ? bank.string() : shownFolder);
+        ReplaceInOwnBankLine(line, source.string(), shownName);
         if (!line.empty()) outcome.lines.push_back(line);
     }
     // The import's last line is its summary when the bank was written.
@@ -147,17 +147,17 @@ ImportOutcome ImportFile(const fs::path& source, const std::string& shownName, c
                                                                       : shownName + " could not be imported";
         return outcome;
     }
-    const bool wasRunning = running().ownBank;
+    const bool wasRunning = ownBankRunning().ownBank;
     fs::remove_all(bank, ec);
     fs::rename(fresh, bank, ec);
     if (ec) {
         outcome.summary = bank.string() + ": " + ec.message();
         return outcome;
     }
-    nlohmann::json choice = ReadChoice(dataDir);
+    nlohmann::json choice = ReadOwnBankChoice(dataDir);
     choice["ad"] = shownName;
     if (!choice.contains("acik")) choice["acik"] = false;
-    WriteChoice(dataDir, choice);
+    WriteOwnBankChoice(dataDir, choice);
     if (wasRunning) RunOnOwnBank();   // the new file's questions and results
     outcome.imported = true;
     return outcome;
@@ -167,8 +167,8 @@ void RunOnOwnBank() {
     const std::string dataDir = ov::Application::PersistentDataPath();
     ov::Resources::SetBankFolder(BankFolder(dataDir).string());
     ov::Resources::ClearCache();
-    InstallStore(ResultsFolder(dataDir, OpenedName(dataDir)));
-    running().ownBank = true;
+    InstallOwnBankStore(OwnBankResultsFolder(dataDir, OpenedName(dataDir)));
+    ownBankRunning().ownBank = true;
     ov::Log::Info("own bank: the app runs on " + OpenedName(dataDir));
 }
 
@@ -176,18 +176,18 @@ void RunOnShippedBank() {
     const std::string dataDir = ov::Application::PersistentDataPath();
     ov::Resources::SetBankFolder("");
     ov::Resources::ClearCache();
-    InstallStore(dataDir);
-    running().ownBank = false;
+    InstallOwnBankStore(dataDir);
+    ownBankRunning().ownBank = false;
     ov::Log::Info("own bank: the app runs on the shipped bank");
 }
 
-bool RunningOnOwnBank() { return running().ownBank; }
+bool RunningOnOwnBank() { return ownBankRunning().ownBank; }
 
-void SetBankGivenAtStart(bool given) { running().bankGivenAtStart = given; }
+void SetBankGivenAtStart(bool given) { ownBankRunning().bankGivenAtStart = given; }
 
 void ApplyChoiceAtStart() {
-    running().ownBank = false;
-    if (running().bankGivenAtStart) return;
+    ownBankRunning().ownBank = false;
+    if (ownBankRunning().bankGivenAtStart) return;
     if (Chosen(ov::Application::PersistentDataPath())) RunOnOwnBank();
 }
 
