@@ -26,7 +26,7 @@ import families as fam  # noqa: E402
 from model import Question, make_family_question  # noqa: E402
 from units import (u01_temel, u02_bolunebilme, u03_ebob_ekok, u04_rasyonel, u05_uslu_koklu,  # noqa: E402
                    u06_denklemler, u07_problemler, u08_yuzde, u09_sayma, u10_geometri)
-from xmlout import write_questions, write_topic_list, write_unit_list  # noqa: E402
+from xmlout import write_questions, write_solutions, write_topic_list, write_unit_list  # noqa: E402
 
 SEED = "ovelta-temel-matematik-1"
 PER_TOPIC = 28
@@ -34,6 +34,7 @@ UNITS = [u01_temel, u02_bolunebilme, u03_ebob_ekok, u04_rasyonel, u05_uslu_koklu
          u08_yuzde, u09_sayma, u10_geometri]
 PICTURE_FOLDER = "geo"
 DENEME_WEIGHTS = "deneme_agirliklari.xml"
+SOLUTIONS = "cozumler.xml"
 MARKUP = re.compile(r"\[br\]|\[b\]|\[/b\]")
 
 
@@ -75,6 +76,10 @@ def generate_family_topic(unit_no, topic_no, families, pictures_dir, counters, r
         seen.add(key)
         shapes[fam.shape(draft.text)] = shapes.get(fam.shape(draft.text), 0) + 1
         check_text(draft.text)
+        if draft.steps:
+            if not 2 <= len(draft.steps) <= 6:
+                raise ValueError(f"{fam.family_name(fn)}/{variant}: {len(draft.steps)} solution steps, not 2 to 6")
+            check_text("[br]".join(draft.steps))
         q, mistakes = made
         labels = []
         if draft.image:
@@ -108,7 +113,7 @@ def generate_bank(assets, record=None):
     pictures_dir = os.path.join(assets, "pictures")
     os.makedirs(bank_dir, exist_ok=True)
     clear_pictures(os.path.join(pictures_dir, PICTURE_FOLDER))
-    counters, everything, unit_list, topic_list, taken = {}, [], [], [], set()
+    counters, everything, unit_list, topic_list, taken, unit_files = {}, [], [], [], set(), []
     for module in UNITS:
         unit = module.UNIT
         unit_questions = []
@@ -118,6 +123,7 @@ def generate_bank(assets, record=None):
             unit_questions += generate_family_topic(unit["no"], topic_no, families_of_topic, pictures_dir, counters, record,
                                                     taken)
         write_questions(os.path.join(bank_dir, f"unite{unit['no']}.xml"), unit_questions)
+        unit_files.append((f"unite{unit['no']}.xml", unit_questions))
         everything += unit_questions
     # The mixed tests draw from the first 1000 entries of the all-questions file, so
     # its order mixes the units.
@@ -126,11 +132,15 @@ def generate_bank(assets, record=None):
     write_questions(os.path.join(bank_dir, "hepsi.xml"), mixed)
     write_unit_list(os.path.join(bank_dir, "uniteler.xml"), unit_list)
     write_topic_list(os.path.join(bank_dir, "konular.xml"), topic_list)
+    # Solutions are keyed to the unit files; the app finds a question of hepsi.xml
+    # (or a drill) by its fingerprint.
+    write_solutions(os.path.join(bank_dir, SOLUTIONS), unit_files)
     # The mock exam's weights table is written by hand (its shares are cited in it).
     shutil.copyfile(os.path.join(HERE, DENEME_WEIGHTS), os.path.join(bank_dir, DENEME_WEIGHTS))
     pictured = sum(1 for q in everything if q.image)
+    solved = sum(1 for q in everything if q.steps)
     print(f"{len(everything)} questions in {len(topic_list)} topics of {len(unit_list)} units; "
-          f"{pictured} with a picture")
+          f"{pictured} with a picture, {solved} with a worked solution")
 
 
 def generate_synthetic(count, out_dir):

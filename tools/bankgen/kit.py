@@ -33,3 +33,27 @@ def term(k, var, first=False):
 
 def distinct(rng, lo, hi, count):
     return rng.sample(range(lo, hi + 1), count)
+
+
+SUPERSCRIPT = "⁰¹²³⁴⁵⁶⁷⁸⁹"
+
+
+def power(base, exponent):
+    """base with its exponent raised: power(3, 2) -> "3²"; exponent 1 -> "3"."""
+    if exponent == 1:
+        return str(base)
+    return f"{base}{''.join(SUPERSCRIPT[int(c)] for c in str(exponent))}"
+
+
+def factored(n):
+    """n > 1 as a product of prime powers, the way a solution writes it: 60 -> "2² · 3 · 5"."""
+    parts, p = [], 2
+    while n > 1:
+        e = 0
+        while n % p == 0:
+            n //= p
+            e += 1
+        if e:
+            parts.append(power(p, e))
+        p += 1 if p == 2 else 2
+    return " · ".join(parts)

@@ -23,6 +23,7 @@ class Question:
     options: list          # five strings; "" for a missing option E
     answer: int            # 1..5
     image: str = ""        # "geo/ucgen_12.png" or ""
+    steps: list = field(default_factory=list)   # the worked solution's lines; not part of the bank file
 
 
 @dataclass
@@ -37,6 +38,8 @@ class Draft:
     whole: bool = False      # a count or an amount of a story: the answer and the options are whole numbers
     extra: dict = field(default_factory=dict)
     params: dict = field(default_factory=dict)   # the givens, for the tests' second computation
+    steps: list = field(default_factory=list)    # the worked solution, one line a step (2 to 6), written
+    #                                              from the givens; the last ends with fmt(correct)
 
 
 _LONG_NUMBER = re.compile(r"(?<![\d.,\w])(\d{4,})(?![\d\w]|[.,]\d)(?! yıl)")
@@ -103,6 +106,7 @@ def make_family_question(draft, unit, topic, rng, deck, taken=None):
     if draft.whole and isinstance(draft.correct, Fraction) and draft.correct.denominator != 1:
         return None
     draft.text = written_numbers(draft.text)
+    draft.steps = [written_numbers(step) for step in draft.steps]
     chosen = option_values(draft, 5)
     if len(chosen) < 4:
         return None
@@ -121,4 +125,4 @@ def make_family_question(draft, unit, topic, rng, deck, taken=None):
                 raise ValueError(f"option {text!r} holds {bad!r}")
         if not text.strip():
             raise ValueError(f"empty option in: {draft.text}")
-    return Question(unit, topic, draft.text, options, position + 1), [n for n, _, _ in chosen]
+    return Question(unit, topic, draft.text, options, position + 1, steps=draft.steps), [n for n, _, _ in chosen]

@@ -1,8 +1,13 @@
-"""Writing the bank's XML files: question files, the unit list and the topic list.
+"""Writing the bank's XML files: question files, the unit list, the topic list and
+the worked solutions beside them (cozumler.xml).
 
 Every question element gets its ten children in the fixed order and nothing else
 between them; text is escaped, although the generator's own text holds no
-character that needs it.
+character that needs it. A solution is keyed by the question's file, its index
+there and its fingerprint: FNV-1a (64 bit) over the question element's inner
+markup as the app's reader writes it back (children without the white space
+between them, an empty child as "<name />"), so an entry never attaches to a
+question that changed.
 """
 from xml.sax.saxutils import escape
 
@@ -15,17 +20,31 @@ def _element(name, text):
     return f"    <{name}>{escape(text)}</{name}>\n"
 
 
+def _children(q):
+    """The question element's children in their fixed order, as (name, text)."""
+    return ([("unite", str(q.unit)), ("konu", str(q.topic)), ("soru", q.text)]
+            + [("cevap" + letter, text) for letter, text in zip("ABCDE", q.options)]
+            + [("cevap", str(q.answer) if q.answer else ""), ("image", q.image)])
+
+
 def question_xml(q):
-    parts = ["  <question>\n",
-             _element("unite", str(q.unit)),
-             _element("konu", str(q.topic)),
-             _element("soru", q.text)]
-    for letter, text in zip("ABCDE", q.options):
-        parts.append(_element("cevap" + letter, text))
-    parts += [_element("cevap", str(q.answer) if q.answer else ""),
-              _element("image", q.image),
-              "  </question>\n"]
-    return "".join(parts)
+    return "".join(["  <question>\n", *(_element(name, text) for name, text in _children(q)), "  </question>\n"])
+
+
+def inner_markup(children):
+    """(name, text) children written back as the app's XML reader does."""
+    return "".join(f"<{name}>{escape(text)}</{name}>" if text else f"<{name} />" for name, text in children)
+
+
+def fingerprint_of_markup(markup):
+    value = 0xcbf29ce484222325
+    for byte in markup.encode("utf-8"):
+        value = ((value ^ byte) * 0x100000001b3) & 0xFFFFFFFFFFFFFFFF
+    return f"{value:016x}"
+
+
+def fingerprint(q):
+    return fingerprint_of_markup(inner_markup(_children(q)))
 
 
 def write_questions(path, questions):
@@ -52,3 +71,18 @@ def write_topic_list(path, topics):
         for unit, number, name in topics:
             out.write(f"  <konu>\n    <unite>{unit}</unite>\n    <ad>{escape(name)}</ad>\n    <no>{number}</no>\n  </konu>\n")
         out.write("</konular>\n")
+
+
+def write_solutions(path, files):
+    """files: [(file name, [Question])]; one <cozum> for every question with steps,
+    its <metin> the steps joined by [br]."""
+    with open(path, "w", encoding="utf-8", newline="\n") as out:
+        out.write(HEADER + "<cozumler>\n")
+        for name, questions in files:
+            for index, q in enumerate(questions):
+                if not q.steps:
+                    continue
+                out.write(f"  <cozum>\n    <dosya>{escape(name)}</dosya>\n    <sira>{index}</sira>\n"
+                          f"    <iz>{fingerprint(q)}</iz>\n    <metin>{escape('[br]'.join(q.steps))}</metin>\n"
+                          f"    <image></image>\n  </cozum>\n")
+        out.write("</cozumler>\n")

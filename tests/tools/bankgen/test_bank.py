@@ -25,10 +25,14 @@ sys.path.insert(0, HERE)
 
 import bankgen  # noqa: E402
 import families  # noqa: E402
+import solution_check  # noqa: E402
 import turkish_lint  # noqa: E402
 
 ASSETS = os.path.join(ROOT, "assets")
 LETTERS = "ABCDE"
+# Turned on once every family writes its worked solution: then every shipped
+# question must have one.
+EVERY_QUESTION_SOLVED = False
 
 
 def shipped_questions(with_image=False):
@@ -255,6 +259,43 @@ class NoQuestionTwice(unittest.TestCase):
         self.assertEqual([k for k, n in seen.items() if n > 1], [])
 
 
+class Solutions(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.faults, cls.keyed = solution_check.solution_faults(os.path.join(ASSETS, "bank"))
+
+    def test_every_solution_keys_its_question_and_ends_with_the_key(self):
+        self.assertFalse(self.faults, "\n".join(self.faults[:20]))
+        self.assertTrue(self.keyed, "cozumler.xml holds no solution")
+
+    def test_every_shipped_question_has_a_solution(self):
+        if not EVERY_QUESTION_SOLVED:
+            self.skipTest("not every family writes its solution yet")
+        unsolved = [(f"unite{u}.xml", i) for u in range(1, 11)
+                    for i, _ in enumerate(ET.parse(os.path.join(ASSETS, "bank", f"unite{u}.xml")).getroot().iter("question"))
+                    if (f"unite{u}.xml", i) not in self.keyed]
+        self.assertFalse(unsolved, f"{len(unsolved)} questions without a solution, first {unsolved[:10]}")
+
+    def test_the_final_value_is_compared_as_a_number_and_the_rest_as_text(self):
+        CASES = [  # (last step, key option, matches)
+            ("Alan = π·r² = 3·36 = 108 cm².", "108 cm²", True),
+            ("b = 1.080 / 30 = 36.", "36", True),
+            ("Toplam = 12.000 TL.", "12000 TL", True),
+            ("Çevre = 4 · 8 = 32 cm.", "32", True),      # a bare number's unit may follow it
+            ("Fark = 32 kişi daha.", "32", False),
+            ("x = 2/4", "1/2", True),
+            ("Sonuç = 0,50.", "0,5", True),
+            ("Fark = 112.", "12", False),          # a number that only ends with the key's digits
+            ("EBOB = 9.", "9 cm", False),          # the unit the key names is missing
+            ("x = −5.", "5", False),
+            ("Doğru olanlar: II ve III.", "II ve III", True),
+            ("Doğru olanlar: II ve III.", "I ve III", False),
+            ("Yalnız III doğrudur.", "Yalnız III", False),   # the step must end with the answer
+        ]
+        for step, option, matches in CASES:
+            self.assertEqual(solution_check.final_value_matches(step, option), matches, (step, option))
+
+
 class TurkishLint(unittest.TestCase):
     CASES = [  # (rule, what a slip looks like, the teacher's form)
         ("grafikte_var", "Grafikte beş fırının satışları var.[br]Toplam kaçtır?",
@@ -274,6 +315,10 @@ class TurkishLint(unittest.TestCase):
         for rule, slip, fixed in self.CASES:
             self.assertIn(rule, [r for r, _ in turkish_lint.findings(slip)], slip)
             self.assertEqual(turkish_lint.findings(fixed), [], fixed)
+
+    def test_a_solution_may_state_a_pattern_s_rule_but_keeps_the_other_rules(self):
+        self.assertEqual(turkish_lint.solution_findings("Her terim önceki terimin 2 katının 1 fazlasıdır: 2 · 11 + 1 = 23."), [])
+        self.assertIn("hyphen_minus", [r for r, _ in turkish_lint.solution_findings("x = 3 - 8 = -5.")])
 
     def test_a_year_and_a_fraction_keep_their_plain_digits(self):
         self.assertEqual(turkish_lint.findings("2007 yılında doğan biri 12.000 TL biriktirir; oran 3520/13"), [])

@@ -1,8 +1,9 @@
 """The bank's Turkish as a teacher writes it, checked by class over a question's text
-and options. Each rule finds one kind of slip; findings() lists (rule, excerpt).
+and options and over the worked solutions. Each rule finds one kind of slip; findings() lists (rule, excerpt).
 
-    python3 turkish_lint.py BANK_DIR     prints every finding of the bank's unit files
+    python3 turkish_lint.py BANK_DIR     prints every finding of the bank's unit files and solutions
 """
+import os
 import re
 import sys
 import xml.etree.ElementTree as ET
@@ -53,7 +54,17 @@ def findings(text, options=()):
     return out
 
 
+# A solution states the rule a pattern question hides; the other rules hold for it too.
+NOT_FOR_SOLUTIONS = {"rule_stated"}
+
+
+def solution_findings(text):
+    """The rules a worked solution's text breaks, as (rule, excerpt)."""
+    return [(rule, excerpt) for rule, excerpt in findings(text) if rule not in NOT_FOR_SOLUTIONS]
+
+
 def bank_findings(bank_dir):
+    """Findings over the unit files' questions and the worked solutions beside them."""
     out = []
     for unit in range(1, 11):
         for q in ET.parse(f"{bank_dir}/unite{unit}.xml").getroot().iter("question"):
@@ -61,6 +72,11 @@ def bank_findings(bank_dir):
             options = [q.findtext("cevap" + letter) or "" for letter in "ABCDE"]
             for rule, excerpt in findings(text, options):
                 out.append(f"unit {unit} topic {q.findtext('konu')}: {rule}: {excerpt!r} in {text[:90]!r}")
+    if os.path.exists(f"{bank_dir}/cozumler.xml"):
+        for entry in ET.parse(f"{bank_dir}/cozumler.xml").getroot().iter("cozum"):
+            text = entry.findtext("metin") or ""
+            for rule, excerpt in solution_findings(text):
+                out.append(f"solution {entry.findtext('dosya')}#{entry.findtext('sira')}: {rule}: {excerpt!r} in {text[:90]!r}")
     return out
 
 

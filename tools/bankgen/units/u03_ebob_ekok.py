@@ -2,6 +2,7 @@
 from math import gcd
 
 from families import family
+from kit import factored
 from model import Draft
 from statements import statement_draft
 from turkish import PEOPLE, ek, last_word, num, suffix_for_word
@@ -41,6 +42,17 @@ def clock_ek(minutes, kind):
 
 # 3.1 En Büyük Ortak Bölen --------------------------------------------------------
 
+def _gcd_steps(values, g):
+    """Each number in prime factors, then the common primes' smallest powers."""
+    listed = [f"{v} = {factored(v)}" for v in values]
+    steps = [", ".join(listed[:-1]) + f" ve {listed[-1]} olur."]
+    if factored(g) == str(g):
+        steps.append(f"Hepsinde ortak olan tek asal çarpan {ek(g, 'dir')}; EBOB = {g}.")
+    else:
+        steps.append(f"Ortak asal çarpanların en küçük kuvvetleri alınır: EBOB = {factored(g)} = {g}.")
+    return steps
+
+
 @family(1, 2)
 def gcd_numbers(rng, v):
     if v == 0:
@@ -48,14 +60,14 @@ def gcd_numbers(rng, v):
         return Draft(f"{a} ile {ek(b, 'in')} en büyük ortak böleni kaçtır?", g,
                      {"lcm_instead": lcm(a, b), "common_prime_only": min(p for p in (2, 3, 5, 7, 11) if g % p == 0)
                       if g > 1 else 2, "difference": abs(a - b), "half_gcd": g // 2 if g % 2 == 0 else g * 2},
-                     positive=True, params={"values": [a, b]})
+                     positive=True, params={"values": [a, b]}, steps=_gcd_steps([a, b], g))
     g = rng.randint(2, 15)
     ks = rng.sample([2, 3, 5, 7, 9, 11], 3)
     vals = [g * k for k in ks]
     return Draft(f"{vals[0]}, {vals[1]} ve {vals[2]} sayılarının en büyük ortak böleni kaçtır?", g,
                  {"first_pair_only": gcd(vals[0], vals[1]), "smallest_number": min(vals), "lcm_instead": lcm(*vals),
                   "one_prime": min(p for p in (2, 3, 5, 7, 11, 13) if g % p == 0)}, positive=True,
-                 params={"values": vals})
+                 params={"values": vals}, steps=_gcd_steps(vals, g))
 
 
 @family(2, 2)
@@ -65,11 +77,15 @@ def gcd_lcm_product(rng, v):
     if v == 0:
         return Draft(f"a ve b pozitif tam sayılardır.[br]EBOB(a, b) = {g}, EKOK(a, b) = {l} ve a = {a}[br]olduğuna göre, "
                      f"b kaçtır?", b, {"lcm_over_gcd": l // g, "product_over_a": g * l // a + a, "lcm_minus_a": l - a,
-                                       "gcd_times_a": g * a}, positive=True, params={"g": g, "l": l, "a": a})
+                                       "gcd_times_a": g * a}, positive=True, params={"g": g, "l": l, "a": a},
+                     steps=["İki sayının çarpımı, EBOB'ları ile EKOK'larının çarpımına eşittir: a · b = EBOB · EKOK.",
+                            f"{a} · b = {g} · {l} = {g * l} olur.", f"b = {g * l} / {a} = {b}."])
     return Draft(f"İki pozitif tam sayının çarpımı {ek(a * b, 'dir')}. Bu sayıların en büyük ortak böleni "
                  f"{ek(g, 'dir')}.[br]Buna göre en küçük ortak katları kaçtır?", l,
                  {"product_times_gcd": a * b * g, "product_itself": a * b, "divided_twice": a * b // (g * g),
-                  "gcd_squared": g * g}, positive=True, params={"product": a * b, "g": g})
+                  "gcd_squared": g * g}, positive=True, params={"product": a * b, "g": g},
+                 steps=["İki sayının çarpımı, EBOB'ları ile EKOK'larının çarpımına eşittir.",
+                        f"{a * b} = {g} · EKOK olduğundan EKOK = {a * b} / {g} = {l}."])
 
 
 @family(1, 2)
@@ -142,16 +158,20 @@ def gcd_unknown(rng, v):
 @family(3, 2)
 def cut_into_squares(rng, v):
     a, b, g = _pair(rng, 2, 7, (3, 15))
+    side = [f"Karenin kenarı {a} ve {ek(b, 'i')} tam bölmeli; en büyük kare için kenar EBOB({a}, {b}) = {g} cm olur."]
     if v == 0:
         return Draft(f"Kenar uzunlukları {a} cm ve {b} cm olan dikdörtgen biçimindeki bir karton, hiç artmayacak biçimde "
                      f"en büyük ve eş karelere ayrılacaktır.[br]Kaç kare elde edilir?", a * b // (g * g),
                      {"side_given": g, "divided_once": a * b // g, "sides_added": (a + b) // g,
                       "one_side_only": max(a, b) // g,
-                      "perimeter_over_side": 2 * (a + b) // g}, positive=True, params={"a": a, "b": b, "ask": "count"})
+                      "perimeter_over_side": 2 * (a + b) // g}, positive=True, params={"a": a, "b": b, "ask": "count"},
+                     steps=side + [f"Bir kenara {a} / {g} = {a // g}, öbür kenara {b} / {g} = {b // g} kare sığar.",
+                                   f"Kare sayısı = {a // g} · {b // g} = {a * b // (g * g)}."])
     return Draft(f"Kenar uzunlukları {a} cm ve {b} cm olan dikdörtgen biçimindeki bir bahçe, hiç artmayacak biçimde eş "
                  f"ve olabildiğince büyük kare parsellere ayrılacaktır.[br]Bir parselin çevresi kaç cm olur?", 4 * g,
                  {"side_only": g, "area_of_parcel": g * g, "two_sides": 2 * g, "lcm_side": 4 * lcm(a, b)}, positive=True,
-                 params={"a": a, "b": b, "ask": "perimeter"})
+                 params={"a": a, "b": b, "ask": "perimeter"},
+                 steps=side + [f"Bir parselin çevresi = 4 · {g} = {4 * g} cm."])
 
 
 @family(3, 2)
