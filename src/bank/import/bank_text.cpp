@@ -8,6 +8,8 @@
 #include <map>
 
 #include "bank/import/import_messages.h"
+#include "bank/import/tex_text.h"
+#include "bank/utf8_text.h"
 
 namespace ov::bank::import {
 namespace {
@@ -23,7 +25,22 @@ struct Pieces {
     std::vector<std::string> images;
     ChangeList changes;
 
-    void Note(ImportMessage message, std::string_view arg = {}) { changes.Add(Say(language, message, {arg})); }
+    void Note(ImportMessage message, std::string_view arg = {}, std::string_view second = {}) {
+        changes.Add(Say(language, message, {arg, second}));
+    }
+    // The formulas of `text` written as text, each one kept as written named.
+    std::string WithoutTex(std::string_view text) {
+        TexConversion tex = ConvertTex(text);
+        if (tex.converted > 0) Note(ImportMessage::TexWritten);
+        for (const KeptFormula& kept : tex.kept) Note(ImportMessage::TexKept, kept.code, Shortened(kept.formula));
+        return std::move(tex.text);
+    }
+    // A formula quoted in a note: its first 60 characters.
+    static std::string Shortened(std::string_view formula) {
+        std::size_t at = 0;
+        for (int n = 0; at < formula.size() && n < 60; ++n) at += std::max<std::size_t>(1, Utf8SequenceLength(formula, at));
+        return at < formula.size() ? std::string(formula.substr(0, at)) + "…" : std::string(formula);
+    }
     void Add(Piece::Kind kind) { list.push_back({kind, {}}); }
     void AddText(std::string_view text) {
         if (text.empty()) return;
@@ -187,6 +204,7 @@ Pieces ParseHtml(std::string_view html, Language language) {
     const auto flush = [&] {
         std::string collapsed;
         for (char c : run) collapsed += (c == '\n' || c == '\r' || c == '\t') ? ' ' : c;
+        collapsed = pieces.WithoutTex(collapsed);
         if (sup > 0 || sub > 0) collapsed = Raised(collapsed, sup > 0, lostRaised);
         AddMarkedText(collapsed, pieces, false);
         run.clear();
@@ -255,7 +273,7 @@ Pieces ParseSource(std::string_view source, SourceKind kind, Language language) 
     if (kind == SourceKind::Html) return ParseHtml(source, language);
     Pieces pieces;
     pieces.language = language;
-    AddMarkedText(source, pieces, true);
+    AddMarkedText(pieces.WithoutTex(source), pieces, true);
     return pieces;
 }
 

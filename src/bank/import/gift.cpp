@@ -41,10 +41,12 @@ std::size_t FindUnescaped(std::string_view text, char c, std::size_t from = 0) {
     return std::string_view::npos;
 }
 
+// GIFT's escapes: \~ \= \# \{ \} \: \\ and \n; any other backslash is the
+// text's own (a TeX formula's \frac stays \frac).
 std::string Unescaped(std::string_view text) {
     std::string out;
     for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '\\' && i + 1 < text.size()) {
+        if (text[i] == '\\' && i + 1 < text.size() && std::string_view("~=#{}:\\n").find(text[i + 1]) != std::string_view::npos) {
             out += text[i + 1] == 'n' ? '\n' : text[i + 1];
             ++i;
         } else {

@@ -88,6 +88,9 @@ namespace ov::bank::import {
     X(RaisedLettersDropped, "dropped <sup>/<sub> around letters", "harflerin çevresindeki <sup>/<sub> atıldı")      \
     X(AngleInText, "wrote '<' as \"[ \" and '>' as \"]\" (the way a question text shows them)",                     \
       "'<' yerine \"[ \", '>' yerine \"]\" yazıldı (soru metni onları böyle gösterir)")                              \
+    X(TexWritten, "wrote the mathematics (TeX) as text", "matematik (TeX) metin olarak yazıldı")                \
+    X(TexKept, "kept the formula {2} as it is written: the app's text can not show {1} — write it as text",        \
+      "{2} formülü yazıldığı gibi bırakıldı: uygulamanın metni {1} gösteremez — onu metin olarak yazın")           \
     X(AngleInOption, "wrote '<' and '>' as '˂' and '˃' (an option can not show them)",                              \
       "şıkta gösterilemeyen '<' ve '>' yerine '˂' ve '˃' yazıldı")                                                  \
     X(Ampersand, "wrote '&' as \"ve\" (the bank can not show it)", "gösterilemeyen '&' yerine \"ve\" yazıldı")       \
