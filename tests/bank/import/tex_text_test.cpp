@@ -60,7 +60,7 @@ TEST(Tex, KeepsWhatItCanNotWriteAndNamesTheCode) {
     }
 }
 
-std::string NotesOf(const ImportedBank& bank) {
+std::string TexNotesOf(const ImportedBank& bank) {
     std::string out;
     for (const ImportNote& n : bank.notes) out += n.reason + "\n";
     return out;
@@ -84,11 +84,11 @@ TEST(Tex, ComesInTheSameWayInEveryFormat) {
     };
     for (const Case& c : cases) {
         const ImportedBank bank = ReadSource(c.format, c.source, ".");
-        ASSERT_EQ(bank.questions.size(), 1u) << FormatName(c.format) << "\n" << NotesOf(bank);
+        ASSERT_EQ(bank.questions.size(), 1u) << FormatName(c.format) << "\n" << TexNotesOf(bank);
         EXPECT_EQ(bank.questions[0].text, "½ + x² kaçtır?") << FormatName(c.format);
         EXPECT_EQ(bank.questions[0].options[0], "√2") << FormatName(c.format);
-        EXPECT_NE(NotesOf(bank).find("wrote the mathematics (TeX) as text"), std::string::npos)
-            << FormatName(c.format) << "\n" << NotesOf(bank);
+        EXPECT_NE(TexNotesOf(bank).find("wrote the mathematics (TeX) as text"), std::string::npos)
+            << FormatName(c.format) << "\n" << TexNotesOf(bank);
     }
 }
 
