@@ -1,0 +1,185 @@
+// Worked solutions: reading and writing cozumler.xml, and finding a question's solution.
+#include "bank/solutions.h"
+
+#include <cctype>
+
+#include "bank/bank_read.h"
+#include "platform/engine/log.h"
+#include "platform/engine/resources.h"
+
+namespace ov::bank {
+namespace {
+
+constexpr std::string_view kFileElement = "dosya";
+constexpr std::string_view kIndexElement = "sira";
+constexpr std::string_view kFingerprintElement = "iz";
+constexpr std::string_view kTextElement = "metin";
+constexpr std::string_view kImageElement = "image";
+constexpr std::size_t kFingerprintDigits = 16;
+
+bool IsFingerprint(std::string_view text) {
+    if (text.size() != kFingerprintDigits) return false;
+    for (const char c : text)
+        if (!std::isdigit(static_cast<unsigned char>(c)) && (c < 'a' || c > 'f')) return false;
+    return true;
+}
+
+std::string ChildText(const xml::Node& entry, std::string_view name) {
+    const xml::Node child = entry.Child(name);
+    return child ? child.TextContent() : std::string();
+}
+
+void AppendEscaped(std::string& out, std::string_view text) {
+    for (const char c : text) {
+        switch (c) {
+            case '&': out += "&amp;"; break;
+            case '<': out += "&lt;"; break;
+            case '>': out += "&gt;"; break;
+            default: out += c;
+        }
+    }
+}
+
+void AppendElement(std::string& out, std::string_view name, std::string_view value) {
+    out += "    <";
+    out += name;
+    out += '>';
+    AppendEscaped(out, value);
+    out += "</";
+    out += name;
+    out += ">\n";
+}
+
+}  // namespace
+
+std::vector<SolutionEntry> ReadSolutions(std::string_view text, std::string_view file) {
+    std::vector<SolutionEntry> out;
+    const xml::Document doc = ParseBankText(text, file);
+    const xml::NodeList entries =
+        doc.Select("/" + std::string(kSolutionsRoot) + "/" + std::string(kSolutionElement));
+    for (std::size_t i = 0; i < entries.Count(); ++i) {
+        const xml::Node entry = entries.At(i);
+        const ReadPlace place{std::string(file), int(i), "solution"};
+        SolutionEntry e;
+        e.question.file = ChildText(entry, kFileElement);
+        e.question.fingerprint = ChildText(entry, kFingerprintElement);
+        e.solution.text = ChildText(entry, kTextElement);
+        e.solution.image = ChildText(entry, kImageElement);
+        if (e.question.file.empty()) {
+            WarnBadInput(place, kFileElement, "missing or empty; the solution is skipped");
+            continue;
+        }
+        const xml::Node index = entry.Child(kIndexElement);
+        if (!index) {
+            WarnBadInput(place, kIndexElement, "missing; the solution is skipped");
+            continue;
+        }
+        const auto at = ReadInt(index.TextContent(), kIndexElement, place);
+        if (!at) continue;
+        if (*at < 0) {
+            WarnBadInput(place, kIndexElement, "below 0; the solution is skipped");
+            continue;
+        }
+        e.question.index = *at;
+        if (!IsFingerprint(e.question.fingerprint)) {
+            WarnBadInput(place, kFingerprintElement,
+                         "not 16 hex digits: \"" + e.question.fingerprint + "\"; the solution is skipped");
+            continue;
+        }
+        if (e.solution.text.empty()) {
+            WarnBadInput(place, kTextElement, "missing or empty; the solution is skipped");
+            continue;
+        }
+        out.push_back(std::move(e));
+    }
+    return out;
+}
+
+std::string WriteSolutions(const std::vector<SolutionEntry>& entries) {
+    std::string out = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<";
+    out += kSolutionsRoot;
+    out += ">\n";
+    for (const SolutionEntry& e : entries) {
+        out += "  <";
+        out += kSolutionElement;
+        out += ">\n";
+        AppendElement(out, kFileElement, e.question.file);
+        AppendElement(out, kIndexElement, std::to_string(e.question.index));
+        AppendElement(out, kFingerprintElement, e.question.fingerprint);
+        AppendElement(out, kTextElement, e.solution.text);
+        AppendElement(out, kImageElement, e.solution.image);
+        out += "  </";
+        out += kSolutionElement;
+        out += ">\n";
+    }
+    out += "</";
+    out += kSolutionsRoot;
+    out += ">\n";
+    return out;
+}
+
+std::vector<SolutionEntry> EntriesFor(const std::string& file, std::string_view fileText,
+                                      const std::map<int, Solution>& byIndex) {
+    std::vector<SolutionEntry> out;
+    if (byIndex.empty()) return out;
+    const xml::Document doc = ParseBankText(fileText, file);
+    const xml::NodeList questions = IndexQuestions(doc);
+    for (const auto& [index, solution] : byIndex) {
+        if (solution.text.empty() || index < 0 || std::size_t(index) >= questions.Count()) continue;
+        out.push_back({RefOf(file, index, questions.At(std::size_t(index))), solution});
+    }
+    return out;
+}
+
+SolutionIndex::SolutionIndex(std::vector<SolutionEntry> entries) : entries_(std::move(entries)) {
+    for (std::size_t i = 0; i < entries_.size(); ++i) {
+        byPlace_.try_emplace({entries_[i].question.file, entries_[i].question.index}, i);
+        byFingerprint_.try_emplace(entries_[i].question.fingerprint, i);
+    }
+}
+
+const Solution* SolutionIndex::Find(const QuestionRef& ref) const {
+    if (const auto at = byPlace_.find({ref.file, ref.index});
+        at != byPlace_.end() && entries_[at->second].question.fingerprint == ref.fingerprint)
+        return &entries_[at->second].solution;
+    const auto same = byFingerprint_.find(ref.fingerprint);
+    return same == byFingerprint_.end() ? nullptr : &entries_[same->second].solution;
+}
+
+std::vector<const SolutionEntry*> SolutionIndex::StaleIn(const std::string& file, const xml::NodeList& questions) const {
+    std::vector<const SolutionEntry*> stale;
+    for (const SolutionEntry& e : entries_) {
+        if (e.question.file != file) continue;
+        const bool there = std::size_t(e.question.index) < questions.Count() &&
+                           Fingerprint(questions.At(std::size_t(e.question.index))) == e.question.fingerprint;
+        if (!there) stale.push_back(&e);
+    }
+    return stale;
+}
+
+const SolutionIndex& BankSolutions() {
+    static std::string loadedText;
+    static std::string loadedFrom;
+    static SolutionIndex index;
+    const std::string assetPath = "bank/" + std::string(kSolutionsFile);
+    const std::string path = Resources::ResolveAsset(assetPath);
+    const auto asset = path.empty() ? std::nullopt : Resources::LoadText(assetPath);
+    const std::string text = asset ? asset->text : std::string();
+    if (path != loadedFrom || text != loadedText) {
+        loadedFrom = path;
+        loadedText = text;
+        index = text.empty() ? SolutionIndex() : SolutionIndex(ReadSolutions(text));
+    }
+    return index;
+}
+
+int WarnStaleSolutions(const SolutionIndex& solutions, const std::string& file, const xml::NodeList& questions) {
+    const std::vector<const SolutionEntry*> stale = solutions.StaleIn(file, questions);
+    if (!stale.empty())
+        Log::Warning("bank " + std::string(kSolutionsFile) + ": " + std::to_string(stale.size()) + " solution(s) of " +
+                     file + " name a question that changed or is not there (first: question " +
+                     std::to_string(stale.front()->question.index) + "); they are not shown");
+    return int(stale.size());
+}
+
+}  // namespace ov::bank
