@@ -213,6 +213,10 @@ BankLayout LayOutBank(ImportedBank& bank, const WriteOptions& options) {
     for (ImportedQuestion& q : bank.questions) {
         q.unit = ButtonName(q.unit);
         q.topic = ButtonName(q.topic);
+        if (!q.refusal.empty()) {
+            bank.notes.push_back({q.line, true, q.refusal});
+            continue;
+        }
         if (SettleOptions(q, bank)) kept.push_back(q);
     }
 

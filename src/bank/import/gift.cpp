@@ -217,7 +217,7 @@ void ReadItem(const Block& block, const Category& category, const std::filesyste
     if (!text.images.empty()) {
         const std::string& src = text.images.front();
         if (src.rfind("@@PLUGINFILE@@", 0) == 0) {
-            bank.Change(block.line, ImportMessage::PictureInMoodle, {src});
+            q.refusal = bank.Say(ImportMessage::PictureInMoodle, {src});
         } else {
             AttachPictureFile(bank, q, sourceDir, src, block.line);
         }

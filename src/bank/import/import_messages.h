@@ -106,34 +106,40 @@ namespace ov::bank::import {
     X(OnePicture, "a question holds one picture: kept the first", "bir soruda tek resim olur: ilki alındı")          \
     X(AikenNoPictures, "Aiken carries no pictures: dropped the <img>", "Aiken resim taşımaz: <img> atıldı")          \
     X(ExtraCells, "ignored the cells past the header's columns", "başlığın sütunlarından sonraki hücreler yok sayıldı") \
-    /* Pictures: the question is kept without the picture. */                                                      \
-    X(PictureNotPng, "picture \"{1}\" is a {2} file; the app shows PNG pictures only, so the question was kept "     \
-                     "without it (save it as PNG, put it in pictures/ and write its name in <image>)",              \
-      "\"{1}\" resmi bir {2} dosyası; uygulama yalnızca PNG gösterir, bu yüzden soru resimsiz alındı (resmi PNG "    \
-      "olarak kaydedip pictures/ içine koyun ve adını <image> öğesine yazın)")                                     \
-    X(PictureUnknown, "picture \"{1}\" is not a picture the app knows; the question was kept without it (save it "  \
-                      "as PNG, put it in pictures/ and write its name in <image>)",                                 \
-      "\"{1}\" uygulamanın tanıdığı bir resim değil; soru resimsiz alındı (resmi PNG olarak kaydedip pictures/ "     \
-      "içine koyun ve adını <image> öğesine yazın)")                                                                \
-    X(PictureNotEmbedded, "picture \"{1}\" is not embedded in the file; the question was kept without it",           \
-      "\"{1}\" resmi dosyaya gömülü değil; soru resimsiz alındı")                                                   \
-    X(PictureInMoodle, "picture \"{1}\" lives in Moodle, not beside the file; the question was kept without it",     \
-      "\"{1}\" resmi Moodle'da duruyor, dosyanın yanında değil; soru resimsiz alındı")                              \
-    X(PictureWebAddress, "picture \"{1}\" is not a file beside the source (the import reads no web address); the "  \
-                         "question was kept without it",                                                            \
-      "\"{1}\" resmi kaynak dosyanın yanında bir dosya değil (içe aktarma web adresi okumaz); soru resimsiz alındı") \
-    X(PictureNotInside, "picture \"{1}\" must be named relative to the source file's folder, inside it; the "       \
-                        "question was kept without it",                                                             \
-      "\"{1}\" resmi kaynak dosyanın klasörüne göre, o klasörün içinde adlandırılmalı; soru resimsiz alındı")        \
-    X(PictureNotFound, "picture \"{1}\" was not found in {2}; the question was kept without it",                    \
-      "\"{1}\" resmi {2} içinde bulunamadı; soru resimsiz alındı")                                                  \
-    X(PictureNotAFile, "picture \"{1}\" is not a regular file (a folder, a device or a pipe); the question was "  \
-                       "kept without it",                                                                           \
-      "\"{1}\" resmi sıradan bir dosya değil (klasör, aygıt ya da boru); soru resimsiz alındı")                     \
-    X(PictureFileTooLarge, "picture \"{1}\" is over {2} MiB, more than the app shows, so it was not read; the "    \
-                           "question was kept without it (scale the picture down)",                                 \
-      "\"{1}\" resmi {2} MiB'tan büyük, uygulamanın gösterebileceğinden fazla, okunmadı; soru resimsiz alındı "    \
-      "(resmi küçültün)")                                                                                           \
+    /* Pictures: a question is never taken without its picture. */                                                \
+    X(PictureNotConverted, "skipped: picture \"{1}\" is a {2} file that could not be converted to PNG ({3}); save " \
+                           "it as PNG",                                                                             \
+      "atlandı: \"{1}\" resmi PNG'ye çevrilemeyen bir {2} dosyası ({3}); resmi PNG olarak kaydedin")                \
+    X(PictureTooManyPixels, "skipped: picture \"{1}\" is {2} × {3} pixels; the app shows at most {4} × {4} — scale " \
+                            "it down",                                                                              \
+      "atlandı: \"{1}\" resmi {2} × {3} piksel; uygulama en çok {4} × {4} gösterir — resmi küçültün")              \
+    X(PictureUnknown, "skipped: picture \"{1}\" is not a picture the import knows (PNG, JPEG, GIF, BMP, WebP or "  \
+                      "SVG); save it as PNG",                                                                       \
+      "atlandı: \"{1}\" içe aktarmanın tanıdığı bir resim değil (PNG, JPEG, GIF, BMP, WebP ya da SVG); resmi PNG "  \
+      "olarak kaydedin")                                                                                            \
+    X(PictureDataBroken, "skipped: the picture data \"{1}\" is not base64 or URL-encoded data",                   \
+      "atlandı: \"{1}\" resim verisi base64 ya da URL kodlu veri değil")                                           \
+    X(PictureNotEmbedded, "skipped: picture \"{1}\" is not embedded in the file; export the questions again with "  \
+                          "their files",                                                                            \
+      "atlandı: \"{1}\" resmi dosyaya gömülü değil; soruları dosyalarıyla birlikte yeniden dışa aktarın")          \
+    X(PictureInMoodle, "skipped: picture \"{1}\" lives in Moodle, not beside the file; save it beside the file and " \
+                       "name it in the <img>",                                                                      \
+      "atlandı: \"{1}\" resmi Moodle'da duruyor, dosyanın yanında değil; resmi dosyanın yanına kaydedip <img> "     \
+      "içinde adını yazın")                                                                                          \
+    X(PictureWebAddress, "skipped: picture \"{1}\" is a web address, which the import does not read; save the "    \
+                         "picture beside the source and name it",                                                   \
+      "atlandı: \"{1}\" resmi bir web adresi, içe aktarma web adresi okumaz; resmi kaynak dosyanın yanına kaydedip " \
+      "adını yazın")                                                                                                 \
+    X(PictureNotInside, "skipped: picture \"{1}\" must be named relative to the source file's folder, inside it",  \
+      "atlandı: \"{1}\" resmi kaynak dosyanın klasörüne göre, o klasörün içinde adlandırılmalı")                   \
+    X(PictureNotFound, "skipped: picture \"{1}\" was not found in {2}; put it there or correct its name",          \
+      "atlandı: \"{1}\" resmi {2} içinde bulunamadı; resmi oraya koyun ya da adını düzeltin")                      \
+    X(PictureNotAFile, "skipped: picture \"{1}\" is not a regular file (a folder, a device or a pipe)",            \
+      "atlandı: \"{1}\" resmi sıradan bir dosya değil (klasör, aygıt ya da boru)")                                 \
+    X(PictureFileTooLarge, "skipped: picture \"{1}\" is over {2} MiB, more than the app shows, so it was not read; " \
+                           "scale it down",                                                                         \
+      "atlandı: \"{1}\" resmi {2} MiB'tan büyük, uygulamanın gösterebileceğinden fazla, okunmadı; resmi küçültün")  \
+    X(PictureConverted, "converted the picture \"{1}\" from {2} to PNG", "\"{1}\" resmi {2} biçiminden PNG'ye çevrildi") \
     /* The source or the folder as a whole. */                                                                      \
     X(NotUtf8, "not UTF-8 text; save the file as UTF-8 (in Excel: \"CSV UTF-8\"; in other programs: \"Save as\", "  \
                "encoding UTF-8)",                                                                                   \

@@ -4,7 +4,8 @@
 // answer is worth full marks and every other nothing); a truefalse entry becomes
 // a two-option question ("Doğru" / "Yanlış" for Moodle's true / false, else the
 // source's words); every other type is skipped by name. Pictures
-// come from the base64 <file> elements the question text's <img> refers to.
+// come from the base64 <file> elements the question text's <img> refers to, a
+// data: address in it, or Moodle 1.9's <image> and <image_base64>.
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
@@ -106,12 +107,26 @@ void ReadMultichoice(const xml::Node& entry, const Category& category, ImportedB
             if (const std::optional<std::string> bytes = EmbeddedFile(textHolder, name)) {
                 AttachPicture(bank, q, name, *bytes, line);
             } else {
-                bank.Change(line, ImportMessage::PictureNotEmbedded, {name});
+                q.refusal = bank.Say(ImportMessage::PictureNotEmbedded, {name});
             }
+        } else if (src.rfind("data:", 0) == 0) {
+            AttachDataAddress(bank, q, src, line);
+        } else if (src.find("://") != std::string::npos) {
+            q.refusal = bank.Say(ImportMessage::PictureWebAddress, {src});
         } else {
-            bank.Change(line, ImportMessage::PictureNotEmbedded, {src});
+            q.refusal = bank.Say(ImportMessage::PictureNotEmbedded, {src});
         }
         if (text.images.size() > 1) changes.Add(bank.Say(ImportMessage::OnePicture));
+    } else if (const std::string base64 = Trimmed(entry.Child("image_base64").TextContent()); !base64.empty()) {
+        // Moodle 1.9 kept a question's picture beside its text: <image> names it, <image_base64> holds it.
+        const std::string named = Trimmed(entry.Child("image").TextContent());
+        if (const std::optional<std::string> bytes = DecodeBase64(base64)) {
+            AttachPicture(bank, q, named.empty() ? "resim.png" : named, *bytes, line);
+        } else {
+            q.refusal = bank.Say(ImportMessage::PictureDataBroken, {named.empty() ? "<image_base64>" : named});
+        }
+    } else if (const std::string named = Trimmed(entry.Child("image").TextContent()); !named.empty()) {
+        q.refusal = bank.Say(ImportMessage::PictureNotEmbedded, {named});
     }
     if (!changes.Empty()) bank.Change(line, ImportMessage::ChangedQuestion, {what, changes.Joined()});
     bank.questions.push_back(std::move(q));

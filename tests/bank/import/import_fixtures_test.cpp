@@ -274,12 +274,13 @@ TEST(ImportSource, ReadsOnlyRegularFilesWithinTheLimits) {
         EXPECT_NE(printed.str().find(r.error), std::string::npos) << printed.str();
     }
 
-    // A picture that is a device is named in a note and not read.
-    std::ofstream(dir / "sorular.csv") << "soru,A,B,cevap,resim\nBir?,1,2,A,sifir.png\nİki?,1,2,B,sifir.png\n";
+    // A picture that is a device is not read: its questions are skipped.
+    std::ofstream(dir / "sorular.csv") << "soru,A,B,cevap,resim\nBir?,1,2,A,sifir.png\nİki?,1,2,B,sifir.png\nÜç?,1,2,B,\n";
     fs::create_symlink("/dev/zero", dir / "sifir.png");
     std::ostringstream printed;
     EXPECT_EQ(RunImport({dir / "sorular.csv", dir / "out", std::nullopt, {}}, printed), 0) << printed.str();
-    EXPECT_NE(printed.str().find("sorular.csv:2: warning: picture \"sifir.png\" is not a regular file"), std::string::npos)
+    EXPECT_NE(printed.str().find("sorular.csv:3: warning: skipped: picture \"sifir.png\" is not a regular file"),
+              std::string::npos)
         << printed.str();
     fs::remove_all(dir);
 }

@@ -89,31 +89,111 @@ TEST(SpreadsheetCsv, RefusesAHeaderWithoutTheAnswerColumn) {
         << bank.failure->reason;
 }
 
-TEST(SpreadsheetCsv, KeepsAQuestionWhosePictureIsNotPng) {
-    const fs::path dir = fs::path(::testing::TempDir()) / ("ovelta_csv_pictures_" + std::to_string(getpid()));
+const fs::path kPictureFixtures = fs::path(OVELTA_TEST_DATA) / "bank" / "import" / "fixtures" / "resimler";
+
+std::string FileBytes(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+// The width and height a PNG's header gives.
+std::pair<int, int> PngSize(const std::string& png) {
+    const auto at = [&](std::size_t k) {
+        return static_cast<int>(static_cast<unsigned char>(png[k]) << 24 | static_cast<unsigned char>(png[k + 1]) << 16 |
+                                static_cast<unsigned char>(png[k + 2]) << 8 | static_cast<unsigned char>(png[k + 3]));
+    };
+    return png.size() < 24 ? std::pair<int, int>{0, 0} : std::pair<int, int>{at(16), at(20)};
+}
+
+std::string Base64(const std::string& bytes) {
+    static const char kDigits[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    std::string out;
+    for (std::size_t i = 0; i < bytes.size(); i += 3) {
+        unsigned n = static_cast<unsigned char>(bytes[i]) << 16;
+        if (i + 1 < bytes.size()) n |= static_cast<unsigned char>(bytes[i + 1]) << 8;
+        if (i + 2 < bytes.size()) n |= static_cast<unsigned char>(bytes[i + 2]);
+        out += kDigits[n >> 18 & 63];
+        out += kDigits[n >> 12 & 63];
+        out += i + 1 < bytes.size() ? kDigits[n >> 6 & 63] : '=';
+        out += i + 2 < bytes.size() ? kDigits[n & 63] : '=';
+    }
+    return out;
+}
+
+// Every kind of picture comes in as PNG of its own size, from a file beside the
+// source or a data: address, and a question whose picture can not be brought is
+// refused with the reason, never kept without it.
+TEST(Pictures, ComeWithTheirQuestionOrTheQuestionIsSkipped) {
+    const std::string jpeg = FileBytes(kPictureFixtures / "kare.jpg");
+    const std::string csv = "soru,A,B,cevap,resim\n"
+                            "Jpeg?,1,2,A,kare.jpg\nGif?,1,2,A,kare.gif\nBmp?,1,2,A,kare.bmp\nWebp?,1,2,A,kare.webp\n"
+                            "Svg?,1,2,A,kare.svg\nVeri?,1,2,A,\"data:image/jpeg;base64," + Base64(jpeg) + "\"\n";
+    const ImportedBank bank = ReadSpreadsheetCsv(csv, kPictureFixtures);
+    ASSERT_EQ(bank.questions.size(), 6u) << NotesOf(bank);
+    ASSERT_EQ(bank.pictures.size(), 6u) << NotesOf(bank);
+    for (std::size_t k = 0; k < bank.pictures.size(); ++k) {
+        EXPECT_EQ(bank.questions[k].refusal, "") << k;
+        EXPECT_EQ(bank.questions[k].picture, bank.pictures[k].name);
+        EXPECT_EQ(PictureKind(bank.pictures[k].bytes), "PNG") << bank.pictures[k].name;
+        EXPECT_EQ(PngSize(bank.pictures[k].bytes), (std::pair<int, int>{40, 30})) << bank.pictures[k].name;
+    }
+    EXPECT_NE(NotesOf(bank).find("2 change: converted the picture \"kare.jpg\" from JPEG to PNG"), std::string::npos)
+        << NotesOf(bank);
+    EXPECT_NE(NotesOf(bank).find("7 change: converted the picture \"data:image/jpeg;base64,…\" from JPEG to PNG"), std::string::npos)
+        << NotesOf(bank);
+
+    // GIFT and Moodle: a data: address in the <img>, and Moodle 1.9's <image_base64>.
+    const std::string png = FileBytes(fs::path(OVELTA_TEST_DATA) / "tools" / "fixtures" / "base" / "pictures" / "geo" / "kare.png");
+    const ImportedBank gift = ReadGift("::Başkent:: [html]<img src=\"data:image/png;base64," + Base64(png) +
+                                           "\"> Hangi şehir? {=Ankara ~İzmir}\n", ".");
+    ASSERT_EQ(gift.questions.size(), 1u) << NotesOf(gift);
+    EXPECT_EQ(gift.questions[0].refusal, "");
+    EXPECT_EQ(gift.pictures.size(), 1u);
+    const ImportedBank moodle = ReadMoodleXml(
+        "<quiz><question type=\"multichoice\"><name><text>Eski</text></name><questiontext format=\"html\"><text>Kaç "
+        "kenar?</text></questiontext><image>kare.gif</image><image_base64>" + Base64(FileBytes(kPictureFixtures / "kare.gif")) +
+        "</image_base64><single>true</single><answer fraction=\"100\"><text>4</text></answer><answer fraction=\"0\">"
+        "<text>3</text></answer></question></quiz>");
+    ASSERT_EQ(moodle.questions.size(), 1u) << NotesOf(moodle);
+    EXPECT_EQ(moodle.questions[0].picture, "kare.gif");
+    ASSERT_EQ(moodle.pictures.size(), 1u);
+    EXPECT_EQ(PictureKind(moodle.pictures[0].bytes), "PNG");
+
+    // What can not be brought: each question refused with its reason.
+    const fs::path dir = fs::path(::testing::TempDir()) / ("ovelta_pictures_" + std::to_string(getpid()));
     fs::create_directories(dir);
-    std::ofstream(dir / "kare.jpg", std::ios::binary) << "\xFF\xD8\xFF\xE0 jpeg";
-    std::ofstream(dir / "ucgen.png", std::ios::binary) << std::string(kPng, sizeof kPng - 1);
-    const ImportedBank bank = ReadSpreadsheetCsv(
-        "soru,A,B,cevap,resim\nKare?,1,2,A,kare.jpg\nÜçgen?,1,2,B,ucgen.png\nDış?,1,2,A,../dis.png\nYok?,1,2,A,yok.png\n", dir);
-    ASSERT_EQ(bank.questions.size(), 4u);
-    EXPECT_EQ(bank.questions[0].picture, "");
-    EXPECT_EQ(bank.questions[1].picture, "ucgen.png");
-    EXPECT_EQ(bank.questions[2].picture, "");
-    ASSERT_EQ(bank.pictures.size(), 1u);
-    const std::string notes = NotesOf(bank);
-    EXPECT_NE(notes.find("2 change: picture \"kare.jpg\" is a JPEG file"), std::string::npos) << notes;
-    EXPECT_NE(notes.find("4 change: picture \"../dis.png\" must be named relative"), std::string::npos) << notes;
-    EXPECT_NE(notes.find("5 change: picture \"yok.png\" was not found in " + dir.lexically_normal().string() + ";"),
-              std::string::npos)
-        << notes;
+    std::ofstream(dir / "bozuk.jpg", std::ios::binary) << "\xFF\xD8\xFF\xE0 jpeg";
+    std::string huge = FileBytes(kPictureFixtures / "kare.gif");
+    huge[6] = huge[7] = huge[8] = huge[9] = '\xEA';   // 60138 × 60138 in the header: refused before decoding
+    std::ofstream(dir / "dev.gif", std::ios::binary) << huge;
+    const std::string longData = "data:image/png;base64," + std::string(3000, 'A');
+    const ImportedBank refused = ReadSpreadsheetCsv("soru,A,B,cevap,resim\nBozuk?,1,2,A,bozuk.jpg\nDev?,1,2,A,dev.gif\n"
+                                                    "Dış?,1,2,A,../dis.png\nYok?,1,2,A,yok.png\nWeb?,1,2,A,http://x.org/a.png\n"
+                                                    "Uzun?,1,2,A,\"" + longData + "\"\n", dir);
+    ASSERT_EQ(refused.questions.size(), 6u);
+    const char* const reasons[] = {
+        "skipped: picture \"bozuk.jpg\" is a JPEG file that could not be converted to PNG",
+        "skipped: picture \"dev.gif\" is 60138 × 60138 pixels; the app shows at most 4096 × 4096",
+        "skipped: picture \"../dis.png\" must be named relative to the source file's folder",
+        "skipped: picture \"yok.png\" was not found in ",
+        "skipped: picture \"http://x.org/a.png\" is a web address",
+        "skipped: picture \"data:image/png;base64,…\" is not a picture the import knows",
+    };
+    for (std::size_t k = 0; k < refused.questions.size(); ++k) {
+        EXPECT_NE(refused.questions[k].refusal.find(reasons[k]), std::string::npos) << refused.questions[k].refusal;
+        EXPECT_LT(refused.questions[k].refusal.size(), 300u) << refused.questions[k].refusal;
+    }
+    EXPECT_NE(refused.questions[3].refusal.find(dir.lexically_normal().string() + ";"), std::string::npos);
+    ImportedBank laidOut = refused;
+    EXPECT_EQ(LayOutBank(laidOut).questionCount, 0);
+    EXPECT_NE(NotesOf(laidOut).find("2 skip: skipped: picture \"bozuk.jpg\""), std::string::npos) << NotesOf(laidOut);
     fs::remove_all(dir);
 
     // A source named without a folder: its folder is the current one, named in full.
     const ImportedBank here = ReadSpreadsheetCsv("soru,A,B,cevap,resim\nYok?,1,2,A,yok_burada.png\n", "");
-    EXPECT_NE(NotesOf(here).find("was not found in " + fs::current_path().lexically_normal().string() + ";"),
+    EXPECT_NE(here.questions.at(0).refusal.find("was not found in " + fs::current_path().lexically_normal().string() + ";"),
               std::string::npos)
-        << NotesOf(here);
+        << here.questions.at(0).refusal;
 }
 
 TEST(MoodleXml, SkipsOtherTypesByNameAndTakesEmbeddedPictures) {
