@@ -25,7 +25,7 @@ packages=(
   xvfb xauth xdotool x11-utils imagemagick xdg-utils
   desktop-file-utils appstream openbox lintian libx11-dev
   python3
-  emscripten tcl dpkg-dev python3-fonttools
+  emscripten tcl dpkg-dev python3-fonttools python3-brotli
   chromium chromium-driver python3-selenium
 )
 

@@ -69,7 +69,7 @@ src() { find "$scratch" -maxdepth 1 -mindepth 1 -type d -name "$1-[0-9]*" | head
 P=$prefix
 common=(-G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$P"
   -DCMAKE_PREFIX_PATH="$P" -DCMAKE_FIND_ROOT_PATH="$P" -DBUILD_SHARED_LIBS=OFF
-  -DCMAKE_C_FLAGS_RELEASE="-O2 -DNDEBUG" -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG")
+  -DCMAKE_C_FLAGS_RELEASE="-Oz -DNDEBUG" -DCMAKE_CXX_FLAGS_RELEASE="-Oz -DNDEBUG")
 
 cmake_lib() {  # cmake_lib NAME SOURCE_DIR [options...]: configure, build, install
   local name=$1 dir=$2; shift 2
@@ -101,7 +101,20 @@ build_sdl_family() {  # SDL2 first, the add-ons on top of it
 }
 
 build_freetype() {
-  cmake_lib freetype "$(src freetype)" \
+  # Only what draws a TrueType face (the app ships DejaVu): the TrueType driver
+  # and its tables, the auto-hinter, the anti-aliased and the monochrome
+  # renderer. The Type 1, CFF, CID, PFR, bitmap-font and SDF modules would
+  # otherwise all be linked in through the module list.
+  local dir; dir=$(src freetype)
+  cat >"$dir/include/freetype/config/ftmodule.h" <<'EOF'
+FT_USE_MODULE( FT_Module_Class, autofit_module_class )
+FT_USE_MODULE( FT_Driver_ClassRec, tt_driver_class )
+FT_USE_MODULE( FT_Module_Class, psnames_module_class )
+FT_USE_MODULE( FT_Module_Class, sfnt_module_class )
+FT_USE_MODULE( FT_Renderer_Class, ft_smooth_renderer_class )
+FT_USE_MODULE( FT_Renderer_Class, ft_raster1_renderer_class )
+EOF
+  cmake_lib freetype "$dir" \
     -DFT_DISABLE_ZLIB=TRUE -DFT_DISABLE_BZIP2=TRUE -DFT_DISABLE_PNG=TRUE \
     -DFT_DISABLE_HARFBUZZ=TRUE -DFT_DISABLE_BROTLI=TRUE
   touch "$scratch/freetype.done"
@@ -111,7 +124,8 @@ build_sqlite() {  # the tree makes its amalgamation natively (tclsh), emcc compi
   local dir t0; dir=$(src sqlite3); t0=$(date +%s)
   if ! { mkdir -p "$scratch/build-sqlite" && cd "$scratch/build-sqlite" &&
          "$dir/configure" --disable-tcl && make sqlite3.c &&
-         emcc -Oz -c sqlite3.c -o sqlite3.o -DSQLITE_THREADSAFE=0 -DSQLITE_OMIT_LOAD_EXTENSION &&
+         emcc -Oz -c sqlite3.c -o sqlite3.o -DSQLITE_THREADSAFE=0 -DSQLITE_OMIT_LOAD_EXTENSION \
+           -DSQLITE_OMIT_JSON -DSQLITE_OMIT_DEPRECATED -DSQLITE_OMIT_SHARED_CACHE -DSQLITE_DEFAULT_MEMSTATUS=0 &&
          mkdir -p "$P/lib" "$P/include" && emar rcs "$P/lib/libsqlite3.a" sqlite3.o &&
          cp sqlite3.h sqlite3ext.h "$P/include/"; } >"$log/sqlite.txt" 2>&1; then
     tail -n 40 "$log/sqlite.txt" >&2

@@ -1,16 +1,18 @@
 #!/usr/bin/env python3
 """Makes the installable page from the browser build: copies the app's files
-(ovelta.js, .wasm, .data) under names that carry their content's hash (so a
+(ovelta.js, .wasm, .data, and .pack, the assets fetched after the first frame) under names that carry their content's hash (so a
 server may let browsers keep them for good, and the service worker's copy of
 them comes from the browser's own cache instead of a second download), the
 page's own files with the names of this build written in, and the install
 icons; writes the service worker with this build's file list and name, stores
-a gzip copy of every file beside it (the server sends those), and prints what
-the first visit downloads. Fails when that download is over the budget.
+a brotli and a gzip copy of every file beside it (the server sends the
+smaller one the browser accepts), and prints what the first visit downloads
+(brotli). Fails when that download is over the budget.
 
     assemble.py --app BUILD_DIR --page web/ --out SITE_DIR [--budget BYTES]
 """
 import argparse
+import brotli
 import gzip
 import hashlib
 import json
@@ -18,7 +20,7 @@ import shutil
 import sys
 from pathlib import Path
 
-APP_FILES = ["ovelta.js", "ovelta.wasm", "ovelta.data"]
+APP_FILES = ["ovelta.js", "ovelta.wasm", "ovelta.data", "ovelta.pack"]
 PAGE_FILES = ["index.html", "manifest.webmanifest"]
 # Shown by the browser's install sheet only: not cached for offline use and not
 # part of a visit's download.
@@ -69,18 +71,19 @@ def main():
     worker = worker.replace("@FILES@", json.dumps(["./"] + cached))
     (out / "sw.js").write_text(worker)
 
-    first_frame = {"index.html"} | set(names.values())
+    first_frame = {"index.html"} | {names[n] for n in APP_FILES if n != "ovelta.pack"}
     raw = packed = before_frame = 0
     lines = []
     for path in sorted(p for p in out.iterdir() if p.is_file()):
         data = path.read_bytes()
-        small = gzip.compress(data, 9, mtime=0)
-        (out / (path.name + ".gz")).write_bytes(small)
+        (out / (path.name + ".gz")).write_bytes(gzip.compress(data, 9, mtime=0))
+        small = brotli.compress(data, quality=11)
+        (out / (path.name + ".br")).write_bytes(small)
         raw += len(data)
         packed += len(small)
         if path.name in first_frame:
             before_frame += len(small)
-        lines.append(f"  {path.name:32} {len(data) / 1e6:7.3f} MB  gzip {len(small) / 1e6:7.3f} MB")
+        lines.append(f"  {path.name:32} {len(data) / 1e6:7.3f} MB  brotli {len(small) / 1e6:7.3f} MB")
     print("web page files (first visit downloads each once):")
     print("\n".join(lines))
     print(f"web download: {packed / 1e6:.2f} MB compressed ({raw / 1e6:.2f} MB raw), "

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Serves the assembled page (a site folder of web/assemble.py): each file's
-gzip copy when the browser accepts gzip, the right types (application/wasm),
+brotli copy when the browser accepts brotli, else its gzip copy when it
+accepts gzip, the right types (application/wasm),
 and validators on everything. The app's files carry their content's hash in
 their names, so the browser keeps them for good (a new build has new names);
 every other file (the page, the worker, the manifest, the icons) is checked
@@ -28,12 +29,15 @@ TYPES = {
 }
 
 
-# ovelta.<12 hex digits>.js / .wasm / .data: named by their content.
+# The compressed copies beside each file, the smaller first.
+ENCODINGS = [("br", ".br"), ("gzip", ".gz")]
+
+# ovelta.<12 hex digits>.js / .wasm / .data / .pack: named by their content.
 HASHED = re.compile(r"^ovelta\.[0-9a-f]{12}\.[a-z]+$")
 
 
 def etag_of(path):
-    """A strong validator: the hash of what is sent (the file or its gzip copy)."""
+    """A strong validator: the hash of what is sent (the file or a compressed copy)."""
     digest = hashlib.sha256()
     with open(path, "rb") as f:
         for block in iter(lambda: f.read(1 << 20), b""):
@@ -49,9 +53,10 @@ class Handler(http.server.SimpleHTTPRequestHandler):
         if not os.path.isfile(path):
             self.send_error(404, "not found")
             return None
-        gz = path + ".gz"
-        use_gz = "gzip" in self.headers.get("Accept-Encoding", "") and os.path.isfile(gz)
-        sent = gz if use_gz else path
+        accepted = [e.split(";")[0].strip() for e in self.headers.get("Accept-Encoding", "").split(",")]
+        encoding = next((name for name, suffix in ENCODINGS
+                         if name in accepted and os.path.isfile(path + suffix)), None)
+        sent = path + dict(ENCODINGS)[encoding] if encoding else path
         etag = etag_of(sent)
         cache = ("public, max-age=31536000, immutable" if HASHED.match(os.path.basename(path))
                  else "no-cache")
@@ -65,8 +70,8 @@ class Handler(http.server.SimpleHTTPRequestHandler):
         body = open(sent, "rb")
         self.send_response(200)
         self.send_header("Content-Type", TYPES.get(os.path.splitext(path)[1], "application/octet-stream"))
-        if use_gz:
-            self.send_header("Content-Encoding", "gzip")
+        if encoding:
+            self.send_header("Content-Encoding", encoding)
         self.send_header("Content-Length", str(os.fstat(body.fileno()).st_size))
         self.send_header("ETag", etag)
         self.send_header("Last-Modified", email.utils.formatdate(os.stat(path).st_mtime, usegmt=True))

@@ -2,7 +2,7 @@
 front of the page's server whose connections all share one downlink of a
 given rate, with a fixed delay each way, and that counts the bytes the server
 sent through it (the service worker's requests included, which DevTools'
-throttling does not see).
+throttling does not see), and when each chunk reached the browser.
 
     link = SlowLink(target_port, kbit=1600, delay_ms=150); ... link.url ...; link.stop()
 """
@@ -22,6 +22,7 @@ class SlowLink:
         self.lock = threading.Lock()
         self.next_free = 0.0                 # when the shared downlink is free again
         self.bytes_down = 0
+        self.arrivals = []                   # (wall-clock time, bytes) of each chunk handed to the browser
         self.listener = socket.socket()
         self.listener.setsockopt(socket.SOL_SOCKET, socket.SO_REUSEADDR, 1)
         self.listener.bind(("127.0.0.1", 0))
@@ -34,6 +35,12 @@ class SlowLink:
     def reset_count(self):
         with self.lock:
             self.bytes_down = 0
+            self.arrivals = []
+
+    def bytes_arrived_by(self, wall_time):
+        """Bytes the browser had received from the server by `wall_time` (time.time())."""
+        with self.lock:
+            return sum(size for at, size in self.arrivals if at <= wall_time)
 
     def stop(self):
         self.running = False
@@ -69,7 +76,7 @@ class SlowLink:
         sender that delivers it once it has crossed the link and its delay:
         the delay is the link's latency, paid once, not once per chunk."""
         chunks = queue.Queue()
-        sender = threading.Thread(target=self._deliver, args=(chunks, sink), daemon=True)
+        sender = threading.Thread(target=self._deliver, args=(chunks, sink, downlink), daemon=True)
         sender.start()
         try:
             while True:
@@ -92,8 +99,7 @@ class SlowLink:
                 pass
             s.close()
 
-    @staticmethod
-    def _deliver(chunks, sink):
+    def _deliver(self, chunks, sink, downlink):
         while True:
             item = chunks.get()
             if item is None:
@@ -106,3 +112,6 @@ class SlowLink:
                 sink.sendall(data)
             except OSError:
                 return
+            if downlink:
+                with self.lock:
+                    self.arrivals.append((time.time(), len(data)))

@@ -99,7 +99,10 @@ def slow_first_visits(server):
         try:
             page.driver.execute_cdp_cmd("Emulation.setCPUThrottlingRate", {"rate": 4})
             first = page.open(timeout=180)
-            before = link.bytes_down
+            # What had reached the browser when the frame was drawn (the page
+            # asks for the rest at that frame, before this poll sees it).
+            drawn_at = page.js("return (performance.timeOrigin + Module.ovelta.stats.firstFrameMs) / 1000")
+            before = link.bytes_arrived_by(drawn_at)
             page.wait_for(lambda: page.js("return !!navigator.serviceWorker.controller"), 180, "the service worker")
             page.wait_for(lambda: page.js("return navigator.serviceWorker.ready.then(() => true)"), 60, "the worker ready")
             time.sleep(3)

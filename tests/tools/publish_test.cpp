@@ -39,6 +39,9 @@ protected:
         Write(root / "page/sw.js", "const APP = 'ovelta';\nconst CACHE = APP + '/0123';\nconst FILES = [\"./\"];\n");
         Write(root / "page/manifest.webmanifest", R"({"name": "Ovelta", "screenshots": [{"src": "screenshots/a.png"}]})");
         Write(root / "page/ovelta.abc.wasm", "wasm");
+        // Brotli copies the build writes beside every file.
+        Write(root / "page/ovelta.abc.wasm.br", "wasm in brotli");
+        Write(root / "page/index.html.br", "the main app's page in brotli");
         Write(root / "page/screenshots/a.png", "shipped bank picture");
         Write(root / "bank/unite1.xml", "<questions/>");
         Write(root / "bank/pictures/p.png", "png");
@@ -84,6 +87,10 @@ TEST_F(PublishTest, WritesTheBankAndThePagesOwnNamesAndLeavesTheShippedScreensho
     EXPECT_FALSE(fs::exists(site / "bank/notes.txt"));
     EXPECT_FALSE(fs::exists(site / "screenshots"));
     EXPECT_TRUE(fs::exists(site / "ovelta.abc.wasm.gz"));
+    // The app's own files keep their brotli copy; the rewritten page has none
+    // (the main app's would be sent in its place).
+    EXPECT_EQ(Read(site / "ovelta.abc.wasm.br"), "wasm in brotli");
+    EXPECT_FALSE(fs::exists(site / "index.html.br"));
     EXPECT_TRUE(fs::exists(site / "icon-maskable-512.png"));
     const std::string slug = SiteSlug(request.name);
     std::string html = Read(site / "index.html");

@@ -161,7 +161,9 @@ void WriteSite(const PublishRequest& request, const fs::path& page, const fs::pa
     std::vector<std::string> cached = {"./"};
     for (const fs::path& rel : RegularFiles(page)) {
         std::string file = rel.string();
-        if (rel.extension() == ".gz" || *rel.begin() == kInstallOnly || rel.filename() == kMarker) continue;
+        if (rel.extension() == ".gz" || rel.extension() == ".br" || *rel.begin() == kInstallOnly ||
+            rel.filename() == kMarker)
+            continue;
         fs::create_directories((site / rel).parent_path());
         fs::copy_file(page / rel, site / rel);
         if (file != "sw.js") cached.push_back(file);
@@ -217,7 +219,16 @@ void WriteSite(const PublishRequest& request, const fs::path& page, const fs::pa
     sw = ReplaceBetween(sw, "const FILES = ", ";\n", nlohmann::json(cached).dump(), worker);
     WriteFile(worker, sw);
 
-    for (const fs::path& rel : RegularFiles(site)) WriteFile(site / (rel.string() + ".gz"), Gzip(ReadFile(site / rel)));
+    // A gzip copy of every file; the page's brotli copies stay beside the files
+    // this publish left as they were (the app's), none beside those it wrote.
+    for (const fs::path& rel : RegularFiles(site)) {
+        const std::string data = ReadFile(site / rel);
+        WriteFile(site / (rel.string() + ".gz"), Gzip(data));
+        std::error_code ec;
+        fs::path brotli = page / (rel.string() + ".br");
+        if (fs::is_regular_file(brotli, ec) && fs::is_regular_file(page / rel, ec) && ReadFile(page / rel) == data)
+            fs::copy_file(brotli, site / (rel.string() + ".br"));
+    }
     WriteFile(site / kMarker, "bank: " + fs::absolute(request.bank).string() + "\ntime: " + Timestamp() + "\n");
     out << "publish: " << bankFiles.size() << " bank files of " << request.bank.string() << " as \"" << name
         << "\" (" << slug << ")\n";

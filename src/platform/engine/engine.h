@@ -74,6 +74,8 @@ public:
     // the scene cannot be read.
     bool LoadSceneNow(const std::string& name);
     void RequestLoad(const std::string& name, bool background) { stage_.RequestLoad(name, background); }
+    // Requested loads wait while `ready` is false (assets still arriving).
+    void SetLoadsWaitFor(std::function<bool()> ready) { stage_.SetLoadsWaitFor(std::move(ready)); }
     std::string activeSceneName() const { return stage_.activeSceneName(); }
     const std::vector<std::unique_ptr<Scene>>& scenes() const { return stage_.scenes(); }
     Scene& survivorScene() { return stage_.survivors(); }

@@ -40,6 +40,7 @@ void SceneStage::RequestLoad(const std::string& name, bool background) {
 
 std::optional<std::string> SceneStage::TakeDueLoad() {
     if (pendingLoad_.empty()) return std::nullopt;
+    if (loadsWaitFor_ && !loadsWaitFor_()) return std::nullopt;
     if (pendingLoadFrames_ > 0) {
         --pendingLoadFrames_;
         return std::nullopt;

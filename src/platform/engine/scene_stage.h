@@ -3,6 +3,7 @@
 // waking, starting, updating and pausing the behaviours of active objects, and
 // dropping destroyed objects when a frame ends.
 #pragma once
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -26,6 +27,9 @@ public:
     void RequestLoad(const std::string& name, bool background);
     // The requested load when it falls due in this frame's end (it is then taken).
     std::optional<std::string> TakeDueLoad();
+    // A host whose assets arrive after start (the page) holds requested loads
+    // while `ready` says they are not all in; an empty function holds nothing.
+    void SetLoadsWaitFor(std::function<bool()> ready) { loadsWaitFor_ = std::move(ready); }
 
     std::string activeSceneName() const;
     const std::vector<std::unique_ptr<Scene>>& scenes() const { return scenes_; }
@@ -50,6 +54,7 @@ private:
     std::unique_ptr<Scene> survivors_;
     std::string pendingLoad_;
     int pendingLoadFrames_ = -1;   // frames until the pending load runs (0: this frame's end)
+    std::function<bool()> loadsWaitFor_;
 };
 
 }  // namespace ov

@@ -41,6 +41,7 @@ struct WebState {
     bool paused = false;
     bool sleeping = false;    // the main loop is paused until a wake
     bool firstFrameDrawn = false;
+    bool laterIn = false;     // ovelta.pack's assets are in the file system
     int cssW = 0, cssH = 0;
     double ratio = 0;
 };
@@ -146,7 +147,11 @@ void Frame() {
     double spent = emscripten_get_now() - now;
     if (!s.firstFrameDrawn) {
         s.firstFrameDrawn = true;
-        EM_ASM({ Module.ovelta.stats.firstFrameMs = performance.now(); if (Module.ovelta.started) Module.ovelta.started(); });
+        EM_ASM({
+            Module.ovelta.stats.firstFrameMs = performance.now();
+            Module.ovelta.loadLater();
+            if (Module.ovelta.started) Module.ovelta.started();
+        });
     }
     EM_ASM({
         var ring = Module.ovelta.stats.frameMs;
@@ -184,6 +189,13 @@ extern "C" EMSCRIPTEN_KEEPALIVE void ov_web_wake() {
     WakeLoop(nullptr);
 }
 
+// The assets fetched after the first frame are unpacked (web_host.js): a scene
+// load held for them runs at the next frame.
+extern "C" EMSCRIPTEN_KEEPALIVE void ov_web_later_in() {
+    State().laterIn = true;
+    WakeLoop(nullptr);
+}
+
 void RunWeb() {
     // The log file stays in the in-memory cache folder: every write under the
     // data folder is a flush of it to IndexedDB.
@@ -218,6 +230,9 @@ void RunWeb() {
     Engine& engine = Engine::Get();
     engine.SetRenderer(s.renderer.get());
     engine.SetDrawEveryFrame(true);
+    // The cover needs only what came with the program; every later screen waits
+    // for the assets fetched after the first frame.
+    engine.SetLoadsWaitFor([] { return State().laterIn; });
     FitCanvas();
     if (Hooks().afterSetup) Hooks().afterSetup();
     if (!engine.LoadSceneNow("GirisScene")) Log::Warning("web: the start screen GirisScene could not be loaded");

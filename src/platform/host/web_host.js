@@ -118,6 +118,37 @@ Module.ovelta = Module.ovelta || {};
     });
   }
 
+  // The assets the first screen does without (ovelta.pack: the bank, its
+  // pictures, the sounds; web/later_pack.py) are fetched once the first frame
+  // is drawn, so they do not share the link with the program, and unpacked
+  // into the file system; scene loads wait for them (web_host.cpp). A failed
+  // fetch is tried again. ov.later resolves once they are in.
+  var laterIn;
+  ov.later = new Promise(function (resolve) { laterIn = resolve; });
+  ov.loadLater = function () {
+    var url = Module.locateFile ? Module.locateFile('ovelta.pack', '') : 'ovelta.pack';
+    fetch(url).then(function (r) {
+      if (!r.ok) throw new Error(url + ': ' + r.status);
+      return r.arrayBuffer();
+    }).then(function (buffer) {
+      var size = new DataView(buffer).getUint32(0, true);
+      var index = JSON.parse(new TextDecoder().decode(new Uint8Array(buffer, 4, size)));
+      var at = 4 + size;
+      index.forEach(function (entry) {
+        var path = entry[0];
+        FS.mkdirTree(path.substring(0, path.lastIndexOf('/')));
+        FS.writeFile(path, new Uint8Array(buffer, at, entry[1]));
+        at += entry[1];
+      });
+      if (at !== buffer.byteLength) throw new Error(url + ': ' + (buffer.byteLength - at) + ' bytes past its index');
+      Module._ov_web_later_in();
+      laterIn();
+    }).catch(function (e) {
+      console.warn('ovelta: the assets after the first screen could not be loaded (' + e + '); trying again');
+      setTimeout(ov.loadLater, 3000);
+    });
+  };
+
   // Input wakes the app's loop, which sleeps while the screen is still
   // (web_host.cpp); SDL's own handlers queue the event itself.
   ['pointerdown', 'pointermove', 'pointerup', 'touchstart', 'touchmove', 'touchend', 'mousedown',

@@ -159,6 +159,17 @@ TEST_F(FrameTest, BackgroundLoadCompletesLaterAndKeepsSurvivors) {
     EXPECT_EQ(Engine::Get().survivorScene().roots.size(), 1u);
 }
 
+TEST_F(FrameTest, LoadWaitsWhileAssetsAreStillArriving) {
+    bool arrived = false;
+    Engine::Get().SetLoadsWaitFor([&arrived] { return arrived; });
+    SceneManager::LoadScene(kScenes + "probe_variant.json");
+    frames(3);
+    EXPECT_EQ(Engine::Get().activeSceneName(), "probe");
+    arrived = true;
+    frames(1);
+    EXPECT_EQ(Engine::Get().activeSceneName(), "probe_variant");
+}
+
 TEST_F(FrameTest, ClickReachesButtonUnlessAPanelLiesOnTop) {
     frames(1);
     auto* probe = Probe::instance.get();
