@@ -147,10 +147,12 @@ void Frame() {
     double spent = emscripten_get_now() - now;
     if (!s.firstFrameDrawn) {
         s.firstFrameDrawn = true;
+        // The page shows the canvas in a task of its own: its restyle and
+        // paint would lengthen this frame's.
         EM_ASM({
             Module.ovelta.stats.firstFrameMs = performance.now();
             Module.ovelta.loadLater();
-            if (Module.ovelta.started) Module.ovelta.started();
+            setTimeout(function () { if (Module.ovelta.started) Module.ovelta.started(); }, 0);
         });
     }
     EM_ASM({
@@ -182,6 +184,81 @@ std::string PageBankDir() {
     return emscripten_run_script_string("Module.ovelta.bankDir || ''");
 }
 
+// The start-up, one step per animation frame: each is a task of its own for the
+// browser, so the page answers between them (no single long task from the
+// program's start to its first frame). False: the app cannot start (logged).
+bool StartSession() {
+    // The log file stays in the in-memory cache folder: every write under the
+    // data folder is a flush of it to IndexedDB.
+    State().session = std::make_unique<HostSession>(HostSessionOptions{.platform = "web",
+                                                                       .dataDir = PageDataDir(),
+                                                                       .cacheDir = kCacheDir,
+                                                                       .logDir = kCacheDir,
+                                                                       .bankDir = PageBankDir(),
+                                                                       .urlOpener = OpenInBrowser});
+    return true;
+}
+
+bool StartSdl() {
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        Log::Warning(std::string("web: SDL cannot start (") + SDL_GetError() + ")");
+        return false;
+    }
+    InstallAudio(CreateMixerAudio());
+    return true;
+}
+
+bool StartWindow() {
+    WebState& s = State();
+    int w, h;
+    PageCanvasSize(w, h);
+    // SDL writes the window's title into the page's: keep the page's own (a
+    // published bank's name).
+    const std::string title = emscripten_run_script_string("document.title");
+    s.window = SDL_CreateWindow(title.c_str(), 0, 0, w, h, SDL_WINDOW_SHOWN | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!s.window) {
+        Log::Warning(std::string("web: no canvas to draw on: ") + SDL_GetError());
+        return false;
+    }
+    render::InstallSdlCodec();
+    s.renderer = render::CreateWindowRenderer(s.window);
+    if (!s.renderer) return false;
+    Engine& engine = Engine::Get();
+    engine.SetRenderer(s.renderer.get());
+    engine.SetDrawEveryFrame(true);
+    // The cover needs only what came with the program; every later screen waits
+    // for the assets fetched after the first frame.
+    engine.SetLoadsWaitFor([] { return State().laterIn; });
+    FitCanvas();
+    return true;
+}
+
+bool StartApp() {
+    if (Hooks().afterSetup) Hooks().afterSetup();
+    return true;
+}
+
+bool StartCover() {
+    if (!Engine::Get().LoadSceneNow("GirisScene")) Log::Warning("web: the start screen GirisScene could not be loaded");
+    emscripten_set_visibilitychange_callback(nullptr, EM_FALSE, OnVisibilityChange);
+    State().lastMs = emscripten_get_now();
+    return true;
+}
+
+constexpr bool (*kStartSteps[])() = {StartSession, StartSdl, StartWindow, StartApp, StartCover};
+
+// The page's animation frame: the next start-up step, then the app's frames.
+void Tick() {
+    static size_t started = 0;
+    if (started == std::size(kStartSteps)) {
+        Frame();
+        return;
+    }
+    if (!kStartSteps[started++]()) emscripten_cancel_main_loop();
+}
+
 }  // namespace
 
 // Input reached the page (web_host.js): a sleeping loop runs at the next frame.
@@ -197,49 +274,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE void ov_web_later_in() {
 }
 
 void RunWeb() {
-    // The log file stays in the in-memory cache folder: every write under the
-    // data folder is a flush of it to IndexedDB.
-    State().session = std::make_unique<HostSession>(HostSessionOptions{.platform = "web",
-                                                                       .dataDir = PageDataDir(),
-                                                                       .cacheDir = kCacheDir,
-                                                                       .logDir = kCacheDir,
-                                                                       .bankDir = PageBankDir(),
-                                                                       .urlOpener = OpenInBrowser});
-    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
-    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        Log::Warning(std::string("web: SDL cannot start (") + SDL_GetError() + ")");
-        return;
-    }
-    InstallAudio(CreateMixerAudio());
-
-    WebState& s = State();
-    int w, h;
-    PageCanvasSize(w, h);
-    // SDL writes the window's title into the page's: keep the page's own (a
-    // published bank's name).
-    const std::string title = emscripten_run_script_string("document.title");
-    s.window = SDL_CreateWindow(title.c_str(), 0, 0, w, h, SDL_WINDOW_SHOWN | SDL_WINDOW_ALLOW_HIGHDPI);
-    if (!s.window) {
-        Log::Warning(std::string("web: no canvas to draw on: ") + SDL_GetError());
-        return;
-    }
-    render::InstallSdlCodec();
-    s.renderer = render::CreateWindowRenderer(s.window);
-    if (!s.renderer) return;
-    Engine& engine = Engine::Get();
-    engine.SetRenderer(s.renderer.get());
-    engine.SetDrawEveryFrame(true);
-    // The cover needs only what came with the program; every later screen waits
-    // for the assets fetched after the first frame.
-    engine.SetLoadsWaitFor([] { return State().laterIn; });
-    FitCanvas();
-    if (Hooks().afterSetup) Hooks().afterSetup();
-    if (!engine.LoadSceneNow("GirisScene")) Log::Warning("web: the start screen GirisScene could not be loaded");
-
-    emscripten_set_visibilitychange_callback(nullptr, EM_FALSE, OnVisibilityChange);
-    s.lastMs = emscripten_get_now();
-    emscripten_set_main_loop(Frame, 0, 0);   // 0 frames per second: the animation frame
+    emscripten_set_main_loop(Tick, 0, 0);   // 0 frames per second: the animation frame
 }
 
 }  // namespace ov
