@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
-"""Packs the assets the first screen does without (the bank, its pictures, the
-sounds) into one file the page fetches after its first frame (web_host.js
+"""Packs the assets the first screen does without (the other screens, the
+bank, its pictures, the sounds) into one file the page fetches after its first frame (web_host.js
 unpacks it into the app's file system). The format: a little-endian 32-bit
 length, that many bytes of a JSON index [[path, size], ...], then the files'
 bytes one after another in the index's order.
@@ -18,14 +18,14 @@ def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("--assets", required=True, type=Path)
     ap.add_argument("--mount", required=True, help="where the app finds the assets folder")
-    ap.add_argument("--skip", action="append", default=[], help="a folder under --assets the first screen needs")
+    ap.add_argument("--skip", action="append", default=[], help="a file or folder under --assets the first screen needs")
     ap.add_argument("--out", required=True, type=Path)
     args = ap.parse_args()
 
     skipped = [Path(s) for s in args.skip]
     for s in skipped:
-        if not (args.assets / s).is_dir():
-            sys.exit(f"later_pack.py: {args.assets / s} is no folder (the first screen's list names it)")
+        if not (args.assets / s).exists():
+            sys.exit(f"later_pack.py: {args.assets / s} does not exist (the first screen's list names it)")
     index, blobs = [], []
     for path in sorted(p for p in args.assets.rglob("*") if p.is_file()):
         rel = path.relative_to(args.assets)

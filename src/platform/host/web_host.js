@@ -118,8 +118,8 @@ Module.ovelta = Module.ovelta || {};
     });
   }
 
-  // The assets the first screen does without (ovelta.pack: the bank, its
-  // pictures, the sounds; web/later_pack.py) are fetched once the first frame
+  // The assets the first screen does without (ovelta.pack: the other screens,
+  // the bank, its pictures, the sounds; web/later_pack.py) are fetched once the first frame
   // is drawn, so they do not share the link with the program, and unpacked
   // into the file system; scene loads wait for them (web_host.cpp). A failed
   // fetch is tried again. ov.later resolves once they are in.
