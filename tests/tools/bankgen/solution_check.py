@@ -41,8 +41,9 @@ def final_value_matches(step, option):
     """Whether `step` ends with the option's value: an option with one number matches
     the same words around an equal number ("= 1.080 cm²." and "1080 cm²"; a bare
     number may carry its unit, "= 32 cm." and "32"), any other option matches its
-    text as the step's last words."""
+    text as the step's last words; a final full stop of either side is not part of the value."""
     step = step.rstrip().rstrip(".").rstrip()
+    option = option.rstrip().rstrip(".").rstrip()
     numbers = list(_NUMBER.finditer(option))
     if len(numbers) == 1:
         m = numbers[0]

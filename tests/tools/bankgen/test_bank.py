@@ -291,6 +291,7 @@ class Solutions(unittest.TestCase):
             ("Doğru olanlar: II ve III.", "II ve III", True),
             ("Doğru olanlar: II ve III.", "I ve III", False),
             ("Yalnız III doğrudur.", "Yalnız III", False),   # the step must end with the answer
+            ("Hiçbir x sağlamaz: Çözüm kümesi boştur.", "Çözüm kümesi boştur.", True),   # a key that is a sentence
         ]
         for step, option, matches in CASES:
             self.assertEqual(solution_check.final_value_matches(step, option), matches, (step, option))

@@ -121,7 +121,7 @@ def taxi_fare(rng, v):
                      {"opening_ignored": F(total, per), "opening_added": F(total + start, per), "one_more": km + 1,
                       "divided_by_opening": F(total, start)}, positive=True, params={"start": start, "per": per, "total": total},
                      steps=[f"Açılış ücreti çıkınca kilometrelere {total} {M} {start} = {total - start} TL kalır.",
-                            f"Gidilen yol {total - start} / {per} = {km} km'dir."])
+                            f"Gidilen yol {total - start} / {per} = {km} km."])
     a, x = rng.randint(2, 6), rng.randint(5, 30)
     b = rng.randint(1, (a - 1) * x - 1)
     c = a * x - b - x
@@ -361,7 +361,8 @@ def solve_inequality(rng, v):
                      {"boundary_kept": (c - b) // a, "constant_added": min(x for x in range(-50, 100) if a * x > c + b),
                       "not_divided": c - b + 1, "one_more": min(x for x in range(-50, 100) if a * x + b > c) + 1},
                      params={"pred": f"{a}*x + {b} > {c}", "ask": "min"},
-                     steps=[f"{a}x + {b} > {c} ise {a}x > {c - b}, yani x > {num(F(c - b, a))}.",
+                     steps=[f"{a}x + {b} sayısı {ek(c, 'den')} büyükse {a}x, {ek(c - b, 'den')} büyüktür; yani x, "
+                            f"{num(F(c - b, a))} sayısından büyüktür.",
                             f"{num(F(c - b, a))} = {(c - b) // a} + {num(F((c - b) % a, a))} olduğundan bunu aşan en küçük tam "
                             f"sayı {bound}."])
     t = rng.randint(1, 6)
@@ -375,10 +376,10 @@ def solve_inequality(rng, v):
 
 
 def _range_steps(a, b, lo, hi):
-    """lo < ax + b < hi brought down to bounds on x."""
-    lines = [f"Her yandan {b} çıkaralım: {num(lo - b)} < {term(a, 'x', True)} < {num(hi - b)}."]
+    """ax + b strictly between lo and hi brought down to bounds on x."""
+    lines = [f"Her yandan {b} çıkaralım: {term(a, 'x', True)}, {num(lo - b)} ile {num(hi - b)} arasındadır."]
     if a != 1:
-        lines.append(f"{ek(a, 'e')} bölelim: {num(F(lo - b, a))} < x < {num(F(hi - b, a))}.")
+        lines.append(f"{ek(a, 'e')} bölelim: x, {num(F(lo - b, a))} ile {num(F(hi - b, a))} arasındadır (uçlar hariç).")
     return lines
 
 
@@ -398,7 +399,7 @@ def integers_in_range(rng, v):
                                                                                                        if lo < x + b < hi])},
                      positive=True, params={"a": a, "b": b, "lo": lo, "hi": hi, "ask": "count"},
                      steps=_range_steps(a, b, lo, hi) + [f"Bu tam sayılar {num(min(xs))} ile {num(max(xs))} arasındadır (ikisi "
-                                                          f"de dâhil): {num(max(xs))} {M} {paren(min(xs))} + 1 = {len(xs)} tane."])
+                                                          f"de dâhil); sayıları {num(max(xs))} {M} {paren(min(xs))} + 1 = {len(xs)}."])
     return Draft(f"{lo} ile {hi} arasında ({lo} ve {hi} hariç) olan {term(a, 'x', True)} + {b} ifadesi için x'in alabileceği "
                  f"tam sayı değerlerinin toplamı kaçtır?", sum(xs),
                  {"ends_included": sum(x for x in range(-100, 100) if lo <= a * x + b <= hi),
@@ -448,8 +449,8 @@ def budget_limit(rng, v):
                       "one_less": most - 1}, positive=True, params={"money": money, "fixed": fixed, "per": per},
                      steps=[f"Çantadan sonra {money} {M} {fixed} = {money - fixed} TL kalır; x defter için {per}x ≤ "
                             f"{money - fixed} olmalıdır.",
-                            f"{per} · {most} = {per * most} ≤ {money - fixed} < {per * (most + 1)} olduğundan en çok "
-                            f"{most} defter alınabilir."])
+                            f"{per} · {most} = {per * most} ≤ {money - fixed}, ama {per} · {most + 1} = {per * (most + 1)} ise "
+                            f"{ek(money - fixed, 'i')} aşar; defter sayısı en çok {most}."])
     cap, w = rng.randint(8, 20) * 100, rng.choice([60, 70, 75, 80, 85])
     load = rng.randint(2, 6) * 50
     most = (cap - load) // w
@@ -459,8 +460,8 @@ def budget_limit(rng, v):
                  positive=True, params={"money": cap, "fixed": load, "per": w},
                  steps=[f"Yükten sonra {num(cap)} {M} {load} = {num(cap - load)} kg kalır; x kişi için {w}x ≤ "
                         f"{num(cap - load)} olmalıdır.",
-                        f"{w} · {most} = {num(w * most)} ≤ {num(cap - load)} < {num(w * (most + 1))} olduğundan en çok "
-                        f"{most} kişi binebilir."])
+                        f"{w} · {most} = {num(w * most)} ≤ {num(cap - load)}, ama {w} · {most + 1} = {num(w * (most + 1))} ise "
+                        f"{ek(cap - load, 'i')} aşar; en çok {most} kişi."])
 
 
 @family(3, 2)
@@ -495,8 +496,9 @@ def inequality_facts(rng, v):
                      {"squares": "a², b² sayısından küçüktür.", "negatives": "−a, −b sayısından küçüktür.",
                       "reciprocals": "1/a, 1/b sayısından büyüktür.", "products": "a · b pozitiftir."}, fmt=str,
                      params={"kind": "shift"}, extra={"key": rng.random()},
-                     steps=["Bir eşitsizliğin iki yanından aynı sayı çıkarılınca yönü değişmez: a − 1 < b − 1.",
-                            "Öbürleri her zaman doğru değildir: a = −3, b = 1 için a² > b², −a > −b, 1/a < 1/b ve a · b < 0 olur.",
+                     steps=["Bir eşitsizliğin iki yanından aynı sayı çıkarılınca yönü değişmez: a − 1 de b − 1 sayısından küçüktür.",
+                            "Öbürleri her zaman doğru değildir: a = −3, b = 1 için a² = 9, b² = 1; −a = 3, −b = −1; "
+                            "1/a = −1/3, 1/b = 1 ve a · b = −3 olur.",
                             "Kesinlikle doğru olan: a − 1, b − 1 sayısından küçüktür."])
     k = rng.randint(2, 9)
     return Draft(f"x sayısı {ek(k, 'den')} büyük olduğuna göre, aşağıdakilerden hangisi [b]kesinlikle doğrudur[/b]?",
@@ -504,7 +506,7 @@ def inequality_facts(rng, v):
                  {"squared_wrong": f"x², {ek(k * k + 1, 'den')} büyüktür.", "negated": f"−x, −{ek(k, 'den')} büyüktür.",
                   "halved_wrong": f"x/2, {ek(k, 'den')} büyüktür.", "minus_wrong": f"x − 1, {ek(k, 'den')} büyüktür."},
                  fmt=str, params={"kind": "bound", "k": k},
-                 steps=[f"İki yana 1 eklenince eşitsizliğin yönü değişmez: x > {k} ise x + 1 > {k + 1}.",
+                 steps=[f"İki yana 1 eklenince eşitsizliğin yönü değişmez: x, {ek(k, 'den')} büyükse x + 1 de {ek(k + 1, 'den')} büyüktür.",
                         f"Öbürleri her zaman doğru değildir: x = {dec(k + F(1, 100))} için x², x/2 ve x − 1 verilen sınırı "
                         f"aşmaz; −x ise her zaman {M}{ek(k, 'den')} küçüktür.",
                         f"Kesinlikle doğru olan: x + 1, {ek(k + 1, 'den')} büyüktür."])
@@ -545,6 +547,12 @@ def absolute_equation(rng, v):
                         f"Çarpım: {paren(F(b - a, 2))} · {paren(F(-b - a, 2))} = {num(F(b - a, 2) * F(-b - a, 2))}."])
 
 
+def _absolute_bounds(a, b):
+    """|x − a| less than b read as the open interval around a."""
+    return (f"|x{signed(-a)}| sayısı {ek(b, 'den')} küçükse x{signed(-a)}, {M}{b} ile {b} arasındadır; yani x, "
+            f"{num(a - b)} ile {num(a + b)} arasındadır (uçlar hariç).")
+
+
 @family(2, 2)
 def absolute_inequality(rng, v):
     a, b = rng.choice([k for k in range(-5, 9) if k]), rng.randint(2, 9)
@@ -553,14 +561,14 @@ def absolute_inequality(rng, v):
         return Draft(f"|x{signed(-a)}| ifadesinin değeri {ek(b, 'den')} küçük olacak biçimde kaç tane x tam sayısı vardır?",
                      len(xs), {"ends_included": 2 * b + 1, "half_range": b, "one_missed": len(xs) - 1, "range_only": 2 * b},
                      positive=True, params={"a": a, "b": b, "ask": "count"},
-                     steps=[f"|x{signed(-a)}| < {b} ise {M}{b} < x{signed(-a)} < {b}, yani {num(a - b)} < x < {num(a + b)}.",
-                            f"Aradaki tam sayılar {num(a - b + 1)} ile {num(a + b - 1)} arasındadır (ikisi de dâhil): "
-                            f"{num(a + b - 1)} {M} {paren(a - b + 1)} + 1 = {len(xs)} tane."])
+                     steps=[_absolute_bounds(a, b),
+                            f"Aradaki tam sayılar {num(a - b + 1)} ile {num(a + b - 1)} arasındadır (ikisi de dâhil); "
+                            f"sayıları {num(a + b - 1)} {M} {paren(a - b + 1)} + 1 = {len(xs)}."])
     return Draft(f"|x{signed(-a)}| ifadesinin değeri {ek(b, 'den')} küçük olacak biçimde x'in alabileceği en büyük tam "
                  f"sayı değeri kaçtır?", max(xs),
                  {"end_included": a + b, "smallest": min(xs), "bound_only": b, "sign_slip": b - a - 1},
                  params={"a": a, "b": b, "ask": "max"},
-                 steps=[f"|x{signed(-a)}| < {b} ise {M}{b} < x{signed(-a)} < {b}, yani {num(a - b)} < x < {num(a + b)}.",
+                 steps=[_absolute_bounds(a, b),
                         f"{num(a + b)} dâhil olmadığından en büyük tam sayı {num(a + b)} {M} 1 = {num(max(xs))}."])
 
 
@@ -572,14 +580,14 @@ def absolute_with_signs(rng, v):
                      {"all_positive": "2a + 2b", "difference_sign": "0", "first_sign": "2b",
                       "last_sign": "−2a"}, fmt=str, params={"expr": "abs(a) + abs(b) + abs(a - b)", "form": "ab"},
                      extra={"key": rng.random()},
-                     steps=[f"a < 0 olduğundan |a| = {M}a; b > 0 olduğundan |b| = b.",
+                     steps=[f"a negatif olduğundan |a| = {M}a; b pozitif olduğundan |b| = b.",
                             f"a {M} b negatiftir, bu yüzden |a {M} b| = b {M} a.",
                             f"Toplam: {M}a + b + b {M} a = 2b {M} 2a."])
     k = rng.randint(2, 9)
     return Draft(f"x sayısı 0 ile {k} arasında olduğuna göre, |x| + |x {M} {k}| ifadesinin değeri kaçtır?", k,
                  {"both_positive": f"2x − {k}", "both_negative": f"{k} − 2x", "doubled": 2 * k, "zero": 0},
                  fmt=lambda t: str(t), params={"k": k, "form": "between"}, extra={"key": k},
-                 steps=[f"0 < x < {k} için x pozitiftir: |x| = x.",
+                 steps=[f"x, 0 ile {k} arasında olduğundan pozitiftir: |x| = x.",
                         f"x {M} {k} negatiftir: |x {M} {k}| = {k} {M} x.", f"Toplam: x + {k} {M} x = {k}."])
 
 
@@ -672,7 +680,7 @@ def direct_inverse(rng, v):
                       "sum_used": days + (more - workers), "product": workers * days}, positive=True,
                      params={"workers": workers, "days": days, "more": more, "kind": "inverse"},
                      steps=[f"İşçi sayısı artınca süre kısalır (ters orantı); iş {workers} · {days} = {workers * days} işçi-gündür.",
-                            f"{more} işçi bu işi {workers * days} / {more} = {workers * days // more} günde bitirir."])
+                            f"{more} işçi için süre {workers * days} / {more} = {workers * days // more} gün."])
     kg, price = rng.randint(2, 9), rng.randint(3, 15) * 5
     more_kg = kg + rng.randint(1, 6)
     return Draft(f"{kg} kg elma {kg * price} TL'dir.[br]{more_kg} kg elma kaç TL'dir?", more_kg * price,
@@ -736,7 +744,7 @@ def map_scale(rng, v):
                   "hundred_times": cm * 100}, fmt=lambda x: num(x) if F(x).denominator == 1 else dec(x), positive=True,
                  params={"scale": scale, "km": km, "ask": "cm"},
                  steps=[f"1 km = 100.000 cm olduğundan {num(km) if km.denominator == 1 else dec(km)} km = {num(km * 100000)} cm.",
-                        f"Haritada {num(km * 100000)} / {num(scale)} = {cm} cm ile gösterilir."])
+                        f"Haritadaki uzunluk {num(km * 100000)} / {num(scale)} = {cm} cm."])
 
 
 @family(3, 2)
@@ -756,7 +764,7 @@ def mix_colours(rng, v):
                  {"flour_instead": a * k, "half": F((a + b) * k, 2), "one_part": k, "difference": abs(b - a) * k},
                  positive=True, params={"ratio": (a, b), "total": (a + b) * k, "ask": "second"},
                  steps=[f"Karışım {a} + {b} = {a + b} paydır; bir pay {(a + b) * k} / {a + b} = {k} bardak.",
-                        f"Şeker {b} pay: {b} · {k} = {b * k} bardak."])
+                        f"Şeker {b} paydır: {b} · {k} = {b * k}."])
 
 
 @family(3, 2)
@@ -768,7 +776,7 @@ def currency(rng, v):
                      f"çeviriyor.[br]Aile kaç avro alır?", amount,
                      {"multiplied": amount * rate * rate, "rate_only": rate, "one_zero_less": amount // 10,
                       "off_by_rate": amount + rate}, positive=True, params={"rate": rate, "tl": amount * rate},
-                     steps=["Avro sayısı, TL tutarının kura bölümüdür.", f"{num(amount * rate)} / {rate} = {amount} avro."])
+                     steps=["Avro sayısı, TL tutarının kura bölümüdür.", f"{num(amount * rate)} / {rate} = {amount}."])
     speed, hours = rng.randint(6, 12) * 10, rng.randint(2, 5)
     new_speed = speed + rng.randint(1, 4) * 10
     if (speed * hours * 60) % new_speed:
@@ -1033,7 +1041,7 @@ def _slope_steps(a, b, x1, x2):
     """The slope of f(x) = ax + b from its values at x1 and x2."""
     y1, y2 = a * x1 + b, a * x2 + b
     return [f"a, değerlerin farkının x'lerin farkına oranıdır: f({num(x2)}) {M} f({num(x1)}) = a · ({num(x2)} {M} {paren(x1)}).",
-            f"a = ({num(y2)} {M} {paren(y1)}) / ({num(x2)} {M} {paren(x1)}) = {num(y2 - y1)} / {num(x2 - x1)} = {num(a)}."]
+            f"a = ({num(y2)} {M} {paren(y1)}) / ({num(x2)} {M} {paren(x1)}) = {num(y2 - y1)} / {paren(x2 - x1)} = {num(a)}."]
 
 
 @family(2, 2)
@@ -1096,7 +1104,7 @@ def phone_bill_function(rng, v):
                  {"constants_added": F(d + b, a - c), "slopes_added": F(d - b, a + c), "difference_of_constants": d - b,
                   "one_more": x + 1}, positive=True, params={"f": (a, b), "g": (c, d), "ask": "equal"},
                  steps=[f"f(x) = g(x) olmalıdır: {_affine(a, b)} = {_affine(c, d)}.",
-                        f"{term(a - c, 'x', True)} = {d} {M} {b} = {d - b}" + (f", {_divided(a - c, d - b)} sayfa." if a - c != 1 else " sayfa.")])
+                        f"{term(a - c, 'x', True)} = {d} {M} {b} = {d - b}" + (f", {_divided(a - c, d - b)}." if a - c != 1 else ".")])
 
 
 

@@ -147,7 +147,7 @@ def seats_and_rows(rng, v):
                      {"standing_forgotten": rows * per, "standing_subtracted": rows * per - left, "rows_plus": rows + per + left,
                       "one_row_more": (rows + 1) * per + left}, positive=True, params={"rows": rows, "per": per, "left": left},
                      steps=[f"Sıralarda {rows} · {per} = {rows * per} öğrenci oturur.",
-                            f"Ayakta kalanlarla birlikte {rows * per} + {left} = {students} öğrenci vardır."])
+                            f"Ayakta kalanlarla birlikte öğrenci sayısı {rows * per} + {left} = {students}."])
     a, b = per, per + 2
     r = rng.randint(4, 15)
     extra = rng.randint(1, 2 * r - 1)
@@ -191,7 +191,7 @@ def bulk_price(rng, v):
                      {"all_single": need * unit, "packs_rounded_up": (need // size + 1) * pack,
                       "pack_price_per_bottle": need * pack // size, "extra_ignored": (need // size) * pack}, positive=True,
                      params={"unit": unit, "pack": pack, "size": size, "need": need},
-                     steps=[f"Paket şişe başına daha ucuzdur ({pack} < {size} · {unit} = {size * unit}); olabildiğince paket alınır.",
+                     steps=[f"{size} şişe tek tek {size} · {unit} = {size * unit} TL, paketle {pack} TL'dir; olabildiğince paket alınır.",
                             f"{need} = {size} · {need // size}" + (f" + {need % size}: {need // size} paket ve {need % size} tek şişe."
                                                                     if need % size else f": {need // size} paket."),
                             f"Ödeme {need // size} · {pack}" + (f" + {need % size} · {unit}" if need % size else "")
@@ -204,9 +204,9 @@ def bulk_price(rng, v):
                   "pack_as_one_bottle": money // pack + (money % pack) // unit,
                   "packs_rounded_up": (money // pack + 1) * size, "rest_as_bottles": (money // pack) * size + money % pack}, positive=True,
                  params={"unit": unit, "pack": pack, "size": size, "money": money},
-                 steps=[f"Paket şişe başına daha ucuzdur ({pack} < {size} · {unit} = {size * unit}); olabildiğince paket alınır.",
+                 steps=[f"{size} şişe tek tek {size} · {unit} = {size * unit} TL, paketle {pack} TL'dir; olabildiğince paket alınır.",
                         f"{money} / {pack} = {money // pack} paket alınır ve para artmaz.",
-                        f"{money // pack} · {size} = {(money // pack) * size} şişe."])
+                        f"Şişe sayısı {money // pack} · {size} = {(money // pack) * size}."])
 
 
 # 7.2 Kesir Problemleri -----------------------------------------------------------
@@ -232,7 +232,7 @@ def part_known(rng, v):
                  steps=[f"Kitap {f.denominator} eşit parçaya ayrılırsa {f.numerator} parçası {whole * f} sayfadır; bir parça "
                         f"{whole * f} / {f.numerator} = {whole // f.denominator} sayfa." if f.numerator > 1 else
                         f"Kitap {f.denominator} eşit parçaya ayrılırsa bir parçası {whole * f} sayfadır.",
-                        f"Kitap {f.denominator} · {whole // f.denominator} = {whole} sayfadır."])
+                        f"Kitabın sayfa sayısı {f.denominator} · {whole // f.denominator} = {whole}."])
 
 
 @family(2, 2)
@@ -255,8 +255,8 @@ def rest_of_rest(rng, v):
                      params={"f1": f1, "f2": f2, "left": left},
                      steps=[f"İlk okumadan sonra kitabın {num(1 - f1)} kısmı kalır; bunun {num(f2)} kadarı da okununca "
                             f"{num(1 - f1)} · {num(1 - f2)} = {num(rest)} kısmı kalır.",
-                            f"Kitabın {num(rest)} kısmı {left} sayfa olduğundan kitap {left} · {rest.denominator}"
-                            + (f" / {rest.numerator}" if rest.numerator > 1 else "") + f" = {total} sayfadır."])
+                            f"Kitabın {num(rest)} kısmı {left} sayfa olduğundan sayfa sayısı {left} · {rest.denominator}"
+                            + (f" / {rest.numerator}" if rest.numerator > 1 else "") + f" = {total}."])
     return Draft(f"Bir öğrenci kitabının önce {fraction_words(f1, 'sini')}, sonra kalan sayfaların "
                  f"{fraction_words(f2, 'sini')} okuyor. Kitap {total} sayfadır.[br]Öğrenci toplam kaç sayfa okumuştur?",
                  total - left, {"left_instead": left, "fractions_of_whole": int(total * (f1 + f2)) if (total * (f1 + f2)).denominator == 1
@@ -264,7 +264,7 @@ def rest_of_rest(rng, v):
                  positive=True, params={"f1": f1, "f2": f2, "total": total},
                  steps=[f"İlk okumadan sonra kitabın {num(1 - f1)} kısmı kalır; bunun {num(f2)} kadarı da okununca "
                         f"{num(1 - f1)} · {num(1 - f2)} = {num(rest)} kısmı kalır.",
-                        f"Kalan sayfalar {total} · {num(rest)} = {left}.", f"Okunan {total} − {left} = {total - left} sayfa."])
+                        f"Kalan sayfalar {total} · {num(rest)} = {left}.", f"Okunan sayfa sayısı {total} − {left} = {total - left}."])
 
 
 @family(2, 2)
@@ -312,7 +312,7 @@ def tank_fill(rng, v):
                       "first_level": int(full * f)}, positive=True, params={"f": f, "g": g, "poured": poured},
                      steps=[f"Eklenen su deponun {num(g)} − {num(f)} = {num(g - f)} kısmıdır.",
                             f"Bu kısım {poured} litre olduğundan depo {poured} · {(g - f).denominator}"
-                            + (f" / {(g - f).numerator}" if (g - f).numerator > 1 else "") + f" = {num(full)} litre alır."])
+                            + (f" / {(g - f).numerator}" if (g - f).numerator > 1 else "") + f" = {num(full)} litre."])
     return Draft(f"{fraction_words(f, 'si').capitalize()} dolu olan {full} litrelik bir depoya su ekleniyor ve deponun "
                  f"{fraction_words(g, 'si')} doluyor.[br]Depoya kaç litre su eklenmiştir?", poured,
                  {"water_now": int(full * g), "first_level": int(full * f), "empty_part": full - int(full * g),
@@ -339,14 +339,14 @@ def class_trip(rng, v):
                      {"girls_instead": girls, "of_whole_class": size - size * g if (size * g).denominator == 1 else went,
                       "not_joined": size - went, "all_joined": went}, positive=True, params={"size": size, "f": f, "g": g},
                      steps=[f"Geziye {size} · {num(f)} = {went} öğrenci katılmıştır.",
-                            f"Bunların {went} · {num(g)} = {girls} kişisi kızdır.",
-                            f"Erkekler {went} − {girls} = {went - girls} kişidir."])
+                            f"Bunlardan kız olanlar {went} · {num(g)} = {girls} kişi.",
+                            f"Erkekler {went} − {girls} = {went - girls} kişi."])
     return Draft(f"{size} kişilik bir sınıfın {fraction_words(f, 'si')} geziye katılmıştır. Geziye katılanların "
                  f"{fraction_words(g, 'si')} kızdır.[br]Geziye katılan kız öğrenci kaç kişidir?", girls,
                  {"boys_instead": went - girls, "of_whole_class": size * g if (size * g).denominator == 1 else girls + 1,
                   "joined": went, "not_joined": size - went}, positive=True, params={"size": size, "f": f, "g": g, "ask": "girls"},
                  steps=[f"Geziye {size} · {num(f)} = {went} öğrenci katılmıştır.",
-                        f"Bunların {went} · {num(g)} = {girls} kişisi kızdır."])
+                        f"Bunlardan kız olanlar {went} · {num(g)} = {girls} kişi."])
 
 
 @family(3, 2)
@@ -436,7 +436,7 @@ def years_ago(rng, v):
                  {"son_instead": son, "years_ago_age": father - t, "years_added": father + t,
                   "years_ignored": F((son + father) * m, m + 1)}, positive=True,
                  params={"total": son + father, "t": t, "m": m, "ask": "father"},
-                 steps=_years_ago_steps(a, t, m, son, father) + [f"Babası bugün {son + father} − {son} = {father} yaşındadır."])
+                 steps=_years_ago_steps(a, t, m, son, father) + [f"Babanın bugünkü yaşı {son + father} − {son} = {father}."])
 
 
 @family(1, 2)
@@ -453,12 +453,12 @@ def age_difference(rng, v):
                      steps=[f"{t} yıl sonra ikisi de {t} yaş büyür; bugünkü yaşları toplamı {total_later} − 2 · {t} = "
                             f"{total_later - 2 * t}.", f"{b} x, {a} x + {diff} yaşında olsun: 2x + {diff} = {total_later - 2 * t}, "
                                                         f"x = {younger}.",
-                            f"{a} bugün {younger} + {diff} = {younger + diff} yaşındadır."])
+                            f"{a_gen} bugünkü yaşı {younger} + {diff} = {younger + diff}."])
     return Draft(f"{a} bugün {younger + diff}, {b} {younger} yaşındadır.[br]{t} yıl sonra yaşları farkı kaç olur?", diff,
                  {"difference_grows": diff + t, "difference_doubled": diff + 2 * t, "sum_later": 2 * younger + diff + 2 * t,
                   "years_only": t}, positive=True, params={"a": younger + diff, "b": younger, "t": t},
                  steps=["İkisi de her yıl birer yaş büyüdüğünden yaş farkı hiç değişmez.",
-                        f"{t} yıl sonra da fark {younger + diff} − {younger} = {diff} olur."])
+                        f"{t} yıl sonra da fark {younger + diff} − {younger} = {diff}."])
 
 
 @family(2, 2)
@@ -472,7 +472,7 @@ def age_ratio(rng, v):
                      {"other_person": p * k, "half": F((p + q) * k, 2), "one_part": k, "difference": (q - p) * k},
                      positive=True, params={"ratio": (p, q), "total": (p + q) * k},
                      steps=[f"{a_gen} yaşı {p}k, {b_gen} yaşı {q}k olsun: {p + q}k = {(p + q) * k}, k = {k}.",
-                            f"{b} {q} · {k} = {q * k} yaşındadır."])
+                            f"{b_gen} yaşı {q} · {k} = {q * k}."])
     x, t = rng.randint(10, 40), rng.randint(2, 8)
     c = 2 * (x - t) - x
     if c <= 0:
@@ -491,14 +491,14 @@ def age_shift(rng, v):
                      {"before_ignored": age + later, "before_subtracted": age - before + later, "later_ignored": age + before,
                       "only_gaps": before + later}, positive=True, params={"age": age, "before": before, "later": later},
                      steps=[f"Kişi bugün {age} + {before} = {age + before} yaşındadır.",
-                            f"{later} yıl sonra {age + before} + {later} = {age + before + later} yaşında olur."])
+                            f"{later} yıl sonraki yaşı {age + before} + {later} = {age + before + later}."])
     gap, age = rng.randint(20, 35), rng.randint(3, 15)
     name = rng.choice(PEOPLE)
     return Draft(f"{name[0]} doğduğunda annesi {gap} yaşındaydı.[br]{name[0]} {age} yaşındayken annesi kaç yaşındadır?",
                  gap + age, {"gap_only": gap, "difference": gap - age, "doubled_child": gap + 2 * age, "child_age": age},
                  positive=True, params={"gap": gap, "age": age},
                  steps=[f"Annesi {_from(name[0])} her zaman {gap} yaş büyüktür.",
-                        f"{name[0]} {age} yaşındayken annesi {age} + {gap} = {gap + age} yaşındadır."])
+                        f"{name[0]} {age} yaşındayken annesinin yaşı {age} + {gap} = {gap + age}."])
 
 
 @family(3, 2)
@@ -523,7 +523,7 @@ def siblings_sum(rng, v):
                   "one_more": F(years, 2) + 1}, positive=True, params={"mother": mother, "kids": sum(ages), "n": 3},
                  steps=["Her yıl çocukların yaşları toplamı 3, annenin yaşı 1 artar; aradaki fark her yıl 2 kapanır.",
                         f"Bugünkü fark {mother} − {sum(ages)} = {years}.",
-                        f"Fark {years} / 2 = {num(F(years, 2))} yıl sonra kapanır."])
+                        f"Fark her yıl 2 kapandığından süre {years} / 2 = {num(F(years, 2))} yıl."])
 
 
 @family(3, 2)
@@ -544,7 +544,7 @@ def birth_year(rng, v):
                  {"year_gap_wrong": a + b - 1, "one_year_more": a + b + 1, "only_added": a, "birth_last_digits": born % 100},
                  positive=True, params={"born": born, "year": year + a},
                  steps=["Kişinin yaşı, doğduğu yıldan istenen yıla kadar geçen yıl sayısıdır.",
-                        f"{born} yılından {year + a} yılına {a + b} yıl geçer; kişi {a + b} yaşında olur."])
+                        f"{born} yılından {year + a} yılına {a + b} yıl geçer; yaşı {a + b}."])
 
 
 # 7.4 İşçi ve Havuz Problemleri ---------------------------------------------------
@@ -563,13 +563,13 @@ def two_workers(rng, v):
                      {"mean": F(a + b, 2), "sum": a + b, "difference": abs(a - b), "faster_only": min(a, b)},
                      positive=True, params={"a": a, "b": b, "ask": "together"},
                      steps=[f"Bir günde {p} işin 1/{a}, {q} 1/{b} kısmını yapar.",
-                            f"Birlikte bir günde 1/{a} + 1/{b} = 1/{together} kısmını yaparlar; iş {together} günde biter."])
+                            f"Birlikte bir günde 1/{a} + 1/{b} = 1/{together} kısmını yaparlar; birlikte süre {together} gün."])
     return Draft(f"{p} ile {q} birlikte bir işi {together} günde bitiriyor. {p} bu işi tek başına {a} günde bitirebiliyor."
                  f"[br]{q} bu işi tek başına kaç günde bitirir?", b,
                  {"difference": abs(a - together), "sum": a + together, "rates_subtracted_wrong": F(a * together, a + together),
                   "same_as_first": a}, positive=True, params={"a": a, "together": together, "ask": "alone"},
                  steps=[f"Birlikte bir günde işin 1/{together}, {p} tek başına 1/{a} kısmını yapar.",
-                        f"{q} bir günde 1/{together} − 1/{a} = 1/{b} kısmını yapar; işi {b} günde bitirir."])
+                        f"{q} bir günde 1/{together} − 1/{a} = 1/{b} kısmını yapar; işi bitirme süresi {b} gün."])
 
 
 @family(2, 2)
@@ -585,7 +585,7 @@ def fill_and_drain(rng, v):
                      {"both_filling": F(fill * drain, fill + drain), "difference": drain - fill, "sum": fill + drain,
                       "fill_only": fill}, positive=True, params={"fill": fill, "drain": drain, "ask": "both"},
                      steps=[f"A bir saatte havuzun 1/{fill} kısmını doldurur, B 1/{drain} kısmını boşaltır.",
-                            f"Birlikte bir saatte 1/{fill} − 1/{drain} = 1/{hours} kısmı dolar; havuz {hours} saatte dolar."])
+                            f"Birlikte bir saatte 1/{fill} − 1/{drain} = 1/{hours} kısmı dolar; dolma süresi {hours} saat."])
     first = rng.randint(1, fill - 1) if fill > 1 else 1
     rest = F(1) - F(first, fill)
     with_both = rest / (F(1, fill) - F(1, drain))
@@ -597,7 +597,7 @@ def fill_and_drain(rng, v):
                  params={"fill": fill, "drain": drain, "first": first, "ask": "later"},
                  steps=[f"A {first} saatte havuzun {_part(first, fill)} kısmını doldurur; {num(rest)} kısmı kalır.",
                         f"İki musluk birlikte bir saatte 1/{fill} − 1/{drain} = 1/{hours} kısmı doldurur.",
-                        f"Kalan kısım {num(rest)} · {hours} = {num(with_both)} saatte dolar."])
+                        f"Kalan kısmın dolma süresi {num(rest)} · {hours} = {num(with_both)} saat."])
 
 
 @family(2, 2)
@@ -613,7 +613,7 @@ def more_workers(rng, v):
                      {"direct_proportion": F(days * new, workers), "same_days": days, "difference_used": days + workers - new,
                       "product": workers * days}, positive=True, params={"workers": workers, "days": days, "new": new},
                      steps=[f"İş {workers} · {days} = {workers * days} işçi-gündür.",
-                            f"{new} işçi bunu {workers * days} / {new} = {workers * days // new} günde bitirir."])
+                            f"{new} işçi için süre {workers * days} / {new} = {workers * days // new} gün."])
     after = rng.randint(1, days - 1)
     left = workers * (days - after)
     extra = rng.randint(1, 6)
@@ -625,7 +625,7 @@ def more_workers(rng, v):
                   else days - after - 1, "extra_only": left // extra if left % extra == 0 else days, "total_days": after + left // (workers + extra)},
                  positive=True, params={"workers": workers, "days": days, "after": after, "extra": extra},
                  steps=[f"{after} gün sonra kalan iş {workers} · {days - after} = {left} işçi-gündür.",
-                        f"{workers + extra} işçi bunu {left} / {workers + extra} = {left // (workers + extra)} günde bitirir."])
+                        f"{workers + extra} işçi için süre {left} / {workers + extra} = {left // (workers + extra)} gün."])
 
 
 @family(3, 2)
@@ -641,7 +641,7 @@ def identical_taps(rng, v):
                       "difference_used": hours + taps - open_taps}, positive=True,
                      params={"taps": taps, "hours": hours, "open": open_taps},
                      steps=[f"Tek musluk havuzu {taps} · {hours} = {taps * hours} saatte doldurur.",
-                            f"{open_taps} musluk {taps * hours} / {open_taps} = {taps * hours // open_taps} saatte doldurur."])
+                            f"{open_taps} musluk için süre {taps * hours} / {open_taps} = {taps * hours // open_taps} saat."])
     return Draft(f"Özdeş {taps} musluk boş bir havuzu birlikte {hours} saatte dolduruyor.[br]Bu musluklardan yalnız biri "
                  f"açık kalırsa havuz kaç saatte dolar?", taps * hours,
                  {"hours_over_taps": F(hours, taps), "same_hours": hours, "sum": taps + hours, "one_less_tap": (taps - 1) * hours},
@@ -661,7 +661,7 @@ def paint_rooms(rng, v):
                      {"one_room": together, "times_sum": (a + b) * rooms, "mean_used": F(a + b, 2) * rooms,
                       "faster_alone": min(a, b) * rooms}, positive=True, params={"a": a, "b": b, "rooms": rooms},
                      steps=[f"Birlikte bir saatte 1/{a} + 1/{b} = {num(F(1, a) + F(1, b))} oda boyarlar; bir oda "
-                            f"{num(together)} saatte biter.", f"{rooms} oda {rooms} · {num(together)} = {num(together * rooms)} saatte biter."])
+                            f"{num(together)} saatte biter.", f"{rooms} oda için süre {rooms} · {num(together)} = {num(together * rooms)} saat."])
     hours = rng.randint(1, min(a, b) - 1)
     done = hours * (F(1, a) + F(1, b))
     if done >= 1:
@@ -673,7 +673,7 @@ def paint_rooms(rng, v):
                   "work_done_as_time": done * a}, positive=True, params={"a": a, "b": b, "hours": hours},
                  steps=[f"Birlikte bir saatte 1/{a} + 1/{b} = {num(F(1, a) + F(1, b))} oda boyarlar; {hours} saatte "
                         f"{num(done)} kısmı biter, {num(1 - done)} kısmı kalır.",
-                        f"Boyacı kalan işi {num(1 - done)} · {a} = {num(rest_time)} saatte bitirir."])
+                        f"Boyacının kalan iş için süresi {num(1 - done)} · {a} = {num(rest_time)} saat."])
 
 
 @family(2, 2)
@@ -691,7 +691,7 @@ def three_taps(rng, v):
                      params={"fill": [a, b], "drain": [c]},
                      steps=[f"Bir saatte A havuzun 1/{a}, B 1/{b} kısmını doldurur; C 1/{c} kısmını boşaltır.",
                             f"Birlikte bir saatte 1/{a} + 1/{b} − 1/{c} = {num(rate)} kısmı dolar.",
-                            f"Havuz {num(1 / rate)} saatte dolar."])
+                            f"Havuzun dolma süresi {num(1 / rate)} saat."])
     part = F(1, rng.choice([2, 3, 4, 5]))
     hours = rng.randint(1, 6)
     return Draft(f"Bir musluk boş bir havuzun {fraction_words(part, 'sini')} {hours} saatte dolduruyor.[br]Bu musluk havuzun "
@@ -710,7 +710,7 @@ def rate_of_work(rng, v):
         return Draft(f"Bir işçi bir işi {a} günde bitiriyor.[br]Bu işçi {hours} günde işin kaçta kaçını bitirir?",
                      F(hours, a), {"rest_instead": 1 - F(hours, a), "flipped": F(a, hours), "one_day": F(1, a),
                                    "days_over_total": F(hours, a + hours)}, params={"a": a, "t": hours, "ask": "part"},
-                     steps=[f"İşçi bir günde işin 1/{a} kısmını bitirir.", f"{hours} günde {hours} · 1/{a} = {_part(hours, a)} kısmını bitirir."])
+                     steps=[f"İşçi bir günde işin 1/{a} kısmını bitirir.", f"{hours} günde bitirdiği kısım {hours} · 1/{a} = {_part(hours, a)}."])
     return Draft(f"Bir musluk boş bir depoyu {a} saatte dolduruyor.[br]{hours} saat sonra deponun kaçta kaçı boş kalır?",
                  1 - F(hours, a), {"full_part": F(hours, a), "flipped": F(a - hours, hours), "one_hour": F(1, a),
                                    "hours_left": F(a - hours)}, params={"a": a, "t": hours, "ask": "empty"},
@@ -752,13 +752,13 @@ def meeting(rng, v):
                       "slower_alone": F(d, min(v1, v2)), "one_off": t + 1}, positive=True,
                      params={"d": d, "v1": v1, "v2": v2, "ask": "time"},
                      steps=[f"Araçlar birbirine yaklaştığından aradaki yol her saat {v1} + {v2} = {v1 + v2} km kısalır.",
-                            f"{num(d)} / {v1 + v2} = {t} saat sonra karşılaşırlar."])
+                            f"Karşılaşma süresi {num(d)} / {v1 + v2} = {t} saat."])
     return Draft(f"Aralarında {d} km bulunan iki şehirden, saatteki hızları {v1} km ve {v2} km olan iki araç aynı anda "
                  f"birbirlerine doğru yola çıkıyor.[br]Karşılaştıklarında hızı {v1} km olan araç kaç km yol almıştır?",
                  v1 * t, {"other_car": v2 * t, "half_way": F(d, 2), "one_hour": v1, "difference": abs(v1 - v2) * t},
                  positive=True, params={"d": d, "v1": v1, "v2": v2, "ask": "distance"},
                  steps=[f"Aradaki yol her saat {v1} + {v2} = {v1 + v2} km kısalır; {num(d)} / {v1 + v2} = {t} saat sonra karşılaşırlar.",
-                        f"Hızı {v1} km olan araç {v1} · {t} = {v1 * t} km yol almıştır."])
+                        f"Hızı {v1} km olan aracın aldığı yol {v1} · {t} = {v1 * t} km."])
 
 
 @family(2, 2)
@@ -819,7 +819,7 @@ def _catch_up_steps(slow, fast, head):
     gap = slow * head
     return [f"Otomobil yola çıktığında kamyon {slow} · {head} = {gap} km öndedir.",
             f"Aradaki uzaklık her saat {fast} − {slow} = {fast - slow} km kapanır.",
-            f"Otomobil {_quot(gap, fast - slow)} saatte yetişir."]
+            f"Yetişme süresi {_quot(gap, fast - slow)} saat."]
 
 
 @family(3, 2)
@@ -843,7 +843,7 @@ def catch_up(rng, v):
                  f"uzaktadır?", fast * t,
                  {"gap_only": gap, "slow_distance_wrong": slow * t, "speed_sum": (fast + slow) * t, "one_hour": fast},
                  positive=True, params={"slow": slow, "fast": fast, "head": head, "ask": "distance"},
-                 steps=_catch_up_steps(slow, fast, head) + [f"Otomobil bu sürede {fast} · {num(t)} = {num(fast * t)} km gitmiştir."])
+                 steps=_catch_up_steps(slow, fast, head) + [f"Otomobilin bu sürede aldığı yol {fast} · {num(t)} = {num(fast * t)} km."])
 
 
 @family(3, 2)
@@ -862,7 +862,7 @@ def river_boat(rng, v):
                      params={"boat": boat, "current": current, "d": d, "ask": "back"},
                      steps=[f"Akıntı yönünde hız {boat} + {current} = {boat + current} km'dir (yol {d} km).",
                             f"Akıntıya karşı hız {boat} − {current} = {boat - current} km'dir.",
-                            f"Dönüş {_quot(d, boat - current)} saat sürer."])
+                            f"Dönüş süresi {_quot(d, boat - current)} saat."])
     return Draft(f"Bir tekne akıntı yönünde saatte {boat + current} km, akıntıya karşı saatte {boat - current} km hızla "
                  f"gidiyor.[br]Akıntının hızı saatte kaç km'dir?", current,
                  {"boat_speed": boat, "difference_not_halved": 2 * current, "sum": 2 * boat, "ratio": F(boat + current, boat - current)},
@@ -969,7 +969,7 @@ def balance_scale(rng, v):
                      bananas, {"first_ratio_only": F(n * b, a), "ratios_added": n + b + d - a - c, "flipped": F(n * a * c, b * d),
                                "apples_kept": n}, positive=True, params={"a": a, "b": b, "c": c, "d": d, "n": n},
                      steps=[f"{n} elma, {a} elmanın {c} katıdır; {c} · {b} = {c * b} armudu dengeler.",
-                            f"{c} armut {d} muzu dengelediğine göre {c * b} armut {b} · {d} = {num(bananas)} muzu dengeler."])
+                            f"{c} armut {d} muzu dengelediğine göre {c * b} armudun dengelediği muz sayısı {b} · {d} = {num(bananas)}."])
     pen, eraser = rng.randint(3, 12), rng.randint(1, 6)
     return Draft(f"2 kalem ile 1 silgi {2 * pen + eraser} TL, 1 kalem ile 2 silgi {pen + 2 * eraser} TL'dir.[br]1 kalem ile 1 "
                  f"silginin toplam fiyatı kaç TL'dir?", pen + eraser,
@@ -1019,7 +1019,7 @@ def coin_payments(rng, v):
                                  "one_more": len(ways) + 1}, positive=True, params={"total": total, "ask": "ways"},
                      steps=[f"x tane 5 TL'lik kullanılırsa kalan {total} − 5x çift olmalıdır (2 TL'liklerle ödenir).",
                             "Uygun x değerleri: " + ", ".join(str(f) for f, _ in ways) + ".",
-                            f"Buna göre {len(ways)} farklı biçimde ödenir."])
+                            f"Her x bir ödeme biçimidir; biçim sayısı {len(ways)}."])
     fewest = min(f + t for f, t in ways)
     return Draft(f"Yalnızca 5 TL'lik ve 2 TL'lik madeni paralar kullanılarak {total} TL ödenecektir.[br]En az kaç madeni "
                  f"para kullanılır?", fewest,
@@ -1041,19 +1041,19 @@ def page_digits(rng, v):
                       "one_less": pages - 1}, positive=True, params={"digits": digits, "ask": "pages"},
                      steps=["1–9 arası sayfalar 9, 10–99 arası sayfalar 90 · 2 = 180 rakam alır (ikisi birlikte 189)."] +
                      ([f"Kalan {digits} − 9 = {digits - 9} rakam iki basamaklı {(digits - 9) // 2} sayfaya yeter.",
-                       f"Kitap 9 + {(digits - 9) // 2} = {pages} sayfadır."] if pages < 100 else
+                       f"Sayfa sayısı 9 + {(digits - 9) // 2} = {pages}."] if pages < 100 else
                       [f"Kalan {num(digits)} − 189 = {digits - 189} rakam üç basamaklı {(digits - 189) // 3} sayfaya yeter.",
-                       f"Kitap 99 + {(digits - 189) // 3} = {pages} sayfadır."]))
+                       f"Sayfa sayısı 99 + {(digits - 189) // 3} = {pages}."]))
     return Draft(f"{pages} sayfalık bir kitabın sayfaları 1'den başlayarak numaralandırılıyor.[br]Bu iş için toplam kaç rakam "
                  f"kullanılır?", digits,
                  {"pages_times_two": 2 * pages, "pages_times_three": 3 * pages, "one_digit_forgotten": digits - 9,
                   "pages_only": pages}, positive=True, params={"pages": pages, "ask": "digits"},
                  steps=["1–9 arası 9 sayfa, her biri 1 rakam: 9 rakam."] +
                  ([f"10–{pages} arası {pages - 9} sayfa, her biri 2 rakam: {2 * (pages - 9)} rakam.",
-                   f"Toplam 9 + {2 * (pages - 9)} = {num(digits)} rakam."] if pages < 100 else
+                   f"Toplam 9 + {2 * (pages - 9)} = {num(digits)}."] if pages < 100 else
                   ["10–99 arası 90 sayfa, her biri 2 rakam: 180 rakam.",
                    f"100–{pages} arası {pages - 99} sayfa, her biri 3 rakam: {3 * (pages - 99)} rakam.",
-                   f"Toplam 9 + 180 + {3 * (pages - 99)} = {num(digits)} rakam."]))
+                   f"Toplam 9 + 180 + {3 * (pages - 99)} = {num(digits)}."]))
 
 
 @family(3, 2)
@@ -1068,12 +1068,12 @@ def height_order(rng, v):
         return Draft(f"Beş arkadaştan {text}[br]Bu beş arkadaştan en kısa olan kimdir?", order[4],
                      {f"not_shortest_{n}": n for n in order[:4]}, fmt=str,
                      params={"facts": facts, "names": names, "ask": "shortest"},
-                     steps=["Bilgileri uzundan kısaya bir sıraya dizelim: " + " > ".join(order) + ".",
+                     steps=["Bilgileri birleştirip uzundan kısaya sıralayalım: " + ", ".join(order) + ".",
                             f"En kısa olan: {order[4]}."])
     return Draft(f"Beş arkadaştan {text}[br]Boyca büyükten küçüğe sıralandığında ikinci sırada kim vardır?", order[1],
                  {f"other_{n}": n for n in order if n != order[1]}, fmt=str,
                  params={"facts": facts, "names": names, "ask": "second"},
-                 steps=["Bilgileri uzundan kısaya bir sıraya dizelim: " + " > ".join(order) + ".",
+                 steps=["Bilgileri birleştirip uzundan kısaya sıralayalım: " + ", ".join(order) + ".",
                         f"İkinci sırada olan: {order[1]}."])
 
 

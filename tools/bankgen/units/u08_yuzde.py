@@ -265,8 +265,8 @@ def shop_stock(rng, v):
                               "sign_slip": -profit, "revenue_only": sold * price}, params={"count": count, "cost": cost,
                                                                                          "sold": sold, "price": price},
                      steps=[f"Alış {count} · {cost} = {num(count * cost)} TL.", f"Satış {sold} · {price} = {num(sold * price)} TL.",
-                            f"Sonuç {num(sold * price)} − {num(count * cost)} = {num(profit)} TL"
-                            + (" (kâr)." if profit > 0 else " (zarar)." if profit < 0 else ".")])
+                            ("Kâr" if profit > 0 else "Zarar (eksi)" if profit < 0 else "Sonuç")
+                            + f": {num(sold * price)} − {num(count * cost)} = {num(profit)} TL."])
     target = rng.choice([10, 20, 25])
     need = F(count * cost * (100 + target), 100 * sold)
     if (need * 100).denominator != 1:
@@ -363,7 +363,7 @@ def solute_amount(rng, v):
         return Draft(f"Şeker oranı {percent(p)} olan {total} gram şekerli suda kaç gram şeker vardır?", F(total * p, 100),
                      {"water_instead": total - F(total * p, 100), "tenth_slip": F(total * p, 10), "percent_as_grams": p,
                       "added": total + p}, fmt=money, positive=True, params={"total": total, "p": p, "ask": "sugar"},
-                     steps=[f"Şekerli suyun {percent(p, 'si')} şekerdir.", f"Şeker {_of(total, p)} gram."])
+                     steps=[f"Şeker oranı {percent(p)}: her 100 gram şekerli suda {p} gram şeker vardır.", f"Şeker {_of(total, p)} gram."])
     sugar = F(total * p, 100)
     return Draft(f"İçinde {money(sugar)} gram tuz bulunan {total} gram tuzlu suyun tuz oranı yüzde kaçtır?", p,
                  {"water_base": F(sugar * 100, total - sugar), "grams_as_percent": sugar, "ratio_as_tenths": F(p, 10),
@@ -429,7 +429,7 @@ def mix_two(rng, v):
                   "first_only": F(a * p, 100), "tenth_slip": F(a * p + b * q, 10)}, fmt=money, positive=True,
                  params={"parts": [(a, p), (b, q)], "ask": "sugar"},
                  steps=[f"Birinci sudaki şeker {_of(a, p)} gram.", f"İkinci sudaki şeker {_of(b, q)} gram.",
-                        f"Karışımda {_shown(F(a * p, 100))} + {_shown(F(b * q, 100))} = {_shown(F(a * p + b * q, 100))} gram şeker vardır."])
+                        f"Karışımdaki şeker {_shown(F(a * p, 100))} + {_shown(F(b * q, 100))} = {_shown(F(a * p + b * q, 100))} gram."])
 
 
 @family(2, 2)
@@ -561,7 +561,7 @@ def simple_interest(rng, v):
                  params={"capital": capital, "rate": rate, "years": years, "ask": "total"},
                  steps=[f"Bir yıllık faiz {_of(capital, rate)} TL.",
                         f"{years} yılda {years} · {_shown(F(capital * rate, 100))} = {_shown(interest)} TL faiz işler.",
-                        f"Hesapta {num(capital)} + {_shown(interest)} = {_shown(capital + interest)} TL olur."])
+                        f"Hesaptaki para {num(capital)} + {_shown(interest)} = {_shown(capital + interest)} TL."])
 
 
 @family(2, 2)

@@ -254,7 +254,7 @@ def mod_remainder(rng, v):
                   "complement": m - a * b % m}, params={"expr": f"{a} * {b}", "m": m},
                  steps=[f"{a} ≡ {a % m} ve {b} ≡ {b % m} (mod {m}) olduğundan {a} · {b} ≡ {a % m} · {b % m} = {(a % m) * (b % m)}.",
                         (f"{(a % m) * (b % m)} = {m} · {(a % m) * (b % m) // m} + {a * b % m} olduğundan mod {m} değeri {a * b % m}."
-                         if (a % m) * (b % m) >= m else f"{(a % m) * (b % m)} < {m} olduğundan mod {m} değeri {a * b % m}.")])
+                         if (a % m) * (b % m) >= m else f"{(a % m) * (b % m)}, {ek(m, 'den')} küçük olduğundan mod {m} değeri {a * b % m}.")])
 
 
 def _power_cycle_steps(base, n, m):
@@ -363,9 +363,9 @@ def mod_equation(rng, v):
                          "range_rounded_up": -(-(hi - lo) // m), "remainder_as_count": r,
                          "one_period_only": len([x for x in range(m) if a * x % m == r])},
                  positive=True, params={"a": a, "r": r, "m": m, "lo": lo, "hi": hi, "ask": "count"},
-                 steps=[f"0 ≤ x < {m} için tek çözüm x = {sols[0]}; bütün çözümler x = {sols[0]} + {m}k biçimindedir.",
+                 steps=[f"0 ile {m - 1} arasındaki tek çözüm x = {sols[0]}; bütün çözümler x = {sols[0]} + {m}k biçimindedir.",
                         f"{lo} ile {hi} arasındakiler: "
-                        + ", ".join(str(x) for x in range(lo, hi + 1) if a * x % m == r) + f"; bunlar {count} tanedir."])
+                        + ", ".join(str(x) for x in range(lo, hi + 1) if a * x % m == r) + f"; sayıları {count}."])
 
 
 # 9.3 Sayma Yöntemleri ------------------------------------------------------------
@@ -1105,7 +1105,7 @@ def score_table(rng, v):
                   "class_mean": F(sum(map(sum, marks)), 15)}, positive=True, image=image, image_kind="tablo",
                  params=dict(params, ask="best"),
                  steps=["Üç sınavın toplamları: " + ", ".join(f"{n} {sum(row)}" for n, row in zip(names, marks)) + ".",
-                        f"En yüksek toplam {names[best]} öğrencisinindir; ortalaması {sum(marks[best])} / 3 = {num(means[best])}."])
+                        f"En yüksek toplam {sum(marks[best])} ({names[best]}); ortalaması {sum(marks[best])} / 3 = {num(means[best])}."])
 
 
 

@@ -157,8 +157,8 @@ def clock_angle(rng, v):
                      {"hour_hand_fixed": abs(30 * h - 6 * m) if abs(30 * h - 6 * m) <= 180 else 360 - abs(30 * h - 6 * m),
                       "reflex": 360 - angle, "minutes_only": 6 * m if 6 * m <= 180 else 360 - 6 * m,
                       "complement": abs(90 - angle)}, fmt=deg, params={"h": h, "m": m},
-                     steps=[f"Akrep saatte 30°, dakikada 0,5° ilerler: 12'den {30 * h}° + {m // 2}° = {30 * h + m // 2}° uzaktadır.",
-                            f"Yelkovan dakikada 6° ilerler: 12'den {6 * m}° uzaktadır.",
+                     steps=[f"Akrep saatte 30°, dakikada 0,5° ilerler; 12 konumundan uzaklığı {30 * h}° + {m // 2}° = {30 * h + m // 2}°.",
+                            f"Yelkovan dakikada 6° ilerler; 12 konumundan uzaklığı {6 * m}°.",
                             f"Aradaki açı |{30 * h + m // 2}° − {6 * m}°| = {abs(30 * h + m // 2 - 6 * m)}°"
                             + (f"; 180°'den büyük olduğundan 360° − {abs(30 * h + m // 2 - 6 * m)}° = {deg(angle)}."
                                if abs(30 * h + m // 2 - 6 * m) > 180 else ".")])
@@ -352,13 +352,13 @@ def angle_bisectors(rng, v):
                      f"m(BIC) kaç derecedir?", 90 + a // 2,
                      {"exterior_rule": 90 - a // 2, "apex_copied": a, "supplement": 180 - a, "not_halved": 90 + a if 90 + a < 180 else 180 - a // 2},
                      fmt=deg, positive=True, params={"a": a, "ask": "inner"},
-                     steps=["İç açıortayların kesiştiği noktada m(BIC) = 90° + m(A) / 2'dir.",
+                     steps=["İç açıortayların kesiştiği noktada m(BIC) = 90° + m(A) / 2 olur.",
                             f"m(BIC) = 90° + {a}° / 2 = 90° + {a // 2}° = {deg(90 + a // 2)}."])
     return Draft(f"Bir ABC üçgeninde B ve C köşelerinin dış açıortayları E noktasında kesişiyor. m(A) = {a}° olduğuna göre, "
                  f"m(BEC) kaç derecedir?", 90 - a // 2,
                  {"interior_rule": 90 + a // 2, "apex_copied": a, "supplement": 180 - a, "halved_only": a // 2},
                  fmt=deg, positive=True, params={"a": a, "ask": "outer"},
-                 steps=["Dış açıortayların kesiştiği noktada m(BEC) = 90° − m(A) / 2'dir.",
+                 steps=["Dış açıortayların kesiştiği noktada m(BEC) = 90° − m(A) / 2 olur.",
                         f"m(BEC) = 90° − {a}° / 2 = 90° − {a // 2}° = {deg(90 - a // 2)}."])
 
 
@@ -569,7 +569,7 @@ def area_ratio(rng, v):
                   "increase_read_as_factor": k + 1}, positive=True,
                  params={"k": k, "ask": "scale"},
                  steps=["Alan = taban · yükseklik / 2; yükseklik aynı kalınca alan tabanla doğru orantılıdır.",
-                        f"Taban {k} katına çıkınca alan da {k} katına çıkar."])
+                        f"Taban {k} katına çıkınca alan da aynı kata çıkar: {k}."])
 
 
 @family(2, 2)
@@ -751,7 +751,7 @@ def room_tiles(rng, v):
                       "area_over_tile": w * h * 10000 // tile}, positive=True, params={"w": w, "h": h, "tile": tile},
                      steps=[f"Oda {w * 100} cm ve {h * 100} cm'dir.",
                             f"Bir kenara {w * 100} / {tile} = {w * 100 // tile}, öbür kenara {h * 100} / {tile} = {h * 100 // tile} fayans sığar.",
-                            f"{w * 100 // tile} · {h * 100 // tile} = {num(count)} fayans."])
+                            f"Fayans sayısı {w * 100 // tile} · {h * 100 // tile} = {num(count)}."])
     price = rng.choice([30, 40, 50, 60])
     return Draft(f"Boyutları {w} m ve {h} m olan dikdörtgen biçimindeki bir odanın çevresine süpürgelik döşenecektir. Kapı "
                  f"için 1 m boş bırakılacak ve süpürgeliğin metresi {price} TL'dir.[br]Süpürgelik için kaç TL ödenir?",
@@ -992,7 +992,7 @@ def cylinder_measures(rng, v):
                   "one_base_added": 6 * r * h + 3 * r * r}, positive=True,
                  image=lambda path: figures.cylinder(path, f"r = {r}", num(h)), image_kind="silindir",
                  params={"r": r, "h": h, "ask": "lateral"}, extra={"key": ("l", r, h)},
-                 steps=["Yanal alan, taban çevresi · yükseklik = 2πr · h.", f"2 · 3 · {r} · {h} = {6 * r * h} cm²."])
+                 steps=["Yanal alan, taban çevresi · yükseklik = 2πr · h.", f"π = 3, r = {r} ve h = {h} ile 2 · 3 · {r} · {h} = {6 * r * h} cm²."])
 
 
 @family(2, 2)
