@@ -43,6 +43,31 @@ fs::path KeptName(const fs::path& dir) {
 
 }  // namespace
 
+ImportResult ImportSourceText(std::string_view bytes, const std::filesystem::path& name, const ImportSettings& settings) {
+    ImportResult result;
+    result.format = settings.format.value_or(GuessFormat(name, bytes));
+    ImportedBank bank = ReadSource(result.format, bytes, settings.pictureFolder, settings.language);
+    if (bank.failure) {
+        result.failure = bank.failure;
+        return result;
+    }
+    WriteOptions options;
+    options.topicButtons = settings.topicButtons;
+    result.layout = LayOutBank(bank, options);
+    std::stable_sort(bank.notes.begin(), bank.notes.end(),
+                     [](const ImportNote& a, const ImportNote& b) { return a.line < b.line; });
+    result.notes = std::move(bank.notes);
+    for (const ImportNote& note : result.notes) result.skipped += note.skipped;
+    if (!result.layout.overLimitFile.empty()) {
+        result.failure = ImportNote{1, true, Say(settings.language, ImportMessage::BankFileTooLarge,
+                                                 {result.layout.overLimitFile, std::to_string(kMaxBankFileBytes >> 20),
+                                                  std::to_string(result.layout.questionsThatFit)})};
+    } else if (result.layout.questionCount == 0) {
+        result.failure = ImportNote{1, true, Say(settings.language, ImportMessage::NothingImported)};
+    }
+    return result;
+}
+
 int RunImport(const ImportRequest& request, std::ostream& out) {
     const std::string source = request.source.string();
     const Language language = request.check.language;
@@ -55,37 +80,32 @@ int RunImport(const ImportRequest& request, std::ostream& out) {
         return 1;
     };
     // The source is read as the check reads a bank file: a regular file, within the limit.
-    const BoundedRead read = ReadFileWithin(request.source, kMaxBankFileBytes);
+    const BoundedRead read = ReadFileWithin(request.source, kMaxSourceBytes);
     switch (read.status) {
         case BoundedRead::Status::Read: break;
         case BoundedRead::Status::NotAFile: return fail(1, Say(language, ImportMessage::SourceNotAFile));
         case BoundedRead::Status::TooLarge:
-            return fail(1, Say(language, ImportMessage::SourceTooLarge, {std::to_string(kMaxBankFileBytes >> 20)}));
+            return fail(1, Say(language, ImportMessage::SourceTooLarge, {std::to_string(kMaxSourceBytes >> 20)}));
         case BoundedRead::Status::Missing:
         case BoundedRead::Status::Unreadable: return fail(1, Say(language, ImportMessage::CannotOpen, {read.error}));
     }
-    const std::string& text = read.bytes;
     const bool keepOld = !WritableTarget(request.out);
     if (keepOld && !request.replace) {
         return fail(1, Say(language, ImportMessage::WillNotWrite, {request.out.string(), std::string(kImportMarker)}));
     }
-    const SourceFormat format = request.format.value_or(GuessFormat(request.source, text));
-    ImportedBank bank = ReadSource(format, text, request.source.parent_path(), language);
-    if (bank.failure) return fail(bank.failure->line, bank.failure->reason);
-
-    WriteOptions options;
-    options.topicButtons = request.check.topicButtons;
-    BankLayout layout = LayOutBank(bank, options);
+    ImportSettings settings;
+    settings.format = request.format;
+    settings.language = language;
+    settings.topicButtons = request.check.topicButtons;
+    settings.pictureFolder = request.source.parent_path();
+    ImportResult imported = ImportSourceText(read.bytes, request.source, settings);
+    for (const ImportNote& note : imported.notes) print(Severity::Warning, note.line, note.reason);
+    if (imported.failure) return fail(imported.failure->line, imported.failure->reason);
+    BankLayout& layout = imported.layout;
     layout.marker = "source: " + fs::absolute(request.source).lexically_normal().string() + "\ntime: " +
                     LocalTime("%Y-%m-%d %H:%M:%S") + "\n";
-    std::stable_sort(bank.notes.begin(), bank.notes.end(),
-                     [](const ImportNote& a, const ImportNote& b) { return a.line < b.line; });
-    int skipped = 0;
-    for (const ImportNote& note : bank.notes) {
-        print(Severity::Warning, note.line, note.reason);
-        skipped += note.skipped;
-    }
-    if (layout.questionCount == 0) return fail(1, Say(language, ImportMessage::NothingImported));
+    const SourceFormat format = imported.format;
+    const int skipped = imported.skipped;
     if (keepOld) {   // only now, with a bank to write in its place
         const fs::path kept = KeptName(request.out);
         std::error_code ec;

@@ -11,9 +11,34 @@
 #include <optional>
 
 #include "bank/bank_check.h"
+#include "bank/import/bank_writer.h"
 #include "bank/import/source_formats.h"
 
 namespace ov::bank::import {
+
+// The largest source read: a source may be larger than the bank it makes (its
+// pictures leave it), and a bank file may hold at most kMaxBankFileBytes.
+inline constexpr std::uintmax_t kMaxSourceBytes = std::uintmax_t{256} << 20;
+
+// A source turned into a bank in memory, nothing written.
+struct ImportResult {
+    SourceFormat format = SourceFormat::MoodleXml;
+    BankLayout layout;                   // the bank's files as texts, its pictures and solutions
+    std::vector<ImportNote> notes;       // every item skipped or changed, by source line
+    int skipped = 0;                     // notes that skip an item
+    std::optional<ImportNote> failure;   // set when there is no bank to write, and why
+};
+
+struct ImportSettings {
+    std::optional<SourceFormat> format;   // else guessed from `name` and the text
+    Language language = Language::English;
+    int topicButtons = kDefaultTopicButtons;
+    std::filesystem::path pictureFolder;  // where pictures named by the source are read (the source's folder)
+};
+
+// The bytes of a question file called `name` (its extension tells the format) as
+// a bank: the desktop app, the page and the tool all import through this.
+ImportResult ImportSourceText(std::string_view bytes, const std::filesystem::path& name, const ImportSettings& settings);
 
 struct ImportRequest {
     std::filesystem::path source;

@@ -250,6 +250,14 @@ BankLayout LayOutBank(ImportedBank& bank, const WriteOptions& options) {
             q.picture = it->second;
         }
         const std::string xml = QuestionXml(q, unit, topic);
+        // Every file is known before anything is written: none may pass the check's limit.
+        constexpr std::size_t kFrame = sizeof kHeader + 32;   // the header and <questions> .. </questions>
+        const bool unitFull = unitBodies[unit - 1].size() + xml.size() + kFrame > kMaxBankFileBytes;
+        if (unitFull || allBody.size() + xml.size() + kFrame > kMaxBankFileBytes) {
+            layout.overLimitFile = unitFull ? FileName(BankFile::Unit, unit) : FileName(BankFile::AllQuestions);
+            layout.questionsThatFit = layout.questionCount;
+            break;
+        }
         unitBodies[unit - 1] += xml;
         allBody += xml;
         ++layout.questionCount;

@@ -34,6 +34,10 @@ struct BankLayout {
     std::string topicList;
     std::vector<ImportedPicture> pictures;
     std::string marker;   // the text of kImportMarker
+    // Set when a file would pass kMaxBankFileBytes: its name, and how many of the
+    // source's questions fit before it does. The layout then ends there.
+    std::string overLimitFile;
+    int questionsThatFit = 0;
     int questionCount = 0;
     int unitCount = 0;
     int topicCount = 0;

@@ -158,10 +158,13 @@ namespace ov::bank::import {
     X(CannotOpen, "can not open the file: {1}", "dosya açılamıyor: {1}")                                            \
     X(SourceNotAFile, "not a regular file (a folder, a device or a pipe); name the question file itself",          \
       "sıradan bir dosya değil (klasör, aygıt ya da boru); soru dosyasının kendisini verin")                        \
-    X(SourceTooLarge, "the file is over {1} MiB, more than a bank file may hold, so it was not read; split the "    \
+    X(SourceTooLarge, "the file is over {1} MiB, more than the import reads, so it was not read; split the "       \
                       "questions into several files",                                                               \
-      "dosya {1} MiB'tan büyük, bir banka dosyasının alabileceğinden fazla, okunmadı; soruları birkaç dosyaya "     \
-      "bölün")                                                                                                      \
+      "dosya {1} MiB'tan büyük, içe aktarmanın okuduğundan fazla, okunmadı; soruları birkaç dosyaya bölün")          \
+    X(BankFileTooLarge, "the bank's {1} would pass {2} MiB, more than a bank file may hold, so nothing was "       \
+                        "written; the first {3} questions fit — split the source into files of at most that many",  \
+      "bankanın {1} dosyası {2} MiB'ı aşardı, bir banka dosyasının alabileceğinden fazla, bu yüzden hiçbir şey "     \
+      "yazılmadı; ilk {3} soru sığıyor — kaynağı en çok bu kadar soruluk dosyalara bölün")                          \
     X(LinkInTarget, "will not write into {1}: {2} is a link (to {3}) or not a regular file; the import writes "     \
                     "only files of its own — remove it or name a new folder",                                       \
       "{1} içine yazılmaz: {2} bir bağlantı ({3}) ya da sıradan bir dosya değil; içe aktarma yalnızca kendi "        \

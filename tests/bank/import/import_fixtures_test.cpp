@@ -255,7 +255,7 @@ TEST(ImportSource, ReadsOnlyRegularFilesWithinTheLimits) {
     {
         std::ofstream big(dir / "buyuk.csv", std::ios::binary);
         big << "soru,A,B,cevap\n";
-        big.seekp(static_cast<std::streamoff>(kMaxBankFileBytes));
+        big.seekp(static_cast<std::streamoff>(kMaxSourceBytes));
         big << "\n";
     }
     ASSERT_EQ(mkfifo((dir / "boru.csv").c_str(), 0600), 0);   // a pipe nobody writes: opening it must not wait
@@ -266,7 +266,7 @@ TEST(ImportSource, ReadsOnlyRegularFilesWithinTheLimits) {
         {"/dev/zero", ":1: error: not a regular file (a folder, a device or a pipe)"},
         {dir, ":1: error: not a regular file"},
         {dir / "boru.csv", ":1: error: not a regular file"},
-        {dir / "buyuk.csv", ":1: error: the file is over 32 MiB, more than a bank file may hold, so it was not read"},
+        {dir / "buyuk.csv", ":1: error: the file is over 256 MiB, more than the import reads, so it was not read"},
     };
     for (const auto& r : refused) {
         std::ostringstream printed;
@@ -282,6 +282,38 @@ TEST(ImportSource, ReadsOnlyRegularFilesWithinTheLimits) {
     EXPECT_NE(printed.str().find("sorular.csv:3: warning: skipped: picture \"sifir.png\" is not a regular file"),
               std::string::npos)
         << printed.str();
+    fs::remove_all(dir);
+}
+
+// A small source whose bank would pass a bank file's limit: short rows make long
+// questions in the bank. Refused before anything is written, with the count that fits.
+TEST(ImportSource, RefusesUpFrontABankFileOverTheLimit) {
+    const fs::path dir = FreshDir("over_limit");
+    fs::create_directories(dir);
+    {
+        std::ofstream csv(dir / "cok.csv", std::ios::binary);
+        csv << "soru,A,B,cevap\n";
+        for (int k = 0; k < 200000; ++k) csv << "S" << k << ",1,2,A\n";
+    }
+    ASSERT_LT(fs::file_size(dir / "cok.csv"), kMaxBankFileBytes / 8);
+    std::ostringstream printed;
+    EXPECT_EQ(RunImport({dir / "cok.csv", dir / "out", std::nullopt, {}}, printed), 1);
+    const std::string text = printed.str();
+    const std::size_t at = text.find("cok.csv:1: error: the bank's unite1.xml would pass 32 MiB, more than a bank file may "
+                                     "hold, so nothing was written; the first ");
+    ASSERT_NE(at, std::string::npos) << text.substr(0, 2000);
+    // The count that fits does fit: that many questions make a hepsi.xml within the limit.
+    const int fit = std::stoi(text.substr(text.find("the first ", at) + 10));
+    EXPECT_GT(fit, 100000);
+    EXPECT_LT(fit, 200000);
+    std::ifstream in(dir / "cok.csv");
+    std::string kept, line;
+    for (int k = 0; k <= fit && std::getline(in, line); ++k) kept += line + "\n";
+    std::ofstream(dir / "sigan.csv") << kept;
+    std::ostringstream fits;
+    EXPECT_EQ(RunImport({dir / "sigan.csv", dir / "out", std::nullopt, {}}, fits), 0) << fits.str().substr(0, 2000);
+    EXPECT_LE(fs::file_size(dir / "out" / "unite1.xml"), kMaxBankFileBytes);
+    EXPECT_LE(fs::file_size(dir / "out" / "hepsi.xml"), kMaxBankFileBytes);
     fs::remove_all(dir);
 }
 
