@@ -3,6 +3,7 @@
 // panel offers and what calls ReklamiKapat are bindings of the screen file (the
 // rewarded ad's reward); cancelling the panel reveals nothing.
 #include "bank/bank_read.h"
+#include "platform/engine/log.h"
 #include "practice/load_question.h"
 
 void LoadQuestion::CozumGoster() {
@@ -29,5 +30,7 @@ void LoadQuestion::CancelReveal() {
 void LoadQuestion::DogruCevabiGoster() {
     const auto correct = ov::bank::ReadInt(dogrucevap->text, "cevap", {bankFileName(), soruindex});
     if (correct) markOption(*correct, ovelta::OptionMark::Revealed);
+    // The log says so: a reveal is the reward's only trace outside the screen.
+    ov::Log::Info("practice: the correct option of question " + std::to_string(soruindex) + " was revealed");
     devamPanel->SetActive(true);
 }
