@@ -39,7 +39,7 @@ protected:
         ov::HostOptions options;
         options.width = width;
         options.height = height;
-        options.draw = false;
+        options.draw = drawFrames;
         options.bankDir = kFixtureBank;
         host = std::make_unique<ov::HeadlessHost>(options);
         return *host;
@@ -68,6 +68,7 @@ protected:
     static LoadUniteler& Uniteler() { return *LoadUniteler::instance; }
 
     std::unique_ptr<ov::HeadlessHost> host;
+    bool drawFrames = false;   // an offscreen renderer on the host (a test that reads frames)
 
 private:
     static void resetInstances() {
