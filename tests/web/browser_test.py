@@ -24,6 +24,8 @@ import tempfile
 import time
 import unittest
 from pathlib import Path
+from selenium.webdriver.common.action_chains import ActionChains
+from selenium.webdriver.common.keys import Keys
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 from phone_page import PageError, PhonePage, Server  # noqa: E402
@@ -247,6 +249,15 @@ class SecondPhoneShape(unittest.TestCase):
             page.wait_for(lambda: page.text("LoadQuestion.soruNo").startswith("1/"), 10, "the first question")
             time.sleep(0.3)
             page.screenshot(SHOTS / "short-question.png")
+            # A report with no mail program to take it: the app's own sheet
+            # ("Hata Bildirimi", the text to copy) comes up instead of nothing.
+            page.tap("/Canvas/QuestionCard/ReportButton")
+            page.wait_for(lambda: page.call("ov_web_share_save"), 10, "the report sheet")
+            time.sleep(0.3)
+            page.screenshot(SHOTS / "short-report.png")
+            self.assertTrue(any("nothing took mailto:" in m for _, m in page.console()), page.console())
+            ActionChains(page.driver).send_keys(Keys.ESCAPE).perform()
+            page.wait_for(lambda: not page.call("ov_web_share_save"), 10, "the report sheet closed")
             answer(page, int(page.text("LoadQuestion.dogrucevap")))
             page.tap("/Canvas/BottomBar/FinishButton")
             page.wait_for(lambda: page.shown("LoadQuestion.testBittiPanel"), 10, "the end panel")

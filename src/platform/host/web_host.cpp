@@ -171,6 +171,7 @@ bool OpenInBrowser(const std::string& url) {
         return false;
     }
     Log::Info("web: opened " + url);
+    State().lastHandedOnLink = url;
     return true;
 }
 
@@ -260,6 +261,14 @@ void Tick() {
 }
 
 }  // namespace
+
+// The page saw nothing take the last link it handed on (no mail program, no
+// store app): a failed link, as a failed opener reports it.
+extern "C" EMSCRIPTEN_KEEPALIVE void ov_web_link_unanswered() {
+    const std::string url = State().lastHandedOnLink;
+    Log::Warning("web: nothing took " + url);
+    Application::ReportLinkFailed(url);
+}
 
 // Input reached the page (web_host.js): a sleeping loop runs at the next frame.
 extern "C" EMSCRIPTEN_KEEPALIVE void ov_web_wake() {

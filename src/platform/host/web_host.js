@@ -258,12 +258,37 @@ Module.ovelta = Module.ovelta || {};
       document.body.appendChild(a);
       a.click();
       a.remove();
+      watchForAHandler();
       return true;
     } catch (e) {
       console.warn('ovelta: cannot open ' + url + ': ' + e);
       return false;
     }
   };
+
+  // A browser hands mailto: and other schemes on without a word, and with no
+  // program for them nothing happens at all. A handler that takes the link
+  // takes the page's focus or hides it; when neither happens within the wait,
+  // the app is told the link went unanswered (it then offers its own sheet,
+  // as for a failed link on the desktop).
+  var kHandlerWaitMs = 1500;
+  function watchForAHandler() {
+    var answered = false;
+    function taken() { answered = true; }
+    function visibility() { if (document.hidden) answered = true; }
+    window.addEventListener('blur', taken);
+    window.addEventListener('pagehide', taken);
+    document.addEventListener('visibilitychange', visibility);
+    setTimeout(function () {
+      window.removeEventListener('blur', taken);
+      window.removeEventListener('pagehide', taken);
+      document.removeEventListener('visibilitychange', visibility);
+      if (!answered && Module._ov_web_link_unanswered) {
+        Module._ov_web_link_unanswered();
+        if (Module._ov_web_wake) Module._ov_web_wake();
+      }
+    }, kHandlerWaitMs);
+  }
 
   function fileOf(path) {
     var name = path.split('/').pop();
