@@ -29,8 +29,10 @@ void LoadQuestion::CancelReveal() {
 
 void LoadQuestion::DogruCevabiGoster() {
     const auto correct = ov::bank::ReadInt(dogrucevap->text, "cevap", {bankFileName(), soruindex});
-    if (correct) markOption(*correct, ovelta::OptionMark::Revealed);
-    // The log says so: a reveal is the reward's only trace outside the screen.
-    ov::Log::Info("practice: the correct option of question " + std::to_string(soruindex) + " was revealed");
+    if (correct) {
+        markOption(*correct, ovelta::OptionMark::Revealed);
+        // The log says so: a reveal is the reward's only trace outside the screen.
+        ov::Log::Info("practice: the correct option of question " + std::to_string(soruindex) + " was revealed");
+    }
     devamPanel->SetActive(true);
 }
