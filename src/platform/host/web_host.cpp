@@ -44,6 +44,7 @@ struct WebState {
     bool laterIn = false;     // ovelta.pack's assets are in the file system
     int cssW = 0, cssH = 0;
     double ratio = 0;
+    std::string lastHandedOnLink;   // the last link handed to the browser's handlers
 };
 
 WebState& State() {
