@@ -46,6 +46,11 @@ def etag_of(path):
 
 
 class Handler(http.server.SimpleHTTPRequestHandler):
+    # Kept-alive connections (a round trip less per file on a phone's link),
+    # and Chromium revalidates what it keeps: answered over HTTP/1.0, the
+    # worker's copies of the page and its icons were sent again in full.
+    protocol_version = "HTTP/1.1"
+
     def send_head(self):
         path = self.translate_path(self.path)
         if os.path.isdir(path):
