@@ -424,6 +424,19 @@ ConvertedText ToOptionText(std::string_view source, SourceKind kind, Language la
     return {CollapseSpaces(out), std::move(pieces.images), pieces.changes.List()};
 }
 
+ConvertedText ToSolutionText(std::string_view general, std::string_view rightAnswer, SourceKind kind, Language language) {
+    ConvertedText out = ToQuestionText(general, kind, language);
+    ConvertedText right = ToQuestionText(rightAnswer, kind, language);
+    if (!right.text.empty() && right.text != out.text) out.text += (out.text.empty() ? "" : "[br]") + right.text;
+    ChangeList changes;
+    changes.Merge(out.changes);
+    changes.Merge(right.changes);
+    if (!out.images.empty() || !right.images.empty()) changes.Add(Say(language, ImportMessage::SolutionPictureDropped));
+    out.changes = changes.List();
+    out.images.clear();
+    return out;
+}
+
 SourceKind GuessKind(std::string_view text) {
     const std::size_t lastClose = text.rfind('>');
     if (lastClose == std::string_view::npos) return SourceKind::Plain;

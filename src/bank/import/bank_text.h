@@ -29,6 +29,12 @@ ConvertedText ToQuestionText(std::string_view source, SourceKind kind, Language 
 // An option text: one line of plain text; breaks become spaces, bold is dropped.
 ConvertedText ToOptionText(std::string_view source, SourceKind kind, Language language = Language::English);
 
+// A question's worked solution from a source's feedback: the general feedback,
+// then the right answer's own when it says something else, a line between.
+// Pictures in feedback are not brought (named in `changes`).
+ConvertedText ToSolutionText(std::string_view general, std::string_view rightAnswer, SourceKind kind,
+                             Language language = Language::English);
+
 // Html when the text holds a tag (<b>, </p>, <br/>, ...), else Plain: for formats
 // whose texts may be either.
 SourceKind GuessKind(std::string_view text);

@@ -13,6 +13,7 @@
 #include <unordered_set>
 
 #include "bank/import/bank_text.h"
+#include "bank/solutions.h"
 #include "platform/engine/class_library.h"
 
 namespace ov::bank::import {
@@ -232,6 +233,8 @@ BankLayout LayOutBank(ImportedBank& bank, const WriteOptions& options) {
     std::string allBody;
     PictureNames takenPictures;
     std::map<std::string, std::string> pictureNames;   // imported name -> final name
+    std::array<std::map<int, Solution>, kUnitCount> solutions;   // per unit file: index -> solution
+    std::array<int, kUnitCount> unitQuestions{};
     for (ImportedQuestion& q : kept) {
         const int unit = units.NumberOf(q.unit);
         const int topic = topics[unit].NumberOf(q.topic);
@@ -259,6 +262,8 @@ BankLayout LayOutBank(ImportedBank& bank, const WriteOptions& options) {
             break;
         }
         unitBodies[unit - 1] += xml;
+        if (!q.solution.empty()) solutions[unit - 1][unitQuestions[unit - 1]] = Solution{q.solution, ""};
+        ++unitQuestions[unit - 1];
         allBody += xml;
         ++layout.questionCount;
     }
@@ -272,6 +277,14 @@ BankLayout LayOutBank(ImportedBank& bank, const WriteOptions& options) {
         layout.units[unit - 1] = kHeader + std::string("<questions>\n") + unitBodies[unit - 1] + "</questions>\n";
     }
     layout.allQuestions = kHeader + std::string("<questions>\n") + allBody + "</questions>\n";
+    // Solutions are keyed to the unit files; the app finds hepsi.xml's copies by fingerprint.
+    std::vector<SolutionEntry> entries;
+    for (int unit = 1; unit <= kUnitCount; ++unit) {
+        if (solutions[unit - 1].empty()) continue;
+        std::vector<SolutionEntry> some = EntriesFor(FileName(BankFile::Unit, unit), layout.units[unit - 1], solutions[unit - 1]);
+        entries.insert(entries.end(), some.begin(), some.end());
+    }
+    if (!entries.empty()) layout.solutions = WriteSolutions(entries);
     layout.unitList = kHeader + std::string("<uniteler>\n");
     layout.topicList = kHeader + std::string("<konular>\n");
     layout.unitCount = std::min(units.Count(), kUnitCount);
@@ -299,6 +312,7 @@ bool WriteBankFolder(const BankLayout& layout, const std::filesystem::path& dir,
     files.emplace_back(FilePath(dir, BankFile::UnitList), &layout.unitList);
     files.emplace_back(FilePath(dir, BankFile::TopicList), &layout.topicList);
     files.emplace_back(dir / kImportMarker, &layout.marker);
+    if (!layout.solutions.empty()) files.emplace_back(dir / kSolutionsFile, &layout.solutions);
     for (const ImportedPicture& picture : layout.pictures) files.emplace_back(dir / kPicturesFolder / picture.name, &picture.bytes);
 
     // Nothing in the target is written through: pictures/ is a folder of its own
@@ -327,6 +341,10 @@ bool WriteBankFolder(const BankLayout& layout, const std::filesystem::path& dir,
             error = path.string() + ": " + Say(language, ImportMessage::CannotWriteFile) + " (" + why + ")";
             return false;
         }
+    }
+    // An earlier import's solutions do not outlive its questions.
+    if (layout.solutions.empty() && fs::is_regular_file(fs::symlink_status(dir / kSolutionsFile, ec))) {
+        fs::remove(dir / kSolutionsFile, ec);
     }
     return true;
 }

@@ -60,6 +60,7 @@ struct Answer {
     bool correct = false;
     int weight = -1;   // the %n% weight, -1 when absent
     std::string text;
+    std::string feedback;   // after its '#'
 };
 
 // "=a ~b ~%50%c #feedback" into its answers; "->" pairs mark a matching item.
@@ -84,7 +85,9 @@ std::vector<Answer> SplitAnswers(std::string_view body) {
     }
     for (Answer& a : answers) {
         // Feedback after an unescaped '#' is no part of the answer.
-        a.text = Trimmed(a.text.substr(0, std::min(a.text.size(), FindUnescaped(a.text, '#'))));
+        const std::size_t hash = std::min(a.text.size(), FindUnescaped(a.text, '#'));
+        if (hash < a.text.size()) a.feedback = Trimmed(std::string_view(a.text).substr(hash + 1));
+        a.text = Trimmed(a.text.substr(0, hash));
     }
     return answers;
 }
@@ -153,8 +156,10 @@ void ReadItem(const Block& block, const Category& category, const std::filesyste
         return bank.Skip(block.line, ImportMessage::SkippedDescription, {what});
     }
     std::string body = Trimmed(rest.substr(open + 1, close - open - 1));
+    std::string generalFeedback;
     for (std::size_t hash = FindUnescaped(body, '#'); hash != std::string::npos; hash = FindUnescaped(body, '#', hash + 1)) {
         if (body.compare(hash, 4, "####") == 0) {
+            generalFeedback = Unescaped(Trimmed(std::string_view(body).substr(hash + 4)));
             body = Trimmed(std::string_view(body).substr(0, hash));
             break;
         }
@@ -198,7 +203,11 @@ void ReadItem(const Block& block, const Category& category, const std::filesyste
     changes.Merge(text.changes);
     int correct = 0;
     bool partial = false;
+    std::string rightFeedback;
+    bool wrongFeedback = false;
     for (const Answer& a : answers) {
+        if (a.correct || a.weight == 100) rightFeedback = Unescaped(a.feedback);
+        else wrongFeedback = wrongFeedback || !a.feedback.empty();
         const std::string option = Unescaped(a.text);
         ConvertedText converted = ToOptionText(option, kind.value_or(GuessKind(option)), bank.language);
         changes.Merge(converted.changes);
@@ -223,6 +232,16 @@ void ReadItem(const Block& block, const Category& category, const std::filesyste
         }
         if (text.images.size() > 1) changes.Add(bank.Say(ImportMessage::OnePicture));
     }
+    // The general feedback (####) and the right answer's (#) become the worked solution.
+    if (!generalFeedback.empty() || !rightFeedback.empty()) {
+        const std::string both = generalFeedback + rightFeedback;
+        const ConvertedText solution =
+            ToSolutionText(generalFeedback, rightFeedback, kind.value_or(GuessKind(both)), bank.language);
+        q.solution = solution.text;
+        changes.Merge(solution.changes);
+        if (!q.solution.empty()) changes.Add(bank.Say(ImportMessage::SolutionBrought));
+    }
+    if (wrongFeedback && !trueFalse) changes.Add(bank.Say(ImportMessage::WrongAnswerFeedbackDropped));
     if (!changes.Empty()) bank.Change(block.line, ImportMessage::ChangedQuestion, {what, changes.Joined()});
     bank.questions.push_back(std::move(q));
 }

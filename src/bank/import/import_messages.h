@@ -103,6 +103,12 @@ namespace ov::bank::import {
     X(OptionBoldDropped, "an option is plain text: its bold was dropped", "şık düz metindir: kalın yazı atıldı")     \
     X(OptionPictureDropped, "an option can not hold a picture: dropped it", "şıkta resim olamaz: resim atıldı")      \
     X(AnswerGap, "the answer gap in the text became \"_____\"", "metindeki cevap boşluğu \"_____\" oldu")            \
+    X(SolutionBrought, "kept the feedback as its worked solution", "geri bildirimi çözümü olarak alındı")          \
+    X(SolutionPictureDropped, "a worked solution holds no picture here: dropped the feedback's <img>",             \
+      "çözüm burada resim tutmaz: geri bildirimdeki <img> atıldı")                                                 \
+    X(WrongAnswerFeedbackDropped, "the feedback of a wrong answer was not brought (a question keeps one worked "    \
+                                  "solution: the general feedback and the right answer's)",                        \
+      "yanlış bir cevabın geri bildirimi alınmadı (bir soru tek çözüm tutar: genel geri bildirim ve doğru cevabınki)") \
     X(OnePicture, "a question holds one picture: kept the first", "bir soruda tek resim olur: ilki alındı")          \
     X(AikenNoPictures, "Aiken carries no pictures: dropped the <img>", "Aiken resim taşımaz: <img> atıldı")          \
     X(ExtraCells, "ignored the cells past the header's columns", "başlığın sütunlarından sonraki hücreler yok sayıldı") \

@@ -78,19 +78,23 @@ void ReadMultichoice(const xml::Node& entry, const Category& category, ImportedB
     int correct = 0;
     bool partial = false;
     bool penalty = false;   // a wrong answer that takes marks away, as only a multiple-answer question has
+    xml::Node rightFeedback;
+    bool wrongFeedback = false;
     for (xml::Node c = entry.FirstChild(); c; c = c.NextSibling()) {
         if (c.Kind() != xml::NodeKind::Element || c.Name() != "answer") continue;
         const double fraction = std::atof(c.Attribute("fraction").c_str());
         ConvertedText option = ToOptionText(c.Child("text").TextContent(), KindOf(c), bank.language);
         changes.Merge(option.changes);
         q.options.push_back(trueFalse ? TrueFalseWord(option.text) : option.text);
+        const bool hasFeedback = !Trimmed(c.Child("feedback").Child("text").TextContent()).empty();
         if (fraction >= 99.99) {
             ++correct;
             q.answer = static_cast<int>(q.options.size());
-        } else if (fraction > 0) {
-            partial = true;
-        } else if (fraction < 0) {
-            penalty = true;
+            rightFeedback = c.Child("feedback");
+        } else {
+            wrongFeedback = wrongFeedback || hasFeedback;
+            partial = partial || fraction > 0;
+            penalty = penalty || fraction < 0;
         }
     }
     if (severalAllowed && (correct != 1 || partial || penalty)) {
@@ -128,6 +132,18 @@ void ReadMultichoice(const xml::Node& entry, const Category& category, ImportedB
     } else if (const std::string named = Trimmed(entry.Child("image").TextContent()); !named.empty()) {
         q.refusal = bank.Say(ImportMessage::PictureNotEmbedded, {named});
     }
+    // The general feedback and the right answer's become the worked solution.
+    const xml::Node general = entry.Child("generalfeedback");
+    const std::string generalText = general.Child("text").TextContent();
+    const std::string rightText = rightFeedback.IsNull() ? std::string() : rightFeedback.Child("text").TextContent();
+    if (!Trimmed(generalText).empty() || !Trimmed(rightText).empty()) {
+        const ConvertedText solution =
+            ToSolutionText(generalText, rightText, KindOf(general.IsNull() ? rightFeedback : general), bank.language);
+        q.solution = solution.text;
+        changes.Merge(solution.changes);
+        if (!q.solution.empty()) changes.Add(bank.Say(ImportMessage::SolutionBrought));
+    }
+    if (wrongFeedback) changes.Add(bank.Say(ImportMessage::WrongAnswerFeedbackDropped));
     if (!changes.Empty()) bank.Change(line, ImportMessage::ChangedQuestion, {what, changes.Joined()});
     bank.questions.push_back(std::move(q));
 }

@@ -10,6 +10,7 @@
 #include "bank/import/bank_writer.h"
 #include "bank/import/source_formats.h"
 #include "bank/import/source_pictures.h"
+#include "bank/solutions.h"
 
 namespace ov::bank::import {
 namespace {
@@ -417,6 +418,66 @@ TEST(SourceFormats, GuessesFromTheFile) {
     EXPECT_EQ(GuessFormat("a.txt", "$CATEGORY: A\nSoru {=1 ~2}\n"), SourceFormat::Gift);
     EXPECT_EQ(SplitCategory("$course$/top/A//B/C").unit, "A/B");
     EXPECT_EQ(SplitCategory("").topic, "");
+}
+
+}  // namespace
+}  // namespace ov::bank::import
+
+namespace ov::bank::import {
+namespace {
+
+// Feedback becomes the worked solution: Moodle's general feedback and the right
+// answer's, GIFT's #### and the right answer's #; a wrong answer's is named as
+// not brought. The solutions file is keyed to the unit files as written.
+TEST(Feedback, BecomesTheWorkedSolution) {
+    const ImportedBank moodle = ReadMoodleXml(
+        "<quiz><question type=\"multichoice\"><name><text>Alan</text></name><questiontext format=\"html\"><text>"
+        "Yarıçapı 2 olan dairenin alanı?</text></questiontext><generalfeedback format=\"html\"><text>"
+        "&lt;p&gt;Alan = \\(\\pi r^2\\)&lt;/p&gt;&lt;p&gt;= 4π&lt;/p&gt;</text></generalfeedback><single>true</single>"
+        "<answer fraction=\"100\"><text>4π</text><feedback><text>Doğru: r² = 4.</text></feedback></answer>"
+        "<answer fraction=\"0\"><text>2π</text><feedback><text>Bu çevre.</text></feedback></answer></question>"
+        "<question type=\"multichoice\"><name><text>Yok</text></name><questiontext><text>Geri bildirimsiz?</text>"
+        "</questiontext><single>true</single><answer fraction=\"100\"><text>a</text></answer>"
+        "<answer fraction=\"0\"><text>b</text></answer></question></quiz>");
+    ASSERT_EQ(moodle.questions.size(), 2u) << NotesOf(moodle);
+    EXPECT_EQ(moodle.questions[0].solution, "Alan = πr²[br]= 4π[br]Doğru: r² = 4.");
+    EXPECT_EQ(moodle.questions[1].solution, "");
+    EXPECT_NE(NotesOf(moodle).find("kept the feedback as its worked solution; the feedback of a wrong answer was not brought"),
+              std::string::npos)
+        << NotesOf(moodle);
+
+    const ImportedBank gift = ReadGift("::Kök:: √16 kaçtır? {=4 #16 \\= 4 · 4 ~8 #Yarısı değil ####Karekök: 4² \\= 16.}\n", ".");
+    ASSERT_EQ(gift.questions.size(), 1u) << NotesOf(gift);
+    EXPECT_EQ(gift.questions[0].solution, "Karekök: 4² = 16.[br]16 = 4 · 4");
+    EXPECT_EQ(gift.questions[0].options, (std::vector<std::string>{"4", "8"}));
+
+    // Laid out: one entry, keyed to the unit file's question by its fingerprint.
+    ImportedBank both = moodle;
+    both.questions.push_back(gift.questions[0]);
+    const BankLayout layout = LayOutBank(both);
+    const std::vector<SolutionEntry> entries = ReadSolutions(layout.solutions);
+    ASSERT_EQ(entries.size(), 2u) << layout.solutions;
+    EXPECT_EQ(entries[0].question.file, "unite1.xml");
+    EXPECT_EQ(entries[0].question.index, 0);
+    EXPECT_EQ(entries[1].question.index, 2);
+    EXPECT_EQ(entries[1].solution.text, "Karekök: 4² = 16.[br]16 = 4 · 4");
+    xml::Document unit;
+    ASSERT_TRUE(unit.Parse(layout.units[0]));
+    const SolutionIndex index(entries);
+    EXPECT_NE(index.Find(RefOf("unite1.xml", 0, unit.Select("//questions/question").At(0))), nullptr);
+    EXPECT_EQ(index.Find(RefOf("unite1.xml", 1, unit.Select("//questions/question").At(1))), nullptr);
+
+    // No feedback, no file; a folder an earlier import gave one loses it.
+    const fs::path dir = fs::path(::testing::TempDir()) / ("ovelta_feedback_" + std::to_string(getpid()));
+    fs::remove_all(dir);
+    std::string error;
+    ASSERT_TRUE(WriteBankFolder(layout, dir, Language::English, error)) << error;
+    EXPECT_TRUE(fs::exists(dir / kSolutionsFile));
+    ImportedBank plain = moodle;
+    plain.questions.erase(plain.questions.begin());
+    ASSERT_TRUE(WriteBankFolder(LayOutBank(plain), dir, Language::English, error)) << error;
+    EXPECT_FALSE(fs::exists(dir / kSolutionsFile));
+    fs::remove_all(dir);
 }
 
 }  // namespace
