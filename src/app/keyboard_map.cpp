@@ -50,9 +50,11 @@ const std::vector<Binding>& table() {
         {{Key::Enter},
          with(kDialogDefaults, {{"FinishButton", "EndCue"}, {"Next", {}, examNotOnLastQuestion}, {"SeeAnswers"}})},
         {{Key::Space}, kDialogDefaults},
+        // S: the worked solution of the judged (or, in the exam's review, shown) question.
+        {{Key::S}, {{"CozumGosterButton"}}},
         // Escape: the top dialog's or panel's cancel, else the way back.
         {{Key::Escape},
-         {{"Stay"}, {"No"}, {"Left"}, {"CloseButton"}, {"Kapat"}, {"Anladim"}, {"SonraButton"}, {"DevamButton"},
+         {{"CozumKapatButton"}, {"Stay"}, {"No"}, {"Left"}, {"CloseButton"}, {"Kapat"}, {"Anladim"}, {"SonraButton"}, {"DevamButton"},
           {"CloseImageButton"}, {"BackButton"}, {"Geri"}, {"HomeButton"}, {"Home"}, {"AnaSayfaButton"},
           {"UnitelereDonButton"}, {"Close"}}},
     };

@@ -6,7 +6,8 @@
 // leaving would lose answers); Enter presses the dialog's default answer (the
 // one that keeps the student's work) or the screen's primary control (in the
 // exam the next question, never the finish); Space the dialog's default; 1-5
-// and A-E choose the first to fifth option as shown, from the top; Left/Right
+// and A-E choose the first to fifth option as shown, from the top; S opens the
+// worked solution where a "Çözüm" control shows (Escape closes it); Left/Right
 // and Page Up/Down move between exam questions. Keys that name no control here
 // fall through to the focus walk and the scroll views (statistics lists).
 #pragma once

@@ -5,7 +5,11 @@
 // shows them one at a time, judges each pressed option with green or red feedback
 // and a 1.5 s real-time pause, offers continue / show solution after a wrong
 // answer, runs the clock, and at the finish shows the summary with a result
-// picture and appends one practice record to the statistics store.
+// picture and appends one practice record to the statistics store. Once a
+// question is judged, its worked solution (bank/solutions.h), where the bank
+// has one, opens from a "Çözüm" control: on the wrong-answer card (before and
+// after the reveal) and, after a right answer, beside the pause, which then
+// waits until the panel is closed.
 #pragma once
 #include <array>
 #include <memory>
@@ -14,12 +18,15 @@
 #include <vector>
 
 #include "bank/question_ref.h"
+#include "platform/xml/document.h"
 #include "practice/option_mark.h"
 #include "platform/engine/builtin_components.h"
 #include "platform/engine/component.h"
 #include "platform/engine/event.h"
 #include "platform/engine/reflection.h"
 #include "platform/engine/resources.h"
+
+class SolutionPanel;
 
 class LoadQuestion : public ov::Behaviour {
 public:
@@ -44,6 +51,9 @@ public:
     ov::Ref<ov::GameObject> endCue;      // after the last judged question: "Bitir" shows the result
     ov::Ref<ov::Image> finishButton;     // the finish control, made to stand out with the cue
     ov::Ref<ov::GameObject> leaveDialog; // asks before a test in progress is thrown away
+    // The worked solution: its panel (a SolutionPanel) and the "Çözüm" controls
+    // on the wrong-answer card and over the pause after a right answer; optional.
+    ov::Ref<ov::GameObject> cozumPanel, cozumCardButton, cozumPauseButton;
     // After a review session: when the next questions are due, on the end panel's
     // card, which grows to hold the line; optional.
     ov::Ref<ov::Text> nextReviewText;
@@ -121,6 +131,8 @@ public:
     void DogruCevabiGoster();
     // The reveal panel's cancel: back to the wrong-answer panel, nothing revealed.
     void CancelReveal();
+    // The judged question's worked solution.
+    void CozumAc();
 
     static void Describe(ov::ClassBuilder<LoadQuestion>& c);
 
@@ -135,6 +147,11 @@ private:
     bool closing_ = false;                             // the leave question was asked by a window close
     bool leaveWouldAsk() const;
     std::optional<ov::bank::QuestionRef> shown_;       // the question SoruGetir showed, for the stores
+    SolutionPanel* solutionPanel();                    // the panel's component, or null
+    void prepareSolution(const ov::xml::Node& question);
+    void warnStaleSolutions(const std::string& xmlData);
+    void placePauseControl();
+    bool judged_ = false;                              // the shown question was answered
     // A gathered test's questions (the drill, the review) where they live in the
     // bank, by position in the gathered text.
     std::vector<ov::bank::QuestionRef> gathered_;

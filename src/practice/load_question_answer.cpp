@@ -9,6 +9,7 @@
 #include "platform/engine/scene.h"
 #include "platform/engine/theme.h"
 #include "practice/load_question.h"
+#include "practice/solution_panel.h"
 #include "practice/option_mark.h"
 #include "stats/mistakes_store.h"
 #include "stats/review_schedule.h"
@@ -60,9 +61,13 @@ void LoadQuestion::SoruGetir(const std::string& xmlData) {
     const ov::bank::ReadPlace place{bankFileName(), soruindex};
     const ov::xml::Node question = ov::bank::EntryAt(ov::bank::IndexQuestions(doc), soruindex, place);
     shown_.reset();
-    if (!question) return;
+    if (!question) {
+        prepareSolution(question);
+        return;
+    }
     shown_ = size_t(soruindex) < gathered_.size() ? gathered_[size_t(soruindex)]
                                                   : ov::bank::RefOf(bankFileName(), soruindex, question);
+    prepareSolution(question);
     using ov::bank::QuestionChild;
     auto child = [&](QuestionChild c) { return ov::bank::ChildAtPosition(question, c, place).InnerMarkup(); };
 
@@ -124,6 +129,7 @@ void LoadQuestion::CevapKontrol() {
     else if (!right && shown_) ovelta::mistakes::NoteWrong({*shown_});
     if (shown_) ovelta::progress::NoteAnswers({{*shown_, right}});
     if (shown_) ovelta::review::NoteAnswers({{*shown_, right}});
+    judged_ = true;
     if (right) DogruCevap();
     else YanlisCevap();
 }
@@ -150,14 +156,23 @@ void LoadQuestion::CevapKilitle() {
 
 ov::Routine LoadQuestion::Bekle1() {
     loadPanel->SetActive(true);
+    const bool hasSolution = solutionPanel() && solutionPanel()->HasSolution();
+    if (cozumPauseButton && hasSolution && !YanlisCevapVerildi) {
+        placePauseControl();
+        cozumPauseButton->SetActive(true);
+    }
     co_await ov::WaitForSecondsRealtime{kPauseSeconds};
     if (YanlisCevapVerildi) {
         cozumButton->gameObject().SetActive(true);
         devamButton->gameObject().SetActive(true);
+        if (cozumCardButton) cozumCardButton->SetActive(hasSolution);
         devamPanel->SetActive(true);
         YanlisCevapVerildi = false;
         loadPanel->SetActive(false);
     } else {
+        // A solution opened during the pause holds the next question until it is closed.
+        while (solutionPanel() && solutionPanel()->IsOpen()) co_await ov::WaitForNextFrame{};
+        if (cozumPauseButton) cozumPauseButton->SetActive(false);
         loadPanel->SetActive(false);
         ButonRenkleriniResetle();
         NextSoru();

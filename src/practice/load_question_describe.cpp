@@ -39,6 +39,9 @@ void LoadQuestion::Describe(ov::ClassBuilder<LoadQuestion>& c) {
         .field("nextReviewText", &LoadQuestion::nextReviewText)
         .field("finishButton", &LoadQuestion::finishButton)
         .field("leaveDialog", &LoadQuestion::leaveDialog)
+        .optionalField("cozumPanel", &LoadQuestion::cozumPanel)
+        .optionalField("cozumCardButton", &LoadQuestion::cozumCardButton)
+        .optionalField("cozumPauseButton", &LoadQuestion::cozumPauseButton)
         .field("homeLabels", &LoadQuestion::homeLabels)
         .field("onMainMenu", &LoadQuestion::onMainMenu);
 
@@ -91,6 +94,7 @@ void LoadQuestion::Describe(ov::ClassBuilder<LoadQuestion>& c) {
         .op("ReklamGoster", &LoadQuestion::ReklamGoster)
         .op("ReklamiKapat", &LoadQuestion::ReklamiKapat)
         .op("DogruCevabiGoster", &LoadQuestion::DogruCevabiGoster)
-        .op("CancelReveal", &LoadQuestion::CancelReveal);
+        .op("CancelReveal", &LoadQuestion::CancelReveal)
+        .op("CozumAc", &LoadQuestion::CozumAc);
     c.instance(&LoadQuestion::instance);
 }

@@ -69,6 +69,7 @@ void LoadQuestion::Start() {
         dogruSayisi = 0;
         if (unitFile(uniteNo)) {
             SoruSuz(data);
+            warnStaleSolutions(data);
         } else {
             // No menu writes such a code; the screen then offers the way back.
             ov::Log::Warning("load_question_setup.cpp: Start: Unite " + std::to_string(uniteNo) +

@@ -30,6 +30,7 @@ enum class Key {
     A, B, C, D, E,
     Left, Right, Up, Down, PageUp, PageDown, Home, End,
     Enter, Escape, Tab, Space,
+    S,   // the worked solution
 };
 
 struct KeyPress {

@@ -1,0 +1,69 @@
+// SolutionPanel: filling, opening and closing the worked solution's panel.
+#include "practice/solution_panel.h"
+
+#include <algorithm>
+
+#include "bank/question_text.h"
+#include "platform/engine/engine.h"
+#include "stats/label_height.h"
+
+namespace {
+// The solution's text is kept unescaped; the display conversion reads markup as
+// the question text's inner markup is, so it is escaped back first.
+std::string AsMarkup(const std::string& text) {
+    std::string out;
+    for (const char c : text) {
+        switch (c) {
+            case '&': out += "&amp;"; break;
+            case '<': out += "&lt;"; break;
+            case '>': out += "&gt;"; break;
+            default: out += c;
+        }
+    }
+    return out;
+}
+}  // namespace
+
+std::string SolutionPanel::BodyText(const ov::bank::Solution& solution, char letter, const std::string& optionMarkup) {
+    return ov::bank::ConvertQuestionText(AsMarkup(solution.text) + "[br][br][b]Cevap: " + std::string(1, letter) + ") " +
+                                         optionMarkup + "[/b]");
+}
+
+void SolutionPanel::Prepare(const ov::bank::Solution* solution, char letter, const std::string& optionMarkup) {
+    if (solution) solution_ = *solution;
+    else solution_.reset();
+    letter_ = letter;
+    option_ = optionMarkup;
+    if (IsOpen()) Close();
+}
+
+void SolutionPanel::Open() {
+    if (!solution_) return;
+    body->text = BodyText(*solution_, letter_, option_);
+    gameObject().SetActive(true);
+    const float text = ovelta::stats::FitLabelHeight(*body, 0, 24);
+    // A short solution gets a short card; a long one the screen's height, and scrolls.
+    if (ov::GameObject* c = card.get()) {
+        ov::Engine& engine = ov::Engine::Get();
+        const float scale = engine.CanvasScale(engine.SceneOf(gameObject()));
+        const float screen = scale > 0 ? engine.PixelRect(gameObject()).h / scale : 0;
+        if (screen > 0) c->rect.size.y = -(screen - std::min(screen - margin, chrome + text));
+    }
+    if (scroll) {
+        scroll->offset = 0;
+        body->gameObject().rect.position.y = 0;
+    }
+}
+
+void SolutionPanel::Close() { gameObject().SetActive(false); }
+
+void SolutionPanel::Describe(ov::ClassBuilder<SolutionPanel>& c) {
+    c.field("body", &SolutionPanel::body)
+        .field("scroll", &SolutionPanel::scroll)
+        .optionalField("card", &SolutionPanel::card)
+        .field("chrome", &SolutionPanel::chrome)
+        .field("margin", &SolutionPanel::margin);
+    c.state("open", [](const SolutionPanel& p) { return std::string(p.IsOpen() ? "true" : "false"); })
+        .state("hasSolution", [](const SolutionPanel& p) { return std::string(p.HasSolution() ? "true" : "false"); });
+    c.op("Open", &SolutionPanel::Open).op("Close", &SolutionPanel::Close);
+}
