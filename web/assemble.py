@@ -25,6 +25,14 @@ PAGE_FILES = ["index.html", "manifest.webmanifest"]
 # Shown by the browser's install sheet only: not cached for offline use and not
 # part of a visit's download.
 INSTALL_ONLY = "screenshots"
+# The page's own icon (index.html's); the manifest's other icons are for the
+# install sheet and the home screen, which the browser fetches itself when it
+# installs the app, so the worker does not keep them either.
+PAGE_ICON = "icon-192.png"
+
+
+def kept_offline(name):
+    return not name.startswith("icon-") or name == PAGE_ICON
 
 
 def hashed_name(name, data):
@@ -68,7 +76,7 @@ def main():
         build.update(name.encode() + b"\0" + (out / name).read_bytes())
     worker = (args.page / "sw.js").read_text()
     worker = worker.replace("@BUILD@", build.hexdigest()[:16])
-    worker = worker.replace("@FILES@", json.dumps(["./"] + cached))
+    worker = worker.replace("@FILES@", json.dumps(["./"] + [n for n in cached if kept_offline(n)]))
     (out / "sw.js").write_text(worker)
 
     first_frame = {"index.html"} | {names[n] for n in APP_FILES if n != "ovelta.pack"}

@@ -39,6 +39,8 @@ protected:
         Write(root / "page/sw.js", "const APP = 'ovelta';\nconst CACHE = APP + '/0123';\nconst FILES = [\"./\"];\n");
         Write(root / "page/manifest.webmanifest", R"({"name": "Ovelta", "screenshots": [{"src": "screenshots/a.png"}]})");
         Write(root / "page/ovelta.abc.wasm", "wasm");
+        Write(root / "page/icon-192.png", "the page's icon");
+        Write(root / "page/icon-maskable-512.png", "an install icon");
         // Brotli copies the build writes beside every file.
         Write(root / "page/ovelta.abc.wasm.br", "wasm in brotli");
         Write(root / "page/index.html.br", "the main app's page in brotli");
@@ -100,6 +102,9 @@ TEST_F(PublishTest, WritesTheBankAndThePagesOwnNamesAndLeavesTheShippedScreensho
     std::string sw = Read(site / "sw.js");
     EXPECT_NE(sw.find("const APP = 'ovelta-" + slug + "';"), std::string::npos) << sw;
     EXPECT_NE(sw.find("\"bank/unite1.xml\""), std::string::npos) << sw;
+    // The worker keeps the page's icon, not the install sheet's.
+    EXPECT_NE(sw.find("\"icon-192.png\""), std::string::npos) << sw;
+    EXPECT_EQ(sw.find("icon-maskable-512.png"), std::string::npos) << sw;
     std::string manifest = Read(site / "manifest.webmanifest");
     EXPECT_NE(manifest.find("\"id\": \"./?app=" + slug + "\""), std::string::npos) << manifest;
     EXPECT_EQ(manifest.find("screenshots"), std::string::npos) << manifest;

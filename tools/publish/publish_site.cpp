@@ -28,6 +28,15 @@ namespace {
 
 constexpr const char* kMarker = ".ovelta-yayin";   // names the bank and the time of the publish
 constexpr const char* kInstallOnly = "screenshots";  // the shipped bank's pictures for the install sheet
+// The page's own icon; the other icons are the install sheet's and the home
+// screen's, which the browser fetches itself when it installs the site, so its
+// worker does not keep them.
+constexpr const char* kPageIcon = "icon-192.png";
+
+bool KeptOffline(const fs::path& rel) {
+    const std::string name = rel.filename().string();
+    return name != "sw.js" && (name.rfind("icon-", 0) != 0 || name == kPageIcon);
+}
 constexpr int kIconSizes[] = {192, 512};
 
 struct Failure {
@@ -166,7 +175,7 @@ void WriteSite(const PublishRequest& request, const fs::path& page, const fs::pa
             continue;
         fs::create_directories((site / rel).parent_path());
         fs::copy_file(page / rel, site / rel);
-        if (file != "sw.js") cached.push_back(file);
+        if (KeptOffline(rel)) cached.push_back(file);
     }
     std::vector<std::string> bankFiles;
     for (const fs::path& rel : RegularFiles(request.bank)) {
