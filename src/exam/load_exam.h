@@ -79,6 +79,10 @@ public:
     // ---- settings: leaving the screen
     ov::Ref<ov::GameObject> leaveDialog;                  // asks before answers given are thrown away
     ov::BindableEvent onLeave;                            // the way out (the main menu's loader)
+    // ---- settings: the worked solution, in review only (a SolutionPanel and its
+    // "Çözüm" control on the question card); optional
+    ov::Ref<ov::GameObject> cozumPanel;
+    ov::Ref<ov::GameObject> cozumGosterButton;
 
     // ---- settings: the net and the mock exam
     ov::Ref<ov::Text> resultNet;                          // "Net: 28,25" on every exam's result
@@ -137,6 +141,8 @@ public:
     void showFinishExamDialog();
     void finishExamDialogResult(int dialogAnswer);
     void seeAnswers();
+    // The shown question's worked solution; in review only.
+    void CozumAc();
     void watchAds();
 
     // Leaving (load_exam_finish.cpp): asks first while answers would be lost.
@@ -180,6 +186,9 @@ private:
     void openLeaveDialog();
     bool questionHasPicture_ = false;   // the shown question has a picture to open
     std::string bankFileName() const;   // the chosen file, for log lines
+    // The shown question's solution, with its right option's letter and text as
+    // the shuffled options show them; its control only in review.
+    void prepareSolution(const ov::xml::Node& question, const std::vector<std::string>& options);
     std::string bankAsset_;             // asset path of the chosen file ("" when none)
     bool deneme_ = false;
     bool denemeWeighted_ = false;       // drawn by a weights table (else evenly over the topics)

@@ -70,7 +70,9 @@ void LoadExam::soruGetir(const std::string& xmlData, int soruIndex) {
     questionText->text =
         ov::bank::ConvertQuestionText(ov::bank::ChildAtPosition(e, QuestionChild::Soru, place).InnerMarkup());
 
-    showOptions(splitOptions(allAnswers[size_t(soruIndex)]));
+    const std::vector<std::string> options = splitOptions(allAnswers[size_t(soruIndex)]);
+    showOptions(options);
+    prepareSolution(e, options);
 
     // The question's own picture; the picture button only where there is one.
     std::string image = ov::bank::ChildByName(e, QuestionChild::Image, place).InnerMarkup();
