@@ -491,3 +491,70 @@ def _draw_chart(c, x_offset, width, title, value_axis, category_axis, names, val
         c.labels.append(Label(name, (x0 + x1) / 2, bottom + 24 * em, width_now,
                               Part("bar", name, (x0, bottom), (x1, bottom))))
     _cell_text(c, category_axis, (left + right) / 2, bottom + 56 * em, size, bold=True, kind="axis")
+
+
+# Figure logic: tile patterns and gear trains ---------------------------------------
+
+FIGURE_TYPE = 24         # pixels per em of a figure-logic picture's texts
+
+
+def _named_text(c, text, x, baseline, size, part, bold=False):
+    width = ttf.draw_text(c, text, x, baseline, size, bold=bold, anchor="centre")
+    c.labels.append(Label(text, x, baseline, width, part))
+
+
+def tile_steps(path, steps):
+    """The first steps of a tile pattern side by side, each a set of (column, row)
+    unit squares (row 0 at the bottom) with its caption ("1. Adım") under it; one
+    square size for every step, as large as the widest and tallest step allow in a
+    900 x 600 picture, whose height is then cut to the pattern."""
+    cols = [max(x for x, _ in s) + 1 for s in steps]
+    rows = max(max(y for _, y in s) + 1 for s in steps)
+    gap, top, caption, width = 40, 30, 70, int(1.5 * W)
+    side = min((width - gap * (len(steps) + 1)) / sum(cols), (1.5 * H - top - caption) / rows)
+    c = Figure(width, int(top + rows * side + caption))   # no empty band above a flat pattern
+    x = (c.width - side * sum(cols) - gap * (len(steps) - 1)) / 2
+    bottom = c.height - caption
+    for k, (cells, width) in enumerate(zip(steps, cols), start=1):
+        for cx, cy in cells:
+            x0, y0 = x + cx * side, bottom - (cy + 1) * side
+            c.fill_rect(x0, y0, x0 + side, y0 + side, 175)
+            c.polyline([(x0, y0), (x0 + side, y0), (x0 + side, y0 + side), (x0, y0 + side)], 2.2, 40, closed=True)
+        centre = x + width * side / 2
+        _named_text(c, f"{k}. Adım", centre, bottom + 44, FIGURE_TYPE, Part("caption", f"{k}"), bold=True)
+        x += width * side + gap
+    return c.save(path)
+
+
+def _gear(c, cx, cy, radius, teeth):
+    """A toothed wheel: `teeth` teeth around a rim of `radius`, its hub a dot."""
+    depth = min(14.0, radius * 0.18)
+    points = []
+    for k in range(teeth):
+        for frac, r in ((0.0, radius - depth), (0.15, radius), (0.5, radius), (0.65, radius - depth)):
+            a = 2 * math.pi * (k + frac) / teeth
+            points.append((cx + r * math.cos(a), cy + r * math.sin(a)))
+    inner = radius - depth
+    for row in range(int(cy - inner), int(cy + inner) + 1):
+        half = math.sqrt(max(0.0, inner * inner - (row - cy) ** 2))
+        c.fill_rect(cx - half, row, cx + half, row + 1, 215)
+    c.polyline(points, 2.2, 40, closed=True)
+    c.dot(cx, cy + 14, 4.0, 40)
+    return depth
+
+
+def gear_row(path, gears):
+    """Gears meshed in a row, left to right, each (name, teeth): a wheel's size in
+    proportion to its teeth, its name at the hub and "N diş" under the wheel."""
+    c = Figure(int(1.5 * W), int(1.5 * H))
+    total = sum(2 * t for _, t in gears)
+    s = min((c.width - 60) / total, (c.height - 150) / (2 * max(t for _, t in gears)))
+    x, cy = (c.width - s * total) / 2, (c.height - 60) / 2
+    for name, teeth in gears:
+        radius = s * teeth
+        cx = x + radius
+        _gear(c, cx, cy, radius, teeth)
+        _named_text(c, name, cx, cy, FIGURE_TYPE + 4, Part("point", name, (cx, cy)), bold=True)
+        _named_text(c, f"{teeth} diş", cx, cy + s * max(t for _, t in gears) + 44, FIGURE_TYPE, Part("caption", name))
+        x += 2 * radius
+    return c.save(path)

@@ -145,8 +145,8 @@ def label_fault(label, text):
     another in the figure, or a label away from its part (a length off the middle of
     its segment, an angle outside its arc, a name away from its point or bar)."""
     part = label.part
-    if part.kind in ("scale", "title", "axis", "header", "cell"):
-        return None   # a chart's scale and a table's own texts: the table is where the question's givens are
+    if part.kind in ("scale", "title", "axis", "header", "cell", "caption"):
+        return None   # a chart's scale, a table's and a pattern's own texts: the table is where the givens are
     given = set(re.findall(r"\d+", text))
     for number in re.findall(r"\d+", label.text) if part.kind != "bar" else []:   # a bar's name such as "9-A"
         if number not in given:

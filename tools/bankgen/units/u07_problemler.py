@@ -7,6 +7,7 @@ from families import family
 from kit import signed, term
 from model import Draft
 from statements import statement_draft
+from units.figure_logic import gear_train, tile_pattern
 from turkish import PEOPLE, dec, ek, fraction_words, has_fraction_words, num, two_people
 
 _ABLATIVE = {"Ali": "Ali'den", "Ayşe": "Ayşe'den", "Mehmet": "Mehmet'ten", "Zeynep": "Zeynep'ten", "Can": "Can'dan",
@@ -1162,6 +1163,6 @@ UNIT = {
         ("Hareket Problemleri", [timetable, distance_speed_time, meeting, return_trip, average_speed, catch_up, river_boat,
                                  circular_track]),
         ("Sayısal Mantık", [race_statements, next_term, digit_clues, balance_scale, calendar_logic, coin_payments, page_digits,
-                            height_order]),
+                            height_order, tile_pattern, gear_train]),
     ],
 }
