@@ -25,9 +25,9 @@ def tiles(kind, n):
 
 
 def _tile_story(rng):
-    return rng.choice([("Bir usta, kare fayanslarla bir duvar süsü yapıyor", "fayans"),
-                       ("Bir öğrenci, eş karton karelerle bir desen oluşturuyor", "kare"),
-                       ("Bir bahçe yolu, kare karo taşlarla döşeniyor", "karo")])
+    return rng.choice([("Bir usta kare fayanslarla bir duvar süsü yapıyor", "fayans"),
+                       ("Bir öğrenci eş karton karelerle bir desen yapıyor", "kare"),
+                       ("Bir bahçe yolu kare karolarla döşeniyor", "karo")])
 
 
 @family(3, 2)
@@ -38,13 +38,13 @@ def tile_pattern(rng, v):
     f = lambda n: tiles(kind, n)
     first = [f(1), f(2), f(3)]
     image = lambda path: figures.tile_steps(path, [TILE_PATTERNS[kind](n) for n in (1, 2, 3)])
-    intro = (f"{story}; desenin ilk üç adımı aşağıda verilmiştir.[br]Desen aynı kuralla devam etmektedir.")
+    intro = f"{story}; desenin ilk üç adımı aşağıda verilmiştir."
     growth = f"İlk üç adımda sırasıyla {num(first[0])}, {num(first[1])} ve {num(first[2])} {unit} vardır"
     if v == 0:
         k = rng.randint(8, 15)
         answer = f(k)
         steps = [f"{growth}.", _rule_step(kind, k, unit)]
-        return Draft(f"{intro}[br]Buna göre {k}. adımda kaç {unit} bulunur?", answer,
+        return Draft(f"{intro}[br]Desen aynı kuralla sürdürülürse {k}. adımda kaç {unit} olur?", answer,
                      {"previous_step": f(k - 1), "next_step": f(k + 1), "added_only": f(k) - f(k - 1),
                       "last_difference_kept": first[2] + (k - 3) * (first[2] - first[1]),
                       "third_step_scaled": F(first[2] * k, 3), "first_step_times": first[0] * k, "squared": k * k},
@@ -55,7 +55,8 @@ def tile_pattern(rng, v):
     counts = [f(n) for n in range(1, k + 1)]
     steps = [f"{growth}; her adım ayrı yapıldığından ilk {k} adımın {unit} sayıları toplanır.",
              f"Toplam: {' + '.join(num(x) for x in counts)} = {num(answer)}."]
-    return Draft(f"{intro}[br]Her adım ayrı ayrı yapıldığına göre ilk {k} adım için toplam kaç {unit} kullanılır?",
+    return Draft(f"{intro}[br]Desen aynı kuralla sürdürülüp her adım ayrı yapılırsa ilk {k} adımda toplam kaç {unit} "
+                 f"gerekir?",
                  answer,
                  {"last_step_only": f(k), "one_step_short": answer - f(k), "one_step_more": answer + f(k + 1),
                   "last_step_times_count": k * f(k), "first_step_times_count": k * f(1)},
@@ -98,8 +99,8 @@ def gear_train(rng, v):
     gears = list(zip(names, teeth))
     listed = ", ".join(str(t) for t in teeth[:-1]) + " ve " + ek(teeth[-1], "dir")
     image = lambda path: figures.gear_row(path, gears)
-    intro = (f"Aşağıdaki şekilde birbirine geçmiş {'üç' if count == 3 else 'dört'} dişli çark verilmiştir; "
-             f"{', '.join(names[:-1])} ve {names[-1]} çarklarının diş sayıları sırasıyla {listed}.")
+    intro = (f"Şekildeki birbirine geçmiş {', '.join(names[:-1])} ve {names[-1]} dişli çarklarının diş sayıları "
+             f"sırasıyla {listed}.")
     ratio_step = (f"Geçen diş sayısı her çarkta aynıdır: {n}·{teeth[0]} = {num(n * teeth[0])} diş geçer; "
                   f"aradaki çarklar sonucu değiştirmez.")
     turns_step = f"{names[-1]} çarkının tur sayısı: {num(n * teeth[0])} : {teeth[-1]} = {num(last)}."
