@@ -16,6 +16,12 @@ enum class Language { English, Turkish };
 // The language of the environment's locale.
 Language LanguageFromEnvironment();
 // The same rule over given values (empty = unset), for tests.
+// The XML reader's reason for a broken file in `language`: its English reasons
+// each have a Turkish one (an unknown reason stays as it is).
+std::string ParserReason(std::string_view reason, Language language);
+// Whether the reader's reason is a '<' that starts no tag.
+bool IsStrayAngleReason(std::string_view reason);
+
 Language LanguageFromLocale(std::string_view lcAll, std::string_view lcMessages, std::string_view lang);
 
 // X(id, english, turkish)
@@ -48,10 +54,14 @@ Language LanguageFromLocale(std::string_view lcAll, std::string_view lcMessages,
                         "and line breaks — remove it",                                                              \
       "denetim karakteri ({1}), {2}. sütun; banka dosyalarında sekme ve satır sonu dışında denetim karakteri "      \
       "bulunmaz — silin")                                                                                           \
-    X(NotXml, "the XML is broken here ({1}, column {2}); check that every <tag> is closed by its </tag> and "       \
-              "write a lone & as &amp;",                                                                            \
-      "XML burada bozuk ({1}, {2}. sütun); her <etiket> kendi </etiket> ile kapanmalı, tek başına & yerine &amp; "  \
-      "yazın")                                                                                                      \
+    X(NotXml, "the XML is broken here ({1}, column {2}); check that every <tag> is closed by its </tag>; a lone "  \
+              "& can not be shown — write \"ve\" instead",                                                          \
+      "XML burada bozuk ({1}, {2}. sütun); her <etiket> kendi </etiket> ile kapanmalı; tek başına & gösterilemez — "  \
+      "yerine \"ve\" yazın")                                                                                        \
+    X(NotXmlAngle, "the XML is broken here ({1}, column {2}): a < that starts no tag; in a question text write [ "  \
+                   "and a space for < and ] for >, in an option the word (\"küçüktür\", \"büyüktür\")",              \
+      "XML burada bozuk ({1}, {2}. sütun): hiçbir etiketi başlatmayan bir <; soru metninde < için [ ve bir boşluk, " \
+      "> için ] yazın, şıkta sözcüğü yazın (\"küçüktür\", \"büyüktür\")")                                         \
     X(BadCharacterReference, "the character reference {1} (column {2}) stands for a character XML does not "      \
                              "allow (a control character or U+D800..U+DFFF); remove it",                           \
       "{1} karakter başvurusu ({2}. sütun) XML'in izin vermediği bir karakteri gösteriyor (denetim karakteri ya "   \

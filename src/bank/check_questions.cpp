@@ -422,7 +422,11 @@ std::optional<xml::Document> OpenFile(std::string_view text, const std::string& 
             case xml::ParseFault::BadCharacterReference:
                 sink.Error(file, parsed.position.line, sink.Say(Message::BadCharacterReference, {parsed.message, column}));
                 break;
-            default: sink.Error(file, parsed.position.line, sink.Say(Message::NotXml, {parsed.message, column})); break;
+            default:
+                sink.Error(file, parsed.position.line,
+                           sink.Say(IsStrayAngleReason(parsed.message) ? Message::NotXmlAngle : Message::NotXml,
+                                    {ParserReason(parsed.message, sink.language()), column}));
+                break;
         }
         return std::nullopt;
     }

@@ -353,6 +353,12 @@ TEST(BankCheck, MessagesFollowTheLocaleInTurkishOrEnglish) {
         const char* turkish;
     };
     const Pinned pinned[] = {
+        // The reader's reason in the message's language, and the fix for a stray '<'.
+        {"text_stray_angle",
+         "the XML is broken here (Could not determine tag type, column 14): a < that starts no tag; in a question text "
+         "write [ and a space for < and ] for >, in an option the word (\"küçüktür\", \"büyüktür\")",
+         "XML burada bozuk (etiketin türü anlaşılamadı, 14. sütun): hiçbir etiketi başlatmayan bir <; soru metninde < "
+         "için [ ve bir boşluk, > için ] yazın, şıkta sözcüğü yazın (\"küçüktür\", \"büyüktür\")"},
         {"child_misplaced",
          "question 2: element 4 is <cevapB>, but <cevapA> belongs here; the order is unite, konu, soru, cevapA .. "
          "cevapE, cevap, image",

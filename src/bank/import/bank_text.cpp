@@ -21,6 +21,8 @@ struct Piece {
 
 struct Pieces {
     Language language = Language::English;
+    // '&' can not be shown: it is written as the word, "ve" in a Turkish text, else "and".
+    std::string_view andWord = "and";
     std::vector<Piece> list;
     std::vector<std::string> images;
     ChangeList changes;
@@ -194,6 +196,20 @@ std::string AttributeValue(std::string_view tag, std::string_view name) {
     return {};
 }
 
+// The elements of formatted question texts (Moodle's editor, pasted web pages):
+// any other word in angle brackets is the text's own.
+bool IsFormattingTag(std::string_view name) {
+    static constexpr std::string_view kTags[] = {
+        "p", "br", "div", "span", "font", "b", "strong", "i", "em", "u", "s", "strike", "del", "ins", "small",
+        "big", "sup", "sub", "img", "a", "ul", "ol", "li", "dl", "dt", "dd", "table", "thead", "tbody", "tfoot",
+        "tr", "td", "th", "caption", "h1", "h2", "h3", "h4", "h5", "h6", "hr", "blockquote", "pre", "code", "tt",
+        "center", "mark", "abbr", "cite", "q", "label", "figure", "figcaption", "section", "article", "nobr", "wbr"};
+    for (std::string_view tag : kTags) {
+        if (tag == name) return true;
+    }
+    return false;
+}
+
 Pieces ParseHtml(std::string_view html, Language language) {
     Pieces pieces;
     pieces.language = language;
@@ -238,13 +254,18 @@ Pieces ParseHtml(std::string_view html, Language language) {
             ++i;
             continue;
         }
-        flush();
         const std::string_view tag = html.substr(i + 1, end - i - 1);
-        i = end + 1;
         const bool closing = !tag.empty() && tag[0] == '/';
         std::size_t nameEnd = closing ? 1 : 0;
         while (nameEnd < tag.size() && std::isalnum(static_cast<unsigned char>(tag[nameEnd]))) ++nameEnd;
         const std::string name = Lower(tag.substr(closing ? 1 : 0, nameEnd - (closing ? 1 : 0)));
+        if (!IsFormattingTag(name)) {   // "<html class="cool">" written as text stays text
+            run += c;
+            ++i;
+            continue;
+        }
+        flush();
+        i = end + 1;
         if (name == "br") {
             pieces.Add(Piece::Break);
         } else if (name == "p" || name == "div" || name == "li" || name == "tr" || name == "ul" || name == "ol" ||
@@ -269,10 +290,24 @@ Pieces ParseHtml(std::string_view html, Language language) {
     return pieces;
 }
 
+// A text is Turkish when it holds a letter only Turkish uses among the languages teachers write in.
+bool HasTurkishLetters(std::string_view text) {
+    static constexpr std::string_view kLetters[] = {"ç", "Ç", "ğ", "Ğ", "ı", "İ", "ş", "Ş", "ö", "Ö", "ü", "Ü"};
+    for (std::string_view letter : kLetters) {
+        if (text.find(letter) != std::string_view::npos) return true;
+    }
+    return false;
+}
+
 Pieces ParseSource(std::string_view source, SourceKind kind, Language language) {
-    if (kind == SourceKind::Html) return ParseHtml(source, language);
+    if (kind == SourceKind::Html) {
+        Pieces pieces = ParseHtml(source, language);
+        if (HasTurkishLetters(source)) pieces.andWord = "ve";
+        return pieces;
+    }
     Pieces pieces;
     pieces.language = language;
+    if (HasTurkishLetters(source)) pieces.andWord = "ve";
     AddMarkedText(pieces.WithoutTex(source), pieces, true);
     return pieces;
 }
@@ -291,8 +326,8 @@ std::string SafeCharacters(std::string_view text, bool question, Pieces& pieces)
             out += c == '<' ? "˂" : "˃";
             pieces.Note(ImportMessage::AngleInOption);
         } else if (c == '&') {
-            out += " ve ";
-            pieces.Note(ImportMessage::Ampersand);
+            out += " " + std::string(pieces.andWord) + " ";
+            pieces.Note(ImportMessage::Ampersand, pieces.andWord);
         } else if (question && (c == '[' || c == ']')) {
             out += c == '[' ? "⁅" : "⁆";
             pieces.Note(ImportMessage::SquareBrackets);

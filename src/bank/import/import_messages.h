@@ -93,7 +93,8 @@ namespace ov::bank::import {
       "{2} formülü yazıldığı gibi bırakıldı: uygulamanın metni {1} gösteremez — onu metin olarak yazın")           \
     X(AngleInOption, "wrote '<' and '>' as '˂' and '˃' (an option can not show them)",                              \
       "şıkta gösterilemeyen '<' ve '>' yerine '˂' ve '˃' yazıldı")                                                  \
-    X(Ampersand, "wrote '&' as \"ve\" (the bank can not show it)", "gösterilemeyen '&' yerine \"ve\" yazıldı")       \
+    X(Ampersand, "wrote '&' as \"{1}\" (no screen of the app can show '&')",                                      \
+      "uygulamanın hiçbir ekranının gösteremediği '&' yerine \"{1}\" yazıldı")                                      \
     X(SquareBrackets, "wrote square brackets as '⁅' and '⁆' (a question text uses them for markup)",                \
       "soru metni köşeli ayracı işaret için kullandığından '⁅' ve '⁆' yazıldı")                                     \
     X(ExamMarker, "wrote {C} or {|} with round brackets (the exam uses them as markers)",                           \

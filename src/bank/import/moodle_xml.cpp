@@ -161,7 +161,7 @@ ImportedBank ReadMoodleXml(std::string_view text, Language language) {
         return bank;
     }
     if (!parsed) {
-        bank.Fail(parsed.position.line, ImportMessage::NotXml, {parsed.message});
+        bank.Fail(parsed.position.line, ImportMessage::NotXml, {ParserReason(parsed.message, bank.language)});
         return bank;
     }
     const xml::Node quiz = doc.DocumentElement();

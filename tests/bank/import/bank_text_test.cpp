@@ -23,7 +23,13 @@ TEST(BankText, QuestionTexts) {
         {"<b>açık kalan kalın", SourceKind::Html, "[b]açık kalan kalın[/b]", ""},
         {"x &lt; 3 ve y &gt; 2", SourceKind::Html, "x [ 3 ve y ] 2", "'<'"},
         {"a&lt;b", SourceKind::Html, "a[ b", "'<'"},
-        {"Tom &amp; Jerry", SourceKind::Html, "Tom ve Jerry", "'&'"},
+        // '&' is written as the text's own word for it.
+        {"Tom &amp; Jerry", SourceKind::Html, "Tom and Jerry", "as \"and\""},
+        {"Ali &amp; Ayşe", SourceKind::Html, "Ali ve Ayşe", "as \"ve\""},
+        {"Ali & Ayşe", SourceKind::Plain, "Ali ve Ayşe", "as \"ve\""},
+        // Words in angle brackets that are no formatting stay text.
+        {"<p>What does <html class=\"cool\"> do?</p>", SourceKind::Html, "What does [ html class=\"cool\"] do?", "'<'"},
+        {"<b>x</b> <koşul> sağlanır", SourceKind::Html, "[b]x[/b] [ koşul] sağlanır", "'<'"},
         {"x<sup>2</sup> + y<sub>1</sub>", SourceKind::Html, "x² + y₁", ""},
         {"<i>eğik</i> yazı", SourceKind::Html, "eğik yazı", "<i>"},
         {"&#231;i&#x11F;dem&nbsp;&ccedil;", SourceKind::Html, "çiğdem ç", ""},

@@ -125,8 +125,8 @@ TEST(ImportLanguage, SpeaksTurkishWhenAsked) {
           "(moodle): 40 soru " , "3 ünite ve 6 konu olarak yazıldı, 3 öğe atlandı; denetim 0 hata"}) {
         EXPECT_NE(text.find(expected), std::string::npos) << expected << "\n" << text;
     }
-    EXPECT_EQ(ToQuestionText("a &amp; b", SourceKind::Html, Language::Turkish).changes,
-              std::vector<std::string>{"gösterilemeyen '&' yerine \"ve\" yazıldı"});
+    EXPECT_EQ(ToQuestionText("Ali &amp; Ayşe", SourceKind::Html, Language::Turkish).changes,
+              std::vector<std::string>{"uygulamanın hiçbir ekranının gösteremediği '&' yerine \"ve\" yazıldı"});
     fs::remove_all(out);
 }
 
