@@ -7,7 +7,8 @@
 // the input costs the size ratio more per unit): one question text of nothing
 // but character references (&amp;) checked at 1, 4 and 32 MiB and imported from
 // Moodle XML at 1, 4 and 16 MiB, and a CSV of 30 000 and 300 000 distinct unit
-// and topic names imported.
+// and topic names imported. Last, a 50 MB CSV imported (read, laid out and
+// refused up front, as its bank would pass a bank file's limit) within 5 s.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -18,6 +19,7 @@
 #include <vector>
 
 #include "bank/bank_check.h"
+#include "bank/import/bank_import.h"
 #include "bank/import/bank_writer.h"
 #include "bank/import/source_formats.h"
 
@@ -201,5 +203,32 @@ void BM_ImportDistinctNames(benchmark::State& state) {
                  });
 }
 BENCHMARK(BM_ImportDistinctNames)->Iterations(5)->Unit(benchmark::kMillisecond);
+
+// A teacher's 50 MB CSV: read in seconds, its size known before anything is written.
+void BM_ImportFiftyMegabytes(benchmark::State& state) {
+    std::string csv = "soru,A,B,C,D,E,cevap,unite,konu\n";
+    for (std::size_t k = 0; csv.size() < 50u * 1000 * 1000; ++k) {
+        const std::string n = std::to_string(k);
+        csv += "Bir sınıfta " + n + " öğrenci vardır; bunların üçte biri kızdır. Erkek öğrencilerin sayısı kaçtır? " +
+               n + "," + n + ",1,2,3,4,B,Ünite " + std::to_string(k % 10) + ",Konu " + std::to_string(k % 8) + "\n";
+    }
+    std::vector<double> ms;
+    bool refused = false;
+    for (auto _ : state) {
+        ms.push_back(Millis([&] {
+            const ov::bank::import::ImportResult r = ov::bank::import::ImportSourceText(csv, "b.csv", {});
+            refused = r.failure.has_value() && !r.layout.overLimitFile.empty();
+            benchmark::DoNotOptimize(r.layout.questionsThatFit);
+        }));
+    }
+    std::sort(ms.begin(), ms.end());
+    state.SetLabel(std::string("import, a 50 MB CSV read and refused up front") + (refused ? "" : " (NOT refused)"));
+    state.counters["median"] = Median(ms);
+    state.counters["p99"] = ms.back();
+    state.counters["target"] = refused ? 5000 : 0;
+    state.counters["target_p99"] = 0;
+    state.counters["samples"] = double(ms.size());
+}
+BENCHMARK(BM_ImportFiftyMegabytes)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 }  // namespace
