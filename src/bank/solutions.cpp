@@ -6,6 +6,7 @@
 #include "bank/bank_read.h"
 #include "platform/engine/log.h"
 #include "platform/engine/resources.h"
+#include "platform/xml/document.h"
 
 namespace ov::bank {
 namespace {
@@ -29,22 +30,11 @@ std::string ChildText(const xml::Node& entry, std::string_view name) {
     return child ? child.TextContent() : std::string();
 }
 
-void AppendEscaped(std::string& out, std::string_view text) {
-    for (const char c : text) {
-        switch (c) {
-            case '&': out += "&amp;"; break;
-            case '<': out += "&lt;"; break;
-            case '>': out += "&gt;"; break;
-            default: out += c;
-        }
-    }
-}
-
 void AppendElement(std::string& out, std::string_view name, std::string_view value) {
     out += "    <";
     out += name;
     out += '>';
-    AppendEscaped(out, value);
+    out += xml::EscapeText(value);
     out += "</";
     out += name;
     out += ">\n";

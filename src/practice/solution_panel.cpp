@@ -5,27 +5,13 @@
 
 #include "bank/question_text.h"
 #include "platform/engine/engine.h"
+#include "platform/xml/document.h"
 #include "stats/label_height.h"
 
-namespace {
 // The solution's text is kept unescaped; the display conversion reads markup as
 // the question text's inner markup is, so it is escaped back first.
-std::string AsMarkup(const std::string& text) {
-    std::string out;
-    for (const char c : text) {
-        switch (c) {
-            case '&': out += "&amp;"; break;
-            case '<': out += "&lt;"; break;
-            case '>': out += "&gt;"; break;
-            default: out += c;
-        }
-    }
-    return out;
-}
-}  // namespace
-
 std::string SolutionPanel::BodyText(const ov::bank::Solution& solution, char letter, const std::string& optionMarkup) {
-    return ov::bank::ConvertQuestionText(AsMarkup(solution.text) + "[br][br][b]Cevap: " + std::string(1, letter) + ") " +
+    return ov::bank::ConvertQuestionText(ov::xml::EscapeText(solution.text) + "[br][br][b]Cevap: " + std::string(1, letter) + ") " +
                                          optionMarkup + "[/b]");
 }
 

@@ -15,24 +15,12 @@
 #include "bank/import/bank_text.h"
 #include "bank/solutions.h"
 #include "platform/engine/class_library.h"
+#include "platform/xml/document.h"
 
 namespace ov::bank::import {
 namespace {
 
 constexpr std::string_view kDefaultName = "Genel";
-
-std::string Escaped(std::string_view text) {
-    std::string out;
-    for (char c : text) {
-        switch (c) {
-            case '&': out += "&amp;"; break;
-            case '<': out += "&lt;"; break;
-            case '>': out += "&gt;"; break;
-            default: out += c;
-        }
-    }
-    return out;
-}
 
 // A unit or topic name as its button shows it: one line, no control characters.
 std::string ButtonName(std::string_view name) {
@@ -121,7 +109,7 @@ std::string QuestionXml(const ImportedQuestion& q, int unit, int topic) {
     static const char* const kOptions[] = {"cevapA", "cevapB", "cevapC", "cevapD", "cevapE"};
     std::string out = "  <question>\n";
     const auto element = [&out](std::string_view name, std::string_view value) {
-        out += "    <" + std::string(name) + ">" + Escaped(value) + "</" + std::string(name) + ">\n";
+        out += "    <" + std::string(name) + ">" + xml::EscapeText(value) + "</" + std::string(name) + ">\n";
     };
     element("unite", std::to_string(unit));
     element("konu", std::to_string(topic));
@@ -289,12 +277,12 @@ BankLayout LayOutBank(ImportedBank& bank, const WriteOptions& options) {
     layout.topicList = kHeader + std::string("<konular>\n");
     layout.unitCount = std::min(units.Count(), kUnitCount);
     for (int unit = 1; unit <= layout.unitCount; ++unit) {
-        layout.unitList += "  <unite>\n    <ad>" + Escaped(units.Label(unit, "Ünite")) + "</ad>\n    <no>" +
+        layout.unitList += "  <unite>\n    <ad>" + xml::EscapeText(units.Label(unit, "Ünite")) + "</ad>\n    <no>" +
                            std::to_string(unit) + "</no>\n  </unite>\n";
         const Numbering& unitTopics = topics[unit];
         for (int topic = 1; topic <= std::min(unitTopics.Count(), options.topicButtons); ++topic) {
             layout.topicList += "  <konu>\n    <unite>" + std::to_string(unit) + "</unite>\n    <ad>" +
-                                Escaped(unitTopics.Label(topic, "Konu")) + "</ad>\n    <no>" + std::to_string(topic) +
+                                xml::EscapeText(unitTopics.Label(topic, "Konu")) + "</ad>\n    <no>" + std::to_string(topic) +
                                 "</no>\n  </konu>\n";
             ++layout.topicCount;
         }

@@ -114,4 +114,8 @@ private:
     std::unique_ptr<DocumentState> state_;
 };
 
+// `text` as XML character data: &, < and > escaped (what InnerMarkup writes for
+// text), for writers that build a file's text themselves.
+std::string EscapeText(std::string_view text);
+
 }  // namespace ov::xml

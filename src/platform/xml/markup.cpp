@@ -118,4 +118,12 @@ std::string CollectText(pugi::xml_node node) {
     return out;
 }
 
+std::string EscapeText(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    const std::string copy(text);
+    AppendEscaped(out, copy.c_str(), false);
+    return out;
+}
+
 }  // namespace ov::xml
