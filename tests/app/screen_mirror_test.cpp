@@ -88,4 +88,27 @@ TEST_F(ScreenMirrorTest, APracticeTestIsTakenThroughDescribedButtonsWithItsFeedb
     EXPECT_EQ(DescribeScreen().announcement, "Doğru");
 }
 
+// The worked solution's panel is a dialog of its own: its title, its steps and
+// answer line as text, and its close button, which leads back to the card.
+TEST_F(ScreenMirrorTest, TheSolutionPanelIsReadAsADialogWithItsSteps) {
+    ov::Prefs().SetInt("Unite", 3);   // the shipped bank's first EBOB question has a solution
+    ov::Prefs().SetInt("Konu", 1);
+    host->Load("TestScene1");
+    LoadQuestion* test = LoadQuestion::instance.get();
+    ASSERT_NE(test, nullptr);
+    const int right = std::stoi(test->dogrucevap.get()->text);
+    Press(std::string(1, char('A' + right % 5)) + ": ");
+    host->Wait(1.6);
+    Press("Çözüm");
+    ScreenDescription d = DescribeScreen();
+    EXPECT_EQ(d.dialog, "Çözüm");
+    const std::string answer = std::string("Cevap: ") + char('A' + right - 1) + ") ";
+    EXPECT_TRUE(std::any_of(d.items.begin(), d.items.end(), [&](const MirrorItem& i) {
+        return i.kind == MirrorItem::Kind::Text && i.text.find(answer) != std::string::npos &&
+               i.text.find("<b>") == std::string::npos;
+    })) << ovelta::DescriptionJson(d);
+    Press("Kapat");
+    EXPECT_GE(ButtonIndex(DescribeScreen(), "Devam"), 0);
+}
+
 }  // namespace
