@@ -308,6 +308,8 @@ class TurkishLint(unittest.TestCase):
         ("angle_without_degree", "Tümleri 36'ya eşit olan açı", "Tümleri 36°'ye eşit olan açı"),
         ("number_grouping", "5040 ile 40.320 toplamı", "5.040 ile 40.320 toplamı"),
         ("class_size", "72 kişilik bir sınıfta", "32 kişilik bir sınıfta"),
+        ("square_as_rectangle", "Boyutları 3 m ve 3 m olan dikdörtgen biçimindeki bir oda",
+         "Boyutları 3 m ve 4 m olan dikdörtgen biçimindeki bir oda"),
         ("rule_stated", "2, 5, 11, ?[br]Dizide her terim önceki terimin 2 katının 1 fazlasıdır.",
          "2, 5, 11, ?[br]Yukarıdaki sayı dizisi belli bir kurala göre devam etmektedir."),
     ]

@@ -24,6 +24,8 @@ RULES = [
     # The true minus sign, in texts as in options.
     ("hyphen_minus", re.compile(r"(?:^|[\s(=\[\]])-\s?\d")),
     # A pattern question does not state its own rule.
+    # Two equal dimensions are a square's: "kenarı 3 m olan kare", never "boyutları 3 m ve 3 m olan dikdörtgen".
+    ("square_as_rectangle", re.compile(r"\b(?:[Bb]oyutları|[Kk]enar uzunlukları) (\d+(?:,\d+)?) (\w+) ve \1 \2\b")),
     ("rule_stated", re.compile(r"(önceki terimin \d+ katı|fark(?:ı)? her adımda|her adımda \d+ (?:artmaktadır|"
                                r"azalmaktadır|eklenir)|terim(?:ler)? arasındaki fark \d+)")),
 ]

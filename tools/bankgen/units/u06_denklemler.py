@@ -390,8 +390,8 @@ def integers_in_range(rng, v):
     xs = [x for x in range(-100, 100) if lo < a * x + b < hi]
     if v == 0:
         return Draft(
-                     f"{lo} ile {hi} arasında ({lo} ve {hi} hariç) olan {term(a, 'x', True)} + {b} ifadesi için x kaç farklı "
-                     f"tam sayı değeri alabilir?", len(xs),
+                     f"{term(a, 'x', True)} + {b} ifadesinin değeri {lo} ile {hi} arasında ({lo} ve {hi} hariç) olduğuna "
+                     f"göre, x kaç farklı tam sayı değeri alabilir?", len(xs),
                      {"ends_included": len([x for x in range(-100, 100) if lo <= a * x + b <= hi]),
                       "range_only": hi - lo - 1, "one_missed": len(xs) - 1,
                       "constant_ignored": len([x for x in range(-100, 100) if lo < a * x < hi]),
@@ -400,8 +400,8 @@ def integers_in_range(rng, v):
                      positive=True, params={"a": a, "b": b, "lo": lo, "hi": hi, "ask": "count"},
                      steps=_range_steps(a, b, lo, hi) + [f"Bu tam sayılar {num(min(xs))} ile {num(max(xs))} arasındadır (ikisi "
                                                           f"de dâhil); sayıları {num(max(xs))} {M} {paren(min(xs))} + 1 = {len(xs)}."])
-    return Draft(f"{lo} ile {hi} arasında ({lo} ve {hi} hariç) olan {term(a, 'x', True)} + {b} ifadesi için x'in alabileceği "
-                 f"tam sayı değerlerinin toplamı kaçtır?", sum(xs),
+    return Draft(f"{term(a, 'x', True)} + {b} ifadesinin değeri {lo} ile {hi} arasında ({lo} ve {hi} hariç) olduğuna göre, "
+                 f"x'in alabileceği tam sayı değerlerinin toplamı kaçtır?", sum(xs),
                  {"ends_included": sum(x for x in range(-100, 100) if lo <= a * x + b <= hi),
                   "largest_only": max(xs), "count_instead": len(xs), "coefficient_ignored": sum(x for x in range(-100, 100)
                                                                                                 if lo < x + b < hi)},

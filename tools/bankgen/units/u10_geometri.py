@@ -742,6 +742,8 @@ def trapezoid(rng, v):
 @family(3, 2)
 def room_tiles(rng, v):
     w, h = rng.randint(3, 9), rng.randint(3, 9)
+    if w == h:   # a rectangle's two sides: equal ones would make the room a square
+        return room_tiles(rng, v)
     tile = rng.choice([25, 50])
     count = (w * 100 // tile) * (h * 100 // tile)
     if v == 0:
@@ -1059,7 +1061,7 @@ def pour_between(rng, v):
     a, b, h1 = rng.randint(2, 6) * 5, rng.randint(2, 6) * 5, rng.randint(2, 8) * 5
     c, d = rng.randint(2, 6) * 5, rng.randint(2, 6) * 5
     h2 = F(a * b * h1, c * d)
-    if h2.denominator != 1 or a * b == c * d:
+    if h2.denominator != 1 or a * b == c * d or a == b or c == d:   # rectangular bases, not squares
         return pour_between(rng, v)
     if v == 0:
         return Draft(f"Taban boyutları {a} cm ve {b} cm olan dikdörtgenler prizması biçimindeki bir kapta {h1} cm yüksekliğinde "
