@@ -7,7 +7,9 @@
 #include <cstdio>
 #include <map>
 
+#include "bank/bank_read.h"
 #include "bank/check_internal.h"
+#include "bank/solutions.h"
 #include "bank/utf8_text.h"
 #include "platform/engine/bounded_file.h"
 #include "platform/engine/picture_file.h"
@@ -240,6 +242,37 @@ CheckReport CheckBankTexts(const BankTexts& texts, std::string_view folder, cons
         missing(allFile);
     }
 
+    if (texts.solutions) {
+        // An entry the app would never attach: its file and index hold no question
+        // with its fingerprint.
+        const std::string solutionsFile = Label(folder, std::string(kSolutionsFile));
+        std::map<std::string, std::pair<xml::Document, xml::NodeList>> parsed;
+        const std::vector<SolutionEntry> entries = ReadSolutions(*texts.solutions, solutionsFile);
+        for (std::size_t i = 0; i < entries.size(); ++i) {
+            const QuestionRef& ref = entries[i].question;
+            const std::optional<std::string>* text = nullptr;
+            for (int unit = 1; unit <= kUnitCount; ++unit)
+                if (ref.file == FileName(BankFile::Unit, unit)) text = &texts.units[unit - 1];
+            if (ref.file == FileName(BankFile::AllQuestions)) text = &texts.allQuestions;
+            bool found = false;
+            if (text && *text) {
+                auto it = parsed.find(ref.file);
+                if (it == parsed.end()) {
+                    xml::Document doc = ParseBankText(**text, ref.file);
+                    xml::NodeList questions = IndexQuestions(doc);
+                    it = parsed.emplace(ref.file, std::make_pair(std::move(doc), std::move(questions))).first;
+                }
+                const xml::NodeList& questions = it->second.second;
+                found = std::size_t(ref.index) < questions.Count() &&
+                        Fingerprint(questions.At(std::size_t(ref.index))) == ref.fingerprint;
+            }
+            if (!found)
+                sink.Warning(solutionsFile, 1,
+                             sink.Say(Message::SolutionNamesNoQuestion,
+                                      {std::to_string(i + 1), ref.file, std::to_string(ref.index), ref.fingerprint}));
+        }
+    }
+
     SortFindings(report, folder);
     return report;
 }
@@ -270,6 +303,8 @@ CheckReport CheckBank(const std::filesystem::path& dir, const CheckOptions& opti
     texts.allQuestions = read(BankFile::AllQuestions);
     texts.unitList = read(BankFile::UnitList);
     texts.topicList = read(BankFile::TopicList);
+    texts.solutions = ReadFile(dir, dir / std::string(kSolutionsFile), Label(dir.string(), std::string(kSolutionsFile)),
+                               options.language, texts.refused);
 
     std::vector<std::filesystem::path> roots{dir / kPicturesFolder};
     roots.insert(roots.end(), options.pictureRoots.begin(), options.pictureRoots.end());

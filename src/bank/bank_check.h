@@ -7,7 +7,8 @@
 // readers tolerate but shows wrong or never (questions of another unit in a unit
 // file; a topic without button or questions; escapes, comments, tags or unknown
 // [..] marks in a text; an empty option between filled ones; an empty cevap in a
-// unit file; a missing picture; fewer than 1000 questions in hepsi.xml). The app
+// unit file; a missing picture; fewer than 1000 questions in hepsi.xml; a
+// solution of cozumler.xml naming no question as it is now). The app
 // refuses a bank with errors and runs one with warnings only. Messages come in
 // the language of CheckOptions (check_messages.h).
 #pragma once
@@ -80,6 +81,7 @@ struct BankTexts {
     std::optional<std::string> allQuestions;
     std::optional<std::string> unitList;
     std::optional<std::string> topicList;
+    std::optional<std::string> solutions;   // cozumler.xml; absent when the bank has none
     // Files present but not read (too large, unreadable), by file name, with the
     // finding that says why; their absent text is not reported as missing.
     std::vector<Finding> refused;

@@ -254,6 +254,11 @@ Language LanguageFromLocale(std::string_view lcAll, std::string_view lcMessages,
       "1 ünite listeliyor; ünite ekranında {2} düğme var")                                                         \
     X(UnitListCount, "lists {1} units; the unit screen has {2} buttons",                                           \
       "{1} ünite listeliyor; ünite ekranında {2} düğme var")                                                        \
+    X(SolutionNamesNoQuestion,                                                                                     \
+      "solution {1} names question {3} of {2}, which is not there or has changed (fingerprint {4}); the app does "  \
+      "not show it",                                                                                               \
+      "{1}. çözüm {2} dosyasının {3}. sorusunu gösteriyor; o soru yok ya da değişmiş (iz {4}); uygulama bu "         \
+      "çözümü göstermez")                                                                                          \
     X(Summary, "{1}: {2} error(s), {3} warning(s)", "{1}: {2} hata, {3} uyarı")                                     \
     X(RefusedAtStart, "the question bank in {1} has {2} error(s); the app does not start on it",                   \
       "{1} içindeki soru bankasında {2} hata var; uygulama onunla açılmaz")

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "bank/bank_check.h"
 #include "bank/bank_read.h"
 #include "bank/solutions.h"
 #include "platform/engine/log.h"
@@ -125,6 +126,28 @@ TEST(Solutions, TheShippedSolutionsKeyTheShippedQuestionsAndTheirCopiesInHepsi) 
     for (std::size_t i = 0; i < questions.Count(); ++i)
         found += index.Find(RefOf("hepsi.xml", int(i), questions.At(i))) != nullptr;
     EXPECT_EQ(found, index.entries().size());
+}
+
+TEST(Solutions, TheCheckNamesEveryEntryThatNamesNoQuestionAsItIsNow) {
+    const std::string unit =
+        SolutionFixtureBank({SolutionFixtureQuestion("1 + 1 kaçtır?", "2"), SolutionFixtureQuestion("2 + 2 kaçtır?", "4")});
+    std::vector<SolutionEntry> entries = EntriesFor("unite1.xml", unit, {{0, {"1 + 1 = 2.", ""}}, {1, {"2 + 2 = 4.", ""}}});
+    entries[1].question.fingerprint = "0123456789abcdef";                                  // changed since
+    entries.push_back({{"unite1.xml", 7, entries[0].question.fingerprint}, {"x", ""}});   // past the file
+    entries.push_back({{"unite9.xml", 0, entries[0].question.fingerprint}, {"x", ""}});   // a file not there
+    BankTexts texts;
+    texts.units[0] = unit;
+    texts.solutions = WriteSolutions(entries);
+    const CheckReport report = CheckBankTexts(texts, "b", {}, [](std::string_view) { return PictureVerdict{}; });
+    std::vector<std::string> named;
+    for (const Finding& f : report.findings)
+        if (f.file == "b/cozumler.xml") {
+            EXPECT_EQ(f.severity, Severity::Warning);
+            named.push_back(f.reason.substr(0, f.reason.find(',')));
+        }
+    EXPECT_EQ(named, (std::vector<std::string>{"solution 2 names question 1 of unite1.xml",
+                                               "solution 3 names question 7 of unite1.xml",
+                                               "solution 4 names question 0 of unite9.xml"}));
 }
 
 }  // namespace
