@@ -37,9 +37,9 @@ std::vector<std::string> FileDialogCommand() {
     };
     if (onPath("zenity"))
         return {"zenity", "--file-selection", std::string("--title=") + kFileDialogTitle,
-                "--file-filter=Soru dosyaları | *.xml *.gift *.txt *.csv", "--file-filter=Tüm dosyalar | *"};
+                "--file-filter=Soru dosyaları | *.xml *.gift *.txt *.csv *.zip", "--file-filter=Tüm dosyalar | *"};
     if (onPath("kdialog"))
-        return {"kdialog", "--title", kFileDialogTitle, "--getopenfilename", ".", "*.xml *.gift *.txt *.csv|Soru dosyaları"};
+        return {"kdialog", "--title", kFileDialogTitle, "--getopenfilename", ".", "*.xml *.gift *.txt *.csv *.zip|Soru dosyaları"};
     return {};
 }
 

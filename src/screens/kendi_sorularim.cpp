@@ -38,8 +38,11 @@ std::shared_ptr<KendiSorularim> KendiSorularim::instance;
 void KendiSorularim::SetFileChooser(FileChooser chooser) { kendiSorularimState().chooser = std::move(chooser); }
 
 void KendiSorularim::FileChosen(const std::string& path, const std::string& shownName) {
+    // Only the name's last part: the name the user knows the file by, never a path.
+    std::string name = std::filesystem::path(shownName).filename().string();
+    if (name.empty()) name = std::filesystem::path(path).filename().string();
     kendiSorularimState().lastOutcome =
-        ovelta::own_bank::ImportFile(path, shownName, OwnBankDataDir(), ov::bank::Language::Turkish, "Kendi Sorularım");
+        ovelta::own_bank::ImportFile(path, name, OwnBankDataDir(), ov::bank::Language::Turkish, "Kendi Sorularım");
     ov::Log::Info("Kendi Sorularım: " + kendiSorularimState().lastOutcome->summary);
     if (instance) instance->show(&*kendiSorularimState().lastOutcome);
 }
@@ -64,7 +67,7 @@ void KendiSorularim::show(const ovelta::own_bank::ImportOutcome* outcome) {
     }
     if (ozetText) {
         ozetText->text = outcome ? outcome->summary
-                                 : "Moodle XML, GIFT, Aiken ya da CSV dosyanızı seçin: sorular içe aktarılır, "
+                                 : "Moodle XML, GIFT, Aiken ya da CSV dosyanızı (ya da bir banka klasörünün zip'ini) seçin: sorular içe aktarılır, "
                                    "denetlenir ve uygulama onlarla çalışır. Sonuçlarınız Ovelta'nın sorularının "
                                    "sonuçlarından ayrı tutulur.";
     }

@@ -6,6 +6,8 @@
 #include <sstream>
 
 #include "bank/import/bank_import.h"
+#include "platform/engine/bounded_file.h"
+#include "screens/bank_zip.h"
 #include "platform/engine/application.h"
 #include "platform/engine/json_file.h"
 #include "platform/engine/log.h"
@@ -68,6 +70,7 @@ void ReplaceInOwnBankLine(std::string& text, const std::string& from, const std:
 struct OwnBankRunning {
     bool ownBank = false;
     bool bankGivenAtStart = false;
+    std::string startBank;   // the bank the host started with (the shipped one, --bank DIR, a published site's)
 };
 OwnBankRunning& ownBankRunning() {
     static OwnBankRunning r;
@@ -78,6 +81,71 @@ void InstallOwnBankStore(const fs::path& folder) {
     std::error_code ec;
     fs::create_directories(folder, ec);
     ov::InstallPrefs(std::make_unique<ov::PreferencesStore>((folder / "prefs.sqlite").string()));
+}
+
+// What belongs to the user, not to a bank, goes along from one store to the
+// other: the tutorial seen, the menu visits, the theme, the study plan.
+// A zip holds at most the bank files' limits together (bank_zip.cpp) and is read whole.
+constexpr std::uintmax_t kMaxOwnZipBytes = std::uintmax_t{256} << 20;
+
+constexpr const char* kUserKeys[] = {"firstTime", "anaMenuCount", "tema", "sinavTarihi", "gunlukHedef", "denemeSuresi"};
+
+// Runs the app on the own bank or on the one it started with, each with its
+// store; the user's keys are carried over (at start only into a store lacking them).
+void SwitchOwnBankStore(bool toOwn, bool overwriteUserKeys) {
+    const std::string dataDir = ov::Application::PersistentDataPath();
+    std::vector<std::pair<std::string, nlohmann::json>> carried;
+    for (const char* key : kUserKeys) {
+        const std::string kind = ov::Prefs().KindOf(key);
+        if (kind == "int") carried.emplace_back(key, ov::Prefs().GetInt(key));
+        else if (kind == "str") carried.emplace_back(key, ov::Prefs().GetString(key));
+        else if (kind == "float") carried.emplace_back(key, ov::Prefs().GetFloat(key));
+    }
+    ov::Resources::SetBankFolder(toOwn ? BankFolder(dataDir).string() : ownBankRunning().startBank);
+    ov::Resources::ClearCache();
+    InstallOwnBankStore(toOwn ? OwnBankResultsFolder(dataDir, OpenedName(dataDir)) : fs::path(dataDir));
+    for (const auto& [key, value] : carried) {
+        if (!overwriteUserKeys && ov::Prefs().HasKey(key)) continue;
+        if (value.is_number_integer()) ov::Prefs().SetInt(key, value.get<int>());
+        else if (value.is_string()) ov::Prefs().SetString(key, value.get<std::string>());
+        else ov::Prefs().SetFloat(key, value.get<float>());
+    }
+    ownBankRunning().ownBank = toOwn;
+    ov::Log::Info(toOwn ? "own bank: the app runs on " + OpenedName(dataDir)
+                        : std::string("own bank: the app runs on the bank it started with"));
+}
+
+// A zip of a bank folder instead of a question file: unpacked, then given the
+// full check as an import's folder is; printed in the import's order (what
+// was left out, the check's report, a summary line). Returns the exit status.
+int UnpackZipAsOwnBank(const fs::path& source, const std::string& shownName, const fs::path& fresh,
+                       const ov::bank::CheckOptions& check, std::ostream& out) {
+    const bool turkish = check.language == ov::bank::Language::Turkish;
+    const ov::BoundedRead read = ov::ReadFileWithin(source, kMaxOwnZipBytes);
+    if (read.status != ov::BoundedRead::Status::Read) {
+        out << shownName << ":1: error: "
+            << (read.status == ov::BoundedRead::Status::TooLarge
+                    ? (turkish ? "zip dosyası çok büyük" : "the zip file is too large")
+                    : (turkish ? "okunamıyor" : "can not be read"))
+            << "\n";
+        return 1;
+    }
+    const BankZipResult zip = UnpackBankZip(read.bytes, fresh, check.language);
+    for (const std::string& left : zip.leftOut) out << ov::bank::Printable(shownName + ":1: warning: " + left) << "\n";
+    if (!zip.unpacked) {
+        out << ov::bank::Printable(shownName + ":1: error: " + zip.error) << "\n";
+        return 1;
+    }
+    const ov::bank::CheckReport report = ov::bank::CheckBank(fresh, check);
+    ov::bank::PrintReport(report, fresh.string(), check.language, false, out);
+    const std::string files = std::to_string(zip.files), errors = std::to_string(report.Errors()),
+                      warnings = std::to_string(report.Warnings());
+    out << ov::bank::Printable(turkish ? shownName + " (zip): " + files + " dosya " + fresh.string() +
+                                             " içine açıldı; denetim " + errors + " hata, " + warnings + " uyarı buldu"
+                                       : shownName + " (zip): " + files + " file(s) unpacked into " + fresh.string() +
+                                             "; the check found " + errors + " error(s), " + warnings + " warning(s)")
+        << "\n";
+    return report.HasErrors() ? 1 : 0;
 }
 
 }  // namespace
@@ -124,13 +192,21 @@ ImportOutcome ImportFile(const fs::path& source, const std::string& shownName, c
         request.format = ov::bank::import::GuessFormat(named.has_extension() ? named : source, head);
     }
     std::ostringstream printed;
-    const int status = ov::bank::import::RunImport(request, printed);
+    std::string extension = named.extension().string();
+    for (char& c : extension) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    const int status = extension == ".zip" ? UnpackZipAsOwnBank(source, shownName, fresh, request.check, printed)
+                                           : ov::bank::import::RunImport(request, printed);
 
     ImportOutcome outcome;
     std::istringstream lines(printed.str());
     for (std::string line; std::getline(lines, line);) {
         ReplaceInOwnBankLine(line, fresh.string(), shownFolder.empty() ? bank.string() : shownFolder);
         ReplaceInOwnBankLine(line, source.string(), shownName);
+        // A file copied in under a name of the app's own (the page's): its folder is no place the user knows.
+        if (source.filename().string() != shownName)
+            ReplaceInOwnBankLine(line, source.parent_path().string(),
+                                 language == ov::bank::Language::Turkish ? "seçilen dosyanın klasörü"
+                                                                         : "the chosen file's folder");
         if (!line.empty()) outcome.lines.push_back(line);
     }
     // The import's last line is its summary when the bank was written.
@@ -163,23 +239,9 @@ ImportOutcome ImportFile(const fs::path& source, const std::string& shownName, c
     return outcome;
 }
 
-void RunOnOwnBank() {
-    const std::string dataDir = ov::Application::PersistentDataPath();
-    ov::Resources::SetBankFolder(BankFolder(dataDir).string());
-    ov::Resources::ClearCache();
-    InstallOwnBankStore(OwnBankResultsFolder(dataDir, OpenedName(dataDir)));
-    ownBankRunning().ownBank = true;
-    ov::Log::Info("own bank: the app runs on " + OpenedName(dataDir));
-}
+void RunOnOwnBank() { SwitchOwnBankStore(true, true); }
 
-void RunOnShippedBank() {
-    const std::string dataDir = ov::Application::PersistentDataPath();
-    ov::Resources::SetBankFolder("");
-    ov::Resources::ClearCache();
-    InstallOwnBankStore(dataDir);
-    ownBankRunning().ownBank = false;
-    ov::Log::Info("own bank: the app runs on the shipped bank");
-}
+void RunOnShippedBank() { SwitchOwnBankStore(false, true); }
 
 bool RunningOnOwnBank() { return ownBankRunning().ownBank; }
 
@@ -187,8 +249,9 @@ void SetBankGivenAtStart(bool given) { ownBankRunning().bankGivenAtStart = given
 
 void ApplyChoiceAtStart() {
     ownBankRunning().ownBank = false;
+    ownBankRunning().startBank = ov::Resources::BankFolder();
     if (ownBankRunning().bankGivenAtStart) return;
-    if (Chosen(ov::Application::PersistentDataPath())) RunOnOwnBank();
+    if (Chosen(ov::Application::PersistentDataPath())) SwitchOwnBankStore(true, false);
 }
 
 }  // namespace ovelta::own_bank

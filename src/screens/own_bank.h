@@ -31,7 +31,8 @@ struct ImportOutcome {
 };
 
 // Imports `source` (Moodle XML, GIFT, Aiken or CSV, told by the name `shownName`
-// ends with, else by its content) as the own bank of `dataDir`. The bank in
+// ends with, else by its content; or a zip of a bank folder, bank_zip.h) as the
+// own bank of `dataDir`. The bank in
 // place is replaced only by one that passes the check; the choice to run on it
 // is left as it was. `shownName` is the name messages give the file.
 ImportOutcome ImportFile(const std::filesystem::path& source, const std::string& shownName,
@@ -45,8 +46,8 @@ bool Chosen(const std::string& dataDir);
 void SetChosen(const std::string& dataDir, bool chosen);
 std::filesystem::path BankFolder(const std::string& dataDir);
 
-// The running app's bank and preferences store: the own bank's or the shipped
-// ones (the host's data folder). Call between screens.
+// The running app's bank and preferences store: the own bank's, or the ones
+// the host started with (its bank, the data folder's store). Call between screens.
 void RunOnOwnBank();
 void RunOnShippedBank();
 bool RunningOnOwnBank();

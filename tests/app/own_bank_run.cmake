@@ -3,7 +3,8 @@
 # --bank runs on it again (MENU_SCRIPT, EXPECTED_MENU: its own mistakes, a file
 # that imports nothing leaving it in place, back to the shipped bank without
 # them); the next start stays on the shipped bank; a --bank file that imports
-# nothing ends the app with status 3 and the import's message.
+# nothing ends the app with status 3 and the import's message; a zip of the bank
+# folder EXAMPLE (packed here) is opened as its bank.
 file(REMOVE_RECURSE "${DATA}")
 function(run_app expected)
   execute_process(COMMAND "${APP}" --headless --data-dir "${DATA}" ${ARGN}
@@ -34,3 +35,10 @@ execute_process(COMMAND "${APP}" --headless --data-dir "${DATA}" --bank "${NO_QU
 if(NOT status EQUAL 3 OR NOT err MATCHES "no_questions.gift:1: (error|hata): ")
   message(FATAL_ERROR "a file importing nothing: status ${status} (3 expected), messages:\n${err}")
 endif()
+
+execute_process(COMMAND "${CMAKE_COMMAND}" -E tar cf "${DATA}.zip" --format=zip "${EXAMPLE_NAME}"
+                WORKING_DIRECTORY "${EXAMPLE_PARENT}" RESULT_VARIABLE status)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "cannot pack ${EXAMPLE_NAME} as a zip (${status})")
+endif()
+run_app("Sayılar\n" --bank "${DATA}.zip" --script "${DATA}.again.txt")

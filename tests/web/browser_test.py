@@ -8,7 +8,8 @@ practice test is answered by taps to its end panel; after a reload the
 statistics table shows that record; with the network off, a reload still
 starts the app; the menu's quit button leaves a page that starts it again; a
 second tab says the app is open elsewhere and starts nothing. Then the menu, a question and the end panel once more on a
-second phone shape. Then what the page costs and how it holds on a phone: the
+second phone shape. "Kendi Sorularım": a GIFT file, a CSV and a zip of a bank
+folder opened through the page's file chooser. Then what the page costs and how it holds on a phone: the
 first visit downloads each file once, a still menu runs almost no frames,
 turning the phone keeps the picture and the taps where they are drawn, and
 the back button in a test asks the app's leave question. Screenshots go to
@@ -29,6 +30,7 @@ from selenium.webdriver.common.keys import Keys
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 from phone_page import PageError, PhonePage, Server  # noqa: E402
+from selenium.webdriver.common.by import By  # noqa: E402
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "bench" / "web"))
 from slow_link import SlowLink  # noqa: E402
@@ -370,14 +372,17 @@ class PageOnAPhone(unittest.TestCase):
         self.assertEqual(page.errors(), [])
 
 
-def take_topic_test(page, unit, topic):
-    """From the main menu: the topic's practice test answered right to its end panel."""
+def take_topic_test(page, unit, topic, shot=None):
+    """From the main menu: the topic's practice test answered right to its end panel
+    (with `shot`, a screenshot of its first question there)."""
     page.tap(MENU_BUTTONS + "UnitelerButton")
     page.tap(f"LoadUniteler.uniteButtons[{unit}]")
     page.tap(f"LoadUniteler.konuButtons[{topic}]")
     close_interstitial_if_any(page, 8)
     page.wait_for(lambda: page.text("LoadQuestion.soruNo").startswith("1/"), 10, "the first question")
     total = int(page.text("LoadQuestion.soruNo").split("/")[1])
+    if shot:
+        page.screenshot(shot)
     for number in range(1, total + 1):
         page.wait_for(lambda: page.text("LoadQuestion.soruNo") == f"{number}/{total}", 10, f"question {number}")
         answer(page, int(page.text("LoadQuestion.dogrucevap")))
@@ -449,6 +454,109 @@ class PublishedBanks(unittest.TestCase):
             self.assertEqual(page.js("return document.title"), title)
             enter_main_menu(page)
             self.assertIsNone(statistics_rows(page), f"{title} shows another app's results")
+        self.assertEqual(page.errors(), [])
+
+
+FIXTURES = ROOT / "tests" / "bank" / "import" / "fixtures"
+
+
+def open_own_file(page, path):
+    """From the main menu: "Kendi Sorularım", "Dosya Seç", the file given to the
+    page's chooser as a student picks it; waits for the import's summary."""
+    close_rate_prompt_if_any(page)
+    page.tap(MENU_BUTTONS + "KendiSorularimButton")
+    page.wait_for(lambda: page.scene() == "KendiSorularimScene", 10, "the Kendi Sorularım screen")
+    before = page.text("KendiSorularim.ozetText")
+    page.tap("/Canvas/Buttons/Sec")
+    page.wait_for(lambda: page.js("return !!document.getElementById('ov-dosya')"), 5, "the page's file chooser")
+    page.driver.find_element(By.ID, "ov-dosya").send_keys(str(path))
+    page.wait_for(lambda: page.text("KendiSorularim.ozetText") != before, 20, "the import's summary")
+    return page.text("KendiSorularim.ozetText"), page.text("KendiSorularim.satirlarText")
+
+
+def first_unit_name(page):
+    page.tap(MENU_BUTTONS + "UnitelerButton")
+    name = page.text("LoadUniteler.uniteButtons[0]/Label")
+    page.tap("/Canvas/UnitePanel/Bar/BackButton")
+    return name
+
+
+class OwnQuestionsInThePage(unittest.TestCase):
+    """"Kendi Sorularım" in the page: a GIFT file and a CSV chosen on the phone
+    are imported in the page, the app runs on them (a topic test taken to its
+    end, a reload offline comes back into them), and the shipped bank, gone
+    back to from the same screen, keeps its own results."""
+
+    @classmethod
+    def setUpClass(cls):
+        cls.server = Server(SITE)
+        cls.page = PhonePage(cls.server.url, "tall")
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.page.close()
+        cls.server.stop()
+
+    def test_1_a_gift_file_is_imported_taken_and_kept_offline(self):
+        page = self.page
+        page.open()
+        enter_main_menu(page)
+        shipped_unit = first_unit_name(page)
+        summary, lines = open_own_file(page, FIXTURES / "ornek.gift")
+        self.assertIn("ornek.gift (gift): 40 soru", summary)
+        self.assertIn("ornek.gift:45: uyarı: atlandı", lines)
+        page.screenshot(SHOTS / "own-import-summary.png")
+        page.tap("/Canvas/Buttons/Basla")
+        page.wait_for(lambda: page.scene().startswith("HazirlikScene"), 10, "the main menu")
+        page.screenshot(SHOTS / "own-menu.png")
+        self.assertEqual(first_unit_name(page), "Sayılar")
+        self.assertNotEqual(shipped_unit, "Sayılar")
+        total = take_topic_test(page, 0, 0, SHOTS / "own-question.png")
+        page.wait_for(lambda: page.js("return !!navigator.serviceWorker.controller"), 20, "the service worker")
+        page.offline(True)
+        try:
+            page.reload()
+            enter_main_menu(page)
+            self.assertEqual(first_unit_name(page), "Sayılar")
+            self.assertEqual(statistics_rows(page), (f"{total:02d}", "00"))
+            page.tap("/Canvas/StatPanel/Bar/BackButton")
+        finally:
+            page.offline(False)
+        self.assertEqual([e for e in page.errors() if "ERR_INTERNET_DISCONNECTED" not in e], [])
+
+    def test_2_a_csv_replaces_it_and_the_shipped_bank_keeps_its_own_results(self):
+        page = self.page
+        summary, _ = open_own_file(page, FIXTURES / "ornek.csv")
+        self.assertIn("ornek.csv (csv): 40 soru", summary)
+        self.assertEqual(page.text("KendiSorularim.durumText"), "Şu an açık: ornek.csv")
+        page.tap("/Canvas/Buttons/Basla")
+        page.wait_for(lambda: page.scene().startswith("HazirlikScene"), 10, "the main menu")
+        self.assertIsNone(statistics_rows(page), "a new file starts with no results")
+        page.tap("/Canvas/StatPanel/Bar/BackButton")
+        page.tap(MENU_BUTTONS + "KendiSorularimButton")
+        page.wait_for(lambda: page.scene() == "KendiSorularimScene", 10, "the Kendi Sorularım screen")
+        page.tap("/Canvas/Buttons/Don")
+        page.wait_for(lambda: page.scene().startswith("HazirlikScene"), 10, "the main menu")
+        self.assertNotEqual(first_unit_name(page), "Sayılar")
+        self.assertIsNone(statistics_rows(page), "the shipped bank shows the opened bank's results")
+        page.reload()
+        enter_main_menu(page)
+        self.assertNotEqual(first_unit_name(page), "Sayılar")
+        self.assertEqual(page.errors(), [])
+
+
+    def test_3_a_zip_of_a_bank_folder_is_opened_as_its_bank(self):
+        page = self.page
+        folder = Path(tempfile.mkdtemp(prefix="ovelta-zip-"))
+        try:
+            archive = Path(shutil.make_archive(str(folder / "ornek-banka"), "zip", ROOT / "examples", "ornek-banka"))
+            summary, _ = open_own_file(page, archive)
+        finally:
+            shutil.rmtree(folder, ignore_errors=True)
+        self.assertIn("ornek-banka.zip (zip): 14 dosya", summary)
+        page.tap("/Canvas/Buttons/Basla")
+        page.wait_for(lambda: page.scene().startswith("HazirlikScene"), 10, "the main menu")
+        self.assertEqual(first_unit_name(page), "Sayılar")
         self.assertEqual(page.errors(), [])
 
 

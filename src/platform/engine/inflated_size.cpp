@@ -7,6 +7,7 @@
 #include "platform/engine/inflated_size.h"
 
 #include <array>
+#include <string>
 
 namespace ov {
 namespace {
@@ -97,6 +98,7 @@ struct Counter {
     Bits in;
     std::uint64_t limit;
     std::uint64_t bytes = 0;
+    std::string* out = nullptr;   // the output, when it is wanted
 
     Status Stored() {
         in.ToByte();
@@ -111,6 +113,7 @@ struct Counter {
             in.at = in.size;
             return Status::CutShort;
         }
+        if (out) out->append(reinterpret_cast<const char*>(in.data + in.at), length);
         in.at += length;
         bytes += length;
         return Status::Complete;
@@ -124,6 +127,7 @@ struct Counter {
             if (symbol == 256) return Status::Complete;
             if (symbol < 256) {
                 if (++bytes > limit) return Status::TooLong;
+                if (out) out->push_back(static_cast<char>(symbol));
                 continue;
             }
             symbol -= 257;
@@ -137,6 +141,9 @@ struct Counter {
             if (distance > bytes) return Status::Broken;
             bytes += length;
             if (bytes > limit) return Status::TooLong;
+            if (out) {
+                for (std::uint64_t k = 0; k < length; ++k) out->push_back((*out)[out->size() - distance]);
+            }
         }
     }
 
@@ -204,6 +211,23 @@ struct Counter {
     }
 };
 
+// Every block to the final one, or to the first fault.
+InflatedSize RunDeflateBlocks(Counter& counter) {
+    InflatedSize result;
+    for (bool last = false; !last;) {
+        last = counter.in.Take(1) == 1;
+        const std::uint32_t type = counter.in.Take(2);
+        if (counter.in.ended) {
+            result.status = Status::CutShort;
+            break;
+        }
+        result.status = type == 0 ? counter.Stored() : type == 1 ? counter.Fixed() : type == 2 ? counter.Dynamic() : Status::Broken;
+        if (result.status != Status::Complete) break;
+    }
+    result.bytes = counter.bytes;
+    return result;
+}
+
 }  // namespace
 
 InflatedSize CountInflatedBytes(const std::uint8_t* data, std::size_t size, std::uint64_t limit) {
@@ -217,18 +241,14 @@ InflatedSize CountInflatedBytes(const std::uint8_t* data, std::size_t size, std:
     const unsigned flg = data[1];
     if ((cmf & 0x0F) != 8 || (cmf >> 4) > 7 || ((cmf << 8) | flg) % 31 != 0 || (flg & 0x20) != 0) return result;
     Counter counter{Bits{data + 2, size - 2}, limit};
-    for (bool last = false; !last;) {
-        last = counter.in.Take(1) == 1;
-        const std::uint32_t type = counter.in.Take(2);
-        if (counter.in.ended) {
-            result.status = Status::CutShort;
-            break;
-        }
-        result.status = type == 0 ? counter.Stored() : type == 1 ? counter.Fixed() : type == 2 ? counter.Dynamic() : Status::Broken;
-        if (result.status != Status::Complete) break;
-    }
-    result.bytes = counter.bytes;
-    return result;
+    return RunDeflateBlocks(counter);
+}
+
+InflatedSize InflateRaw(const std::uint8_t* data, std::size_t size, std::uint64_t limit, std::string& out) {
+    out.clear();
+    Counter counter{Bits{data, size}, limit};
+    counter.out = &out;
+    return RunDeflateBlocks(counter);
 }
 
 }  // namespace ov

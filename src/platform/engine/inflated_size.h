@@ -7,6 +7,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
 namespace ov {
 
@@ -22,5 +23,9 @@ struct InflatedSize {
 };
 
 InflatedSize CountInflatedBytes(const std::uint8_t* data, std::size_t size, std::uint64_t limit);
+
+// A raw deflate stream (RFC 1951, as a zip entry holds it) inflated into `out`,
+// by the same decoder and limit: `out` holds what was decoded up to a fault.
+InflatedSize InflateRaw(const std::uint8_t* data, std::size_t size, std::uint64_t limit, std::string& out);
 
 }  // namespace ov
