@@ -2,12 +2,15 @@
 // through its local header, inflated by the engine's deflate decoder.
 #include "screens/bank_zip.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cstdint>
 #include <fstream>
 #include <set>
 
 #include "bank/bank_files.h"
 #include "bank/deneme_weights.h"
+#include "bank/solutions.h"
 #include "platform/engine/inflated_size.h"
 
 namespace fs = std::filesystem;
@@ -99,6 +102,7 @@ BankZipResult UnpackBankZip(const std::string& zip, const fs::path& dir, ov::ban
     std::set<std::string> bankFiles;
     for (const std::string& name : ov::bank::AllFileNames()) bankFiles.insert(name);
     bankFiles.insert(std::string(ov::bank::kDenemeWeightsFile));
+    bankFiles.insert(std::string(ov::bank::kSolutionsFile));
     // The bank's folder in the zip: the one holding hepsi.xml nearest the top.
     const std::string all = ov::bank::FileName(ov::bank::BankFile::AllQuestions);
     std::string prefix;

@@ -2,7 +2,7 @@
 // pictures unpacked into a new folder, nothing else. The folder that holds
 // hepsi.xml inside the zip is the bank; the entries taken from it are the bank's
 // file names (unite1.xml .. unite10.xml, hepsi.xml, uniteler.xml, konular.xml,
-// deneme_agirliklari.xml) and pictures/…/NAME.png with plain names (letters,
+// deneme_agirliklari.xml, cozumler.xml) and pictures/…/NAME.png with plain names (letters,
 // digits, '-', '_', '.', no part starting with '.'); other entries are left out
 // and named. Entry names never reach a path but as one of those. Each entry is
 // held to the bank's file limit, stored or deflated, unencrypted.
