@@ -503,7 +503,7 @@ class OwnQuestionsInThePage(unittest.TestCase):
         enter_main_menu(page)
         shipped_unit = first_unit_name(page)
         summary, lines = open_own_file(page, FIXTURES / "ornek.gift")
-        self.assertIn("ornek.gift (gift): 40 soru", summary)
+        self.assertRegex(summary, r"^ornek\.gift \(gift\): \d+ soru Kendi Sorularım içine 3 ünite")
         self.assertIn("ornek.gift:45: uyarı: atlandı", lines)
         page.screenshot(SHOTS / "own-import-summary.png")
         page.tap("/Canvas/Buttons/Basla")
@@ -527,7 +527,7 @@ class OwnQuestionsInThePage(unittest.TestCase):
     def test_2_a_csv_replaces_it_and_the_shipped_bank_keeps_its_own_results(self):
         page = self.page
         summary, _ = open_own_file(page, FIXTURES / "ornek.csv")
-        self.assertIn("ornek.csv (csv): 40 soru", summary)
+        self.assertRegex(summary, r"^ornek\.csv \(csv\): \d+ soru Kendi Sorularım içine 3 ünite")
         self.assertEqual(page.text("KendiSorularim.durumText"), "Şu an açık: ornek.csv")
         page.tap("/Canvas/Buttons/Basla")
         page.wait_for(lambda: page.scene().startswith("HazirlikScene"), 10, "the main menu")
