@@ -18,6 +18,7 @@
 #include "platform/toast/toast.h"
 #include "saving_notice.h"
 #include "screens/own_bank.h"
+#include "screens/look_settings.h"
 #include "screens/refused_bank_screen.h"
 
 namespace ovelta {
@@ -28,6 +29,7 @@ void InstallApp() {
     InstallAdsDriverCommands();
     ov::InstallShareDriverCommands();
     hooks.afterSetup = [] {
+        ApplyStoredLook();
         InstallKeyboardMap();
         InstallCloseGuard();
         // The desktop stand-ins for the sibling apps: no file, no mapping (the

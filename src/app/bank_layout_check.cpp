@@ -14,6 +14,7 @@
 #include "exam/question_card_layout.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/log.h"
+#include "platform/engine/text_size.h"
 #include "platform/host/headless_host.h"
 #include "practice/load_question.h"
 
@@ -129,8 +130,8 @@ bool Fits(ov::Text& label, const std::string& text, float fontSize) {
     const float keptSize = label.fontSize;
     label.text = text;
     label.fontSize = fontSize;
-    const ov::TextStyle style = label.styleAt(engine.CanvasScale(label.gameObject().scene()));
     const ov::RectF r = engine.PixelRect(label.gameObject());
+    const ov::TextStyle style = ov::DrawnTextStyle(label, engine.CanvasScale(label.gameObject().scene()), r, *renderer);
     const ov::Vec2 used = renderer->MeasureText(text, style, style.wrap ? r.w : 0);
     label.text = kept;
     label.fontSize = keptSize;

@@ -9,6 +9,7 @@
 #include "screens/load_giris.h"
 #include "screens/load_hazirlik.h"
 #include "screens/load_uniteler.h"
+#include "screens/look_settings.h"
 #include "screens/menu.h"
 #include "screens/mistakes_entry.h"
 #include "screens/refused_bank_screen.h"
@@ -36,6 +37,7 @@ void RegisterScreensComponents() {
     ov::Reflection::Register<MistakesEntry>("MistakesEntry");
     ov::Reflection::Register<ReviewEntry>("ReviewEntry");
     ov::Reflection::Register<StudyPlanSettings>("StudyPlanSettings");
+    ov::Reflection::Register<LookSettings>("LookSettings");
     ov::Reflection::Register<TopicProgressRows>("TopicProgressRows");
     ov::Reflection::Register<KendiSorularim>("KendiSorularim");
 }

@@ -9,7 +9,7 @@
 using namespace ads_testing;
 
 namespace {
-const char* kState = "/Canvas/SettingPanel/AdCard/State";
+const char* kState = "/Canvas/SettingPanel/Scroll/Stack/AdCard/State";
 }
 
 class AdStateLabelTest : public AdControllerTest {

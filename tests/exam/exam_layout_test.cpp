@@ -10,30 +10,34 @@
 #include "bank/question_text.h"
 #include "exam/fit_text.h"
 #include "exam_test_support.h"
+#include "text_sizes.h"
 
 using namespace exam_test;
 
-TEST_F(ExamScreen, EveryPanelFitsEveryVariant) {
-    for (const Variant& v : kVariants) {
-        const std::string at = std::string("screen ") + v.suffix;
-        Open(3, 2, Bank(), 7, v.suffix, v.w, v.h);
-        ov::GameObject& canvas = host->Resolve("/Canvas");
-        host->Tap("LoadExam.cevapCC");
-        ExpectLayoutFits(*host, canvas, at + ", question");
+TEST_F(ExamScreen, EveryPanelFitsEveryVariantAtEveryTextSize) {
+    for (ov::TextSize textSize : ov::kTextSizes) {
+        const AtTextSize textSizeGuard(textSize);
+        for (const Variant& v : kVariants) {
+            const std::string at = textSizeGuard.name() + ", screen " + v.suffix;
+            Open(3, 2, Bank(), 7, v.suffix, v.w, v.h);
+            ov::GameObject& canvas = host->Resolve("/Canvas");
+            host->Tap("LoadExam.cevapCC");
+            ExpectLayoutFits(*host, canvas, at + ", question");
 
-        host->Tap("LoadExam.imageButton");
-        ExpectLayoutFits(*host, host->Resolve("LoadExam.questionImagePanel"), at + ", picture");
-        host->Tap("LoadExam.closeImageButton");
+            host->Tap("LoadExam.imageButton");
+            ExpectLayoutFits(*host, host->Resolve("LoadExam.questionImagePanel"), at + ", picture");
+            host->Tap("LoadExam.closeImageButton");
 
-        host->Tap("/Canvas/ExamPanel/BottomBar/Finish");
-        ExpectLayoutFits(*host, host->Resolve("LoadExam.finishExamDialog"), at + ", dialog");
-        host->Tap("/Canvas/FinishDialog/Card/Yes");
-        ExpectLayoutFits(*host, host->Resolve("LoadExam.resultPanel"), at + ", result");
-        host->Tap("/Canvas/ResultPanel/Card/SeeAnswers");
-        ExpectLayoutFits(*host, canvas, at + ", review");
+            host->Tap("/Canvas/ExamPanel/BottomBar/Finish");
+            ExpectLayoutFits(*host, host->Resolve("LoadExam.finishExamDialog"), at + ", dialog");
+            host->Tap("/Canvas/FinishDialog/Card/Yes");
+            ExpectLayoutFits(*host, host->Resolve("LoadExam.resultPanel"), at + ", result");
+            host->Tap("/Canvas/ResultPanel/Card/SeeAnswers");
+            ExpectLayoutFits(*host, canvas, at + ", review");
 
-        Open(3, 9, Bank(), 7, v.suffix, v.w, v.h);
-        ExpectLayoutFits(*host, host->Resolve("/Canvas"), at + ", no questions");
+            Open(3, 9, Bank(), 7, v.suffix, v.w, v.h);
+            ExpectLayoutFits(*host, host->Resolve("/Canvas"), at + ", no questions");
+        }
     }
 }
 

@@ -14,6 +14,7 @@
 #include "app/components.h"
 #include "exam/load_exam.h"
 #include "exam_bank_fixture.h"
+#include "platform/engine/text_size.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/preferences.h"
 #include "platform/host/headless_host.h"
@@ -82,7 +83,7 @@ inline void ExpectLayoutFits(ov::HeadlessHost& h, ov::GameObject& root, const st
         if (!o.activeSelf() || o.isDestroyed()) return;
         RectF r = Engine::Get().PixelRect(o);
         if (auto* t = o.GetComponent<Text>(); t && !t->text.empty() && t->color.a > 0) {
-            TextStyle style = t->styleAt(Engine::Get().CanvasScale(o.scene()));
+            TextStyle style = DrawnTextStyle(*t, Engine::Get().CanvasScale(o.scene()), r, *h.renderer());
             Vec2 size = h.renderer()->MeasureText(t->text, style, style.wrap ? r.w : 0);
             EXPECT_LE(size.x, r.w + 1) << what << ": text of " << o.Path() << " is too wide";
             EXPECT_LE(size.y, r.h + 1) << what << ": text of " << o.Path() << " is too tall";

@@ -11,7 +11,9 @@
 #include "bank/bank_read.h"
 #include "exam/question_card_layout.h"
 #include "exam_test_support.h"
+#include "platform/engine/text_size.h"
 #include "practice/load_question.h"
+#include "text_sizes.h"
 
 using namespace exam_test;
 
@@ -97,7 +99,7 @@ std::string CheckQuestionScreen(ov::Renderer& renderer, ov::Text& question, cons
     auto fits = [&](ov::Text& t) {
         ov::GameObject& o = t.gameObject();
         ov::RectF r = ov::Engine::Get().PixelRect(o);
-        ov::TextStyle style = t.styleAt(ov::Engine::Get().CanvasScale(o.scene()));
+        ov::TextStyle style = ov::DrawnTextStyle(t, ov::Engine::Get().CanvasScale(o.scene()), r, renderer);
         ov::Vec2 size = renderer.MeasureText(t.text, style, style.wrap ? r.w : 0);
         if (size.x > r.w + 1 || size.y > r.h + 1)
             faults << o.Path() << " holds " << int(size.x) << "x" << int(size.y) << " px of text in " << int(r.w)
@@ -159,25 +161,28 @@ protected:
 TEST_F(QuestionScreens, EveryShippedQuestionFitsThePracticeScreenInBothPictureSizes) {
     const ShippedBank& bank = Shipped();
     ASSERT_FALSE(bank.questions.empty());
-    for (const Variant& v : kVariants) {
-        OpenShipped(std::string("TestScene") + v.suffix, v);
-        LoadQuestion& lq = *LoadQuestion::instance;
-        auto& layout = *host->Resolve("/Canvas/QuestionCard").GetComponent<QuestionCardLayout>();
-        std::vector<ov::Button*> options;
-        for (auto* b : {&lq.cevapAA, &lq.cevapBB, &lq.cevapCC, &lq.cevapDD, &lq.cevapEE}) options.push_back(b->get());
-        for (const BankQuestion& q : bank.questions) {
-            lq.hangiunite = bank.texts.at(q.file);
-            lq.uniteNo = q.file == "hepsi.xml" ? 11 : std::stoi(q.file.substr(5));
-            lq.ListSorular = {q.index};
-            lq.iii = 0;
-            for (ov::Button* b : options) b->gameObject().SetActive(false);
-            lq.SoruGetir(lq.hangiunite);
-            for (int size = 0; size < (q.picture ? 2 : 1); ++size) {
-                layout.Arrange();
-                Report("screen " + std::string(v.suffix) + ", " + q.file + " question " + std::to_string(q.index + 1) +
-                           (q.picture ? size ? ", picture enlarged" : ", picture small" : ""),
-                       CheckQuestionScreen(*host->renderer(), *lq.questionText, options));
-                if (q.picture) lq.ResimBoyut();
+    for (ov::TextSize textSize : ov::kTextSizes) {
+        const AtTextSize at(textSize);
+        for (const Variant& v : kVariants) {
+            OpenShipped(std::string("TestScene") + v.suffix, v);
+            LoadQuestion& lq = *LoadQuestion::instance;
+            auto& layout = *host->Resolve("/Canvas/QuestionCard").GetComponent<QuestionCardLayout>();
+            std::vector<ov::Button*> options;
+            for (auto* b : {&lq.cevapAA, &lq.cevapBB, &lq.cevapCC, &lq.cevapDD, &lq.cevapEE}) options.push_back(b->get());
+            for (const BankQuestion& q : bank.questions) {
+                lq.hangiunite = bank.texts.at(q.file);
+                lq.uniteNo = q.file == "hepsi.xml" ? 11 : std::stoi(q.file.substr(5));
+                lq.ListSorular = {q.index};
+                lq.iii = 0;
+                for (ov::Button* b : options) b->gameObject().SetActive(false);
+                lq.SoruGetir(lq.hangiunite);
+                for (int size = 0; size < (q.picture ? 2 : 1); ++size) {
+                    layout.Arrange();
+                    Report(at.name() + ", screen " + std::string(v.suffix) + ", " + q.file + " question " + std::to_string(q.index + 1) +
+                               (q.picture ? size ? ", picture enlarged" : ", picture small" : ""),
+                           CheckQuestionScreen(*host->renderer(), *lq.questionText, options));
+                    if (q.picture) lq.ResimBoyut();
+                }
             }
         }
     }
@@ -186,39 +191,42 @@ TEST_F(QuestionScreens, EveryShippedQuestionFitsThePracticeScreenInBothPictureSi
 
 TEST_F(QuestionScreens, EveryShippedQuestionFitsTheExamScreenClosedOpenAndResized) {
     const ShippedBank& bank = Shipped();
-    for (const Variant& v : kVariants) {
-        OpenShipped(v.suffix, v);
-        LoadExam& e = exam();
-        auto& layout = *host->Resolve("/Canvas/ExamPanel/QuestionCard").GetComponent<QuestionCardLayout>();
-        std::vector<ov::Button*> options;
-        for (auto* b : {&e.cevapAA, &e.cevapBB, &e.cevapCC, &e.cevapDD, &e.cevapEE}) options.push_back(b->get());
-        for (const BankQuestion& q : bank.questions) {
-            e.xmlData = bank.texts.at(q.file);
-            ov::xml::Document doc = ov::bank::ParseBankText(e.xmlData, q.file);
-            ov::xml::Node node = ov::bank::IndexQuestions(doc).At(size_t(q.index));
-            std::vector<std::string> texts;
-            for (int o = 1; o <= 5; ++o)
-                texts.push_back(
-                    ov::bank::ChildByName(node, ov::bank::OptionChild(o), {q.file, q.index}).TextContent());
-            e.soruIndexList = {q.index};
-            e.allAnswers = {Joined(texts)};
-            e.answersList = {"1"};
-            e.givenAnswersList = {"0"};
-            e.soruIndex = 0;
-            e.soruGetir(e.xmlData, 0);
-            e.islem = false;
-            e.questionImage->gameObject().SetActive(false);
-            e.questionImagePanel->gameObject().SetActive(false);
-            e.closeImageButton->gameObject().SetActive(false);
-            e.questionImage->rect().size = {1080, 700};
-            const char* states[] = {", picture closed", ", picture open", ", picture resized"};
-            for (int state = 0; state < (q.picture ? 3 : 1); ++state) {
-                if (state == 1) e.showQuestionImage();
-                if (state == 2) e.ResimBoyut();
-                layout.Arrange();
-                Report("screen " + std::string(v.suffix) + ", " + q.file + " question " + std::to_string(q.index + 1) +
-                           (q.picture ? states[state] : ""),
-                       CheckQuestionScreen(*host->renderer(), *e.questionText, options));
+    for (ov::TextSize textSize : ov::kTextSizes) {
+        const AtTextSize at(textSize);
+        for (const Variant& v : kVariants) {
+            OpenShipped(v.suffix, v);
+            LoadExam& e = exam();
+            auto& layout = *host->Resolve("/Canvas/ExamPanel/QuestionCard").GetComponent<QuestionCardLayout>();
+            std::vector<ov::Button*> options;
+            for (auto* b : {&e.cevapAA, &e.cevapBB, &e.cevapCC, &e.cevapDD, &e.cevapEE}) options.push_back(b->get());
+            for (const BankQuestion& q : bank.questions) {
+                e.xmlData = bank.texts.at(q.file);
+                ov::xml::Document doc = ov::bank::ParseBankText(e.xmlData, q.file);
+                ov::xml::Node node = ov::bank::IndexQuestions(doc).At(size_t(q.index));
+                std::vector<std::string> texts;
+                for (int o = 1; o <= 5; ++o)
+                    texts.push_back(
+                        ov::bank::ChildByName(node, ov::bank::OptionChild(o), {q.file, q.index}).TextContent());
+                e.soruIndexList = {q.index};
+                e.allAnswers = {Joined(texts)};
+                e.answersList = {"1"};
+                e.givenAnswersList = {"0"};
+                e.soruIndex = 0;
+                e.soruGetir(e.xmlData, 0);
+                e.islem = false;
+                e.questionImage->gameObject().SetActive(false);
+                e.questionImagePanel->gameObject().SetActive(false);
+                e.closeImageButton->gameObject().SetActive(false);
+                e.questionImage->rect().size = {1080, 700};
+                const char* states[] = {", picture closed", ", picture open", ", picture resized"};
+                for (int state = 0; state < (q.picture ? 3 : 1); ++state) {
+                    if (state == 1) e.showQuestionImage();
+                    if (state == 2) e.ResimBoyut();
+                    layout.Arrange();
+                    Report(at.name() + ", screen " + std::string(v.suffix) + ", " + q.file + " question " + std::to_string(q.index + 1) +
+                               (q.picture ? states[state] : ""),
+                           CheckQuestionScreen(*host->renderer(), *e.questionText, options));
+                }
             }
         }
     }
@@ -228,16 +236,19 @@ TEST_F(QuestionScreens, EveryShippedQuestionFitsTheExamScreenClosedOpenAndResize
 // Every panel of the practice screen, opened on each layout over a question
 // with a picture: each fits the display and its buttons do not overlap.
 TEST_F(QuestionScreens, EveryPracticePanelFitsEveryLayout) {
-    for (const Variant& v : kVariants) {
-        const std::string at = std::string("screen TestScene") + v.suffix;
-        OpenShipped(std::string("TestScene") + v.suffix, v);
-        LoadQuestion& lq = *LoadQuestion::instance;
-        for (ov::Ref<ov::GameObject>* panel :
-             {&lq.devamPanel, &lq.cozumReklam, &lq.testBittiPanel, &lq.soruYokPanel, &lq.leaveDialog, &lq.endCue}) {
-            (*panel)->SetActive(true);
-            host->Frames(1);
-            ExpectLayoutFits(*host, **panel, at + ", " + (*panel)->name);
-            (*panel)->SetActive(false);
+    for (ov::TextSize textSize : ov::kTextSizes) {
+        const AtTextSize at(textSize);
+        for (const Variant& v : kVariants) {
+            const std::string where = at.name() + ", screen TestScene" + v.suffix;
+            OpenShipped(std::string("TestScene") + v.suffix, v);
+            LoadQuestion& lq = *LoadQuestion::instance;
+            for (ov::Ref<ov::GameObject>* panel :
+                 {&lq.devamPanel, &lq.cozumReklam, &lq.testBittiPanel, &lq.soruYokPanel, &lq.leaveDialog, &lq.endCue}) {
+                (*panel)->SetActive(true);
+                host->Frames(1);
+                ExpectLayoutFits(*host, **panel, where + ", " + (*panel)->name);
+                (*panel)->SetActive(false);
+            }
         }
     }
 }

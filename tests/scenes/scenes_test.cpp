@@ -11,7 +11,9 @@
 #include "platform/ads/network_overlay.h"
 #include "platform/engine/preferences.h"
 #include "platform/engine/resources.h"
+#include "platform/engine/text_size.h"
 #include "platform/host/headless_host.h"
+#include "text_sizes.h"
 #include "screens/topic_progress_rows.h"
 
 namespace fs = std::filesystem;
@@ -58,13 +60,13 @@ void checkLayout(const std::string& scene, const Display& d, Renderer& renderer,
         RectF r = Engine::Get().PixelRect(o);
         if (auto* t = o.GetComponent<Text>(); t && t->enabled && !t->text.empty() && t->color.a > 0) {
             float s = Engine::Get().CanvasScale(o.scene());
-            TextStyle style = t->styleAt(s);
+            TextStyle style = DrawnTextStyle(*t, s, r, renderer);
             Vec2 size = renderer.MeasureText(t->text, style, style.wrap ? r.w : 0);
             EXPECT_LE(size.x, r.w + 1) << scene << " " << d.w << "x" << d.h << ": text of " << o.Path()
                                        << " is wider than its rectangle";
             EXPECT_LE(size.y, r.h + 1) << scene << " " << d.w << "x" << d.h << ": text of " << o.Path()
                                        << " is taller than its rectangle";
-            EXPECT_GE(style.size / s, 28) << scene << ": text of " << o.Path() << " is below 28 units";
+            EXPECT_GE(t->fontSize, 28) << scene << ": text of " << o.Path() << " is below 28 units";
         }
         if (o.GetComponent<Button>()) buttons.push_back({&o, r});
         for (auto& ch : o.children()) walk(*ch);
@@ -126,17 +128,20 @@ TEST(Scenes, ScreenTableIsComplete) {
     for (auto& n : required) EXPECT_TRUE(SceneManager::SceneExists(n)) << n;
 }
 
-TEST(Scenes, LabelsFitAndButtonsDoNotOverlapInEveryDisplay) {
+TEST(Scenes, LabelsFitAndButtonsDoNotOverlapInEveryDisplayAtEveryTextSize) {
     ovelta::RegisterAppComponents();
-    for (auto& name : sceneNames()) {
-        for (const Display& d : displaysFor(name)) {
-            HeadlessHost host({.width = d.w, .height = d.h});
-            Prefs().SetInt("Unite", 1);
-            Prefs().SetInt("Konu", 1);
-            Prefs().SetInt("firstTime", 1);
-            host.Load(name);
-            host.Frames(2);
-            checkLayout(name, d, *host.renderer());
+    for (TextSize textSize : kTextSizes) {
+        const AtTextSize at(textSize);
+        for (auto& name : sceneNames()) {
+            for (const Display& d : displaysFor(name)) {
+                HeadlessHost host({.width = d.w, .height = d.h});
+                Prefs().SetInt("Unite", 1);
+                Prefs().SetInt("Konu", 1);
+                Prefs().SetInt("firstTime", 1);
+                host.Load(name);
+                host.Frames(2);
+                checkLayout(name + " (" + at.name() + ")", d, *host.renderer());
+            }
         }
     }
 }
@@ -148,57 +153,60 @@ TEST(Scenes, LabelsFitAndButtonsDoNotOverlapInEveryDisplay) {
 // units tall, with the Test tag and the bar inside their row. On every screen
 // the rows and the unit buttons (at least 120 units tall) reach down to the
 // banner's strip, not past it.
-TEST(Scenes, TopicPanelRowsFitInEveryDisplay) {
+TEST(Scenes, TopicPanelRowsFitInEveryDisplayAtEveryTextSize) {
     ovelta::RegisterAppComponents();
-    const std::string widest = TopicProgressRows::Line({.questions = 28, .seen = 28, .right = 28, .best = 100});
-    std::vector<std::pair<std::string, Display>> screens;
-    for (int variant = 1; variant <= 5; ++variant)
-        screens.push_back({"HazirlikScene" + std::to_string(variant), kDisplays[variant - 1]});
-    for (const Display& d : kDisplays) screens.push_back({"UniteScene", d});
-    for (const auto& [scene, d] : screens) {
-        const std::string where = scene + " " + std::to_string(d.w) + "x" + std::to_string(d.h);
-        HeadlessHost host({.width = d.w, .height = d.h});
-        Prefs().SetInt("firstTime", 1);
-        host.Load(scene);
-        const float scale = Engine::Get().CanvasScale(Engine::Get().roots().front()->scene());
-        const RectF banner = ads::NetworkOverlay::BannerRect(d.w, d.h, ads::AdPosition::Bottom, ads::AdSize::SmartBanner);
-        // Reaches down to the banner's strip: ends above it, by no more than a row's gap and margin.
-        auto reachesBanner = [&](const RectF& last, const std::string& what) {
-            EXPECT_LE(last.y + last.h, banner.y + 0.5f) << where << ": " << what << " runs under the banner";
-            EXPECT_GE(last.y + last.h, banner.y - 48 * scale) << where << ": " << what << " leaves the bottom empty";
-        };
-        for (int u = 0; u < 10; ++u)
-            EXPECT_GE(Engine::Get().PixelRect(host.Resolve("LoadUniteler.uniteButtons[" + std::to_string(u) + "]")).h,
-                      120 * scale - 0.5f)
-                << where << ": unit button " << u + 1 << " is below 120 units";
-        reachesBanner(Engine::Get().PixelRect(host.Resolve("LoadUniteler.uniteButtons[9]")), "the unit list");
-        for (int unit = 1; unit <= 10; ++unit) {
-            host.Call("LoadUniteler.LoadKonu", std::to_string(unit));
-            std::vector<RectF> rows;
-            for (int k = 0; k < 8; ++k) {
-                GameObject& row = host.Resolve("LoadUniteler.konuButtons[" + std::to_string(k) + "]");
-                row.SetActive(true);
-                for (const char* part : {"TestTag", "Bar", "Label", "Progress"})
-                    ASSERT_NE(row.Find(part), nullptr) << where << ": row " << k + 1 << " has no " << part;
-                row.Find("Progress")->GetComponent<Text>()->text = widest;
-                rows.push_back(Engine::Get().PixelRect(row));
-                EXPECT_GE(rows.back().h, 120 * scale - 0.5f) << where << ": row " << k + 1 << " is below 120 units";
-                for (const char* inside : {"TestTag", "Bar", "Label", "Progress"}) {
-                    const RectF r = Engine::Get().PixelRect(*row.Find(inside));
-                    EXPECT_TRUE(r.x >= rows.back().x && r.y >= rows.back().y - 0.5f &&
-                                r.x + r.w <= rows.back().x + rows.back().w + 0.5f &&
-                                r.y + r.h <= rows.back().y + rows.back().h + 0.5f)
-                        << where << ": " << inside << " of row " << k + 1 << " leaves its row";
+    for (TextSize textSize : kTextSizes) {
+        const AtTextSize at(textSize);
+        const std::string widest = TopicProgressRows::Line({.questions = 28, .seen = 28, .right = 28, .best = 100});
+        std::vector<std::pair<std::string, Display>> screens;
+        for (int variant = 1; variant <= 5; ++variant)
+            screens.push_back({"HazirlikScene" + std::to_string(variant), kDisplays[variant - 1]});
+        for (const Display& d : kDisplays) screens.push_back({"UniteScene", d});
+        for (const auto& [scene, d] : screens) {
+            const std::string where = scene + " " + std::to_string(d.w) + "x" + std::to_string(d.h) + " (" + at.name() + ")";
+            HeadlessHost host({.width = d.w, .height = d.h});
+            Prefs().SetInt("firstTime", 1);
+            host.Load(scene);
+            const float scale = Engine::Get().CanvasScale(Engine::Get().roots().front()->scene());
+            const RectF banner = ads::NetworkOverlay::BannerRect(d.w, d.h, ads::AdPosition::Bottom, ads::AdSize::SmartBanner);
+            // Reaches down to the banner's strip: ends above it, by no more than a row's gap and margin.
+            auto reachesBanner = [&](const RectF& last, const std::string& what) {
+                EXPECT_LE(last.y + last.h, banner.y + 0.5f) << where << ": " << what << " runs under the banner";
+                EXPECT_GE(last.y + last.h, banner.y - 48 * scale) << where << ": " << what << " leaves the bottom empty";
+            };
+            for (int u = 0; u < 10; ++u)
+                EXPECT_GE(Engine::Get().PixelRect(host.Resolve("LoadUniteler.uniteButtons[" + std::to_string(u) + "]")).h,
+                          120 * scale - 0.5f)
+                    << where << ": unit button " << u + 1 << " is below 120 units";
+            reachesBanner(Engine::Get().PixelRect(host.Resolve("LoadUniteler.uniteButtons[9]")), "the unit list");
+            for (int unit = 1; unit <= 10; ++unit) {
+                host.Call("LoadUniteler.LoadKonu", std::to_string(unit));
+                std::vector<RectF> rows;
+                for (int k = 0; k < 8; ++k) {
+                    GameObject& row = host.Resolve("LoadUniteler.konuButtons[" + std::to_string(k) + "]");
+                    row.SetActive(true);
+                    for (const char* part : {"TestTag", "Bar", "Label", "Progress"})
+                        ASSERT_NE(row.Find(part), nullptr) << where << ": row " << k + 1 << " has no " << part;
+                    row.Find("Progress")->GetComponent<Text>()->text = widest;
+                    rows.push_back(Engine::Get().PixelRect(row));
+                    EXPECT_GE(rows.back().h, 120 * scale - 0.5f) << where << ": row " << k + 1 << " is below 120 units";
+                    for (const char* inside : {"TestTag", "Bar", "Label", "Progress"}) {
+                        const RectF r = Engine::Get().PixelRect(*row.Find(inside));
+                        EXPECT_TRUE(r.x >= rows.back().x && r.y >= rows.back().y - 0.5f &&
+                                    r.x + r.w <= rows.back().x + rows.back().w + 0.5f &&
+                                    r.y + r.h <= rows.back().y + rows.back().h + 0.5f)
+                            << where << ": " << inside << " of row " << k + 1 << " leaves its row";
+                    }
                 }
+                host.Frames(1);
+                checkLayout(where + " unit " + std::to_string(unit), d, *host.renderer(), &host.Resolve("LoadGiris.konuPanel"));
+                GameObject& hint = host.Resolve("LoadGiris.konuPanel/Hint");
+                if (hint.activeInHierarchy()) {
+                    const RectF h = Engine::Get().PixelRect(hint);
+                    EXPECT_GE(rows.front().y + 0.5f, h.y + h.h) << where << ": the first row covers the hint";
+                }
+                if (unit == 1) reachesBanner(rows.back(), "the topic rows");
             }
-            host.Frames(1);
-            checkLayout(where + " unit " + std::to_string(unit), d, *host.renderer(), &host.Resolve("LoadGiris.konuPanel"));
-            GameObject& hint = host.Resolve("LoadGiris.konuPanel/Hint");
-            if (hint.activeInHierarchy()) {
-                const RectF h = Engine::Get().PixelRect(hint);
-                EXPECT_GE(rows.front().y + 0.5f, h.y + h.h) << where << ": the first row covers the hint";
-            }
-            if (unit == 1) reachesBanner(rows.back(), "the topic rows");
         }
     }
 }

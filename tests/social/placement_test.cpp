@@ -164,7 +164,7 @@ TEST_F(PlacementTest, EachMainMenuVariantCountsItsOwnOpeningsAndPromptsAtTheFour
         host->Resolve("/Canvas/SettingPanel").SetActive(true);
         host->Frames(1);
         CheckLayout(scene + " settings", d, *host->renderer(), &host->Resolve("/Canvas/SettingPanel"));
-        host->Tap("/Canvas/SettingPanel/Degerlendir");
+        host->Tap("/Canvas/SettingPanel/Scroll/Stack/Degerlendir");
         EXPECT_EQ(Application::TakeOpenedUrls(), std::vector<std::string>{"market://details?id=com.tarnwick.ovelta"});
     }
     // The un-numbered menu counts under its own name too.

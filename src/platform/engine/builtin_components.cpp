@@ -1,5 +1,6 @@
 // Built-in components: their behaviour and their reflection descriptions.
 #include "builtin_components.h"
+#include "text_size.h"
 
 #include <algorithm>
 
@@ -23,7 +24,7 @@ void Image::Describe(ClassBuilder<Image>& c) {
 
 TextStyle Text::styleAt(float scale) const {
     TextStyle s;
-    s.size = fontSize * scale;
+    s.size = fontSize * scale * TextSizeFactor();   // the student's text size
     s.color = color;
     s.halign = alignment == "center" ? HAlign::Center : alignment == "right" ? HAlign::Right : HAlign::Left;
     s.valign = verticalAlignment == "middle"   ? VAlign::Middle

@@ -9,6 +9,7 @@
 #include "key_events.h"
 #include "overlay.h"
 #include "scene_stage.h"
+#include "text_size.h"
 #include "theme.h"
 
 namespace ov {
@@ -35,6 +36,16 @@ void appendFocusRing(DrawList& list, RectF r) {
     };
     band(0, light);
     band(t, dark);
+}
+// In the high-contrast theme a control's fill is black or white: a band of
+// the other colour round it, under the fill (inset by the band), shows its
+// edge on a background of its own colour.
+void appendControlOutline(DrawList& list, DrawCommand& fill) {
+    const float t = std::max(3.0f, fill.rect.h * 0.03f);
+    const float opposite = fill.color.r > 0.5f ? 0.f : 1.f;
+    list.push_back(RectCommand(fill.rect, {opposite, opposite, opposite, 1}, fill.radius));
+    fill.rect = {fill.rect.x + t, fill.rect.y + t, fill.rect.w - 2 * t, fill.rect.h - 2 * t};
+    fill.radius = std::max(0.f, fill.radius - t);
 }
 }  // namespace
 
@@ -81,6 +92,8 @@ DrawList Drawing::BuildDrawList(bool overUi) {
                     d.kind = DrawCommand::Kind::Picture;
                     d.picture = img->sprite->file;
                     d.preserveAspect = img->preserveAspect;
+                } else if (button && col.a >= 1 && Theme::Active() == ThemeKind::HighContrast) {
+                    appendControlOutline(list, d);   // a white button on white keeps its shape
                 }
                 list.push_back(std::move(d));
             } else if (auto* txt = dynamic_cast<Text*>(c.get())) {
@@ -91,6 +104,7 @@ DrawList Drawing::BuildDrawList(bool overUi) {
                 d.text = txt->text;
                 d.style = txt->styleAt(s);
                 d.style.color = Theme::Ink(d.style.color);
+                if (renderer_ && TextSizeFactor() > 1) d.style.size = fittedSize(d.text, d.style, txt->fontSize * s, r);
                 list.push_back(std::move(d));
             } else if (auto* line = dynamic_cast<Polyline*>(c.get())) {
                 if (line->points.size() < 2 || line->color.a <= 0) continue;
@@ -134,6 +148,18 @@ DrawList Drawing::BuildDrawList(bool overUi) {
         else d.color = Theme::Fill(d.color);
     }
     return list;
+}
+
+// A grown text's size in its rectangle, kept for the next frames: the fitting
+// measures several sizes and a frame is built again for every drawn frame.
+float Drawing::fittedSize(const std::string& text, const TextStyle& grown, float baseSize, RectF r) {
+    std::string key = std::to_string(grown.size) + ' ' + std::to_string(r.w) + ' ' + std::to_string(r.h) + ' ' +
+                      char('0' + grown.bold + 2 * grown.wrap + 4 * grown.rich + 8 * grown.italic) + text;
+    if (auto it = fittedSizes_.find(key); it != fittedSizes_.end()) return it->second;
+    if (fittedSizes_.size() >= kFittedSizesKept) fittedSizes_.clear();
+    const float size = FitGrownStyle(text, grown, baseSize, r.w, r.h, *renderer_).size;
+    fittedSizes_.emplace(std::move(key), size);
+    return size;
 }
 
 void Drawing::DrawScreensOnly() {

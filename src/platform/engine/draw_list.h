@@ -6,6 +6,8 @@
 // showing that picture. The button with the keyboard focus gets a ring.
 #pragma once
 #include <memory>
+#include <string>
+#include <unordered_map>
 
 #include "graphics.h"
 
@@ -51,6 +53,10 @@ public:
 private:
     void drawFrame(bool mustDraw);
     void drawList(DrawList list);   // draws it and, for every-frame hosts, keeps it
+    float fittedSize(const std::string& text, const TextStyle& grown, float baseSize, RectF rect);
+
+    static constexpr size_t kFittedSizesKept = 4096;
+    std::unordered_map<std::string, float> fittedSizes_;   // grown texts' sizes by text, style and room
 
     const SceneStage& stage_;
     const Canvas& canvas_;

@@ -1,0 +1,74 @@
+// The settings panel's text size and theme on the real main menu: each press
+// moves to the next choice and stores it, the screen is drawn with it at once,
+// and the next start takes the stored choices.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "app/app_setup.h"
+#include "platform/engine/engine.h"
+#include "platform/engine/preferences.h"
+#include "platform/engine/text_size.h"
+#include "platform/engine/theme.h"
+#include "platform/host/headless_host.h"
+
+namespace {
+
+const char* kTextSizeButton = "/Canvas/SettingPanel/Scroll/Stack/YaziBoyutu";
+const char* kContrastButton = "/Canvas/SettingPanel/Scroll/Stack/YuksekKarsitlik";
+
+class LookSettingsTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { ovelta::InstallApp(); }
+    void TearDown() override {
+        ov::UseTextSize(ov::TextSize::Normal);
+        ov::Theme::Use(ov::ThemeKind::Standard);
+    }
+    void StartAtSettings(const std::string& dataDir) {
+        host = std::make_unique<ov::HeadlessHost>(ov::HostOptions{.dataDir = dataDir, .seed = 7});
+        ov::Prefs().SetInt("anaMenuCount", 100);
+        ov::Prefs().SetInt("firstTime", 1);
+        host->Start();
+        host->Key("Enter");
+        host->Wait(2.2);
+        host->Tap("/Canvas/MenuPanel/Stack/Block/AyarlarButton");
+    }
+    float DrawnSizeOf(const std::string& target) {
+        for (const ov::DrawCommand& d : ov::Engine::Get().BuildDrawList())
+            if (d.kind == ov::DrawCommand::Kind::Text && d.text == host->Text(target)) return d.style.size;
+        return 0;
+    }
+    std::unique_ptr<ov::HeadlessHost> host;
+};
+
+TEST_F(LookSettingsTest, EachPressStoresTheNextChoiceAndTheNextStartTakesIt) {
+    const std::string dir = ::testing::TempDir() + "/look_settings";
+    std::filesystem::remove_all(dir);
+    StartAtSettings(dir);
+    const std::string label = std::string(kTextSizeButton) + "/Label";
+    EXPECT_EQ(host->Text(label), "Yazı Boyutu: Normal");
+    const float normal = DrawnSizeOf(label);
+    const std::pair<const char*, int> steps[] = {{"Yazı Boyutu: Büyük", 1}, {"Yazı Boyutu: En Büyük", 2},
+                                                 {"Yazı Boyutu: Normal", 0}, {"Yazı Boyutu: Büyük", 1}};
+    for (const auto& [words, stored] : steps) {
+        host->Tap(kTextSizeButton);
+        EXPECT_EQ(host->Text(label), words);
+        EXPECT_EQ(ov::Prefs().GetInt("yaziBoyutu"), stored);
+    }
+    EXPECT_GT(DrawnSizeOf(label), normal) << "drawn larger at once";
+
+    const std::string contrast = std::string(kContrastButton) + "/Label";
+    EXPECT_EQ(host->Text(contrast), "Yüksek Karşıtlık: Kapalı");
+    host->Tap(kContrastButton);
+    EXPECT_EQ(host->Text(contrast), "Yüksek Karşıtlık: Açık");
+    EXPECT_EQ(ov::Prefs().GetInt("tema"), 1);
+
+    host.reset();
+    TearDown();   // the process forgets; the stored choices bring them back
+    StartAtSettings(dir);
+    EXPECT_EQ(host->Text(label), "Yazı Boyutu: Büyük");
+    EXPECT_EQ(host->Text(contrast), "Yüksek Karşıtlık: Açık");
+    EXPECT_EQ(ov::Theme::Active(), ov::ThemeKind::HighContrast);
+}
+
+}  // namespace
