@@ -24,8 +24,9 @@ protected:
         ov::UseTextSize(ov::TextSize::Normal);
         ov::Theme::Use(ov::ThemeKind::Standard);
     }
-    void StartAtSettings(const std::string& dataDir) {
-        host = std::make_unique<ov::HeadlessHost>(ov::HostOptions{.dataDir = dataDir, .seed = 7});
+    void StartAtSettings(const std::string& dataDir, int width = 1080, int height = 1920) {
+        host = std::make_unique<ov::HeadlessHost>(
+            ov::HostOptions{.width = width, .height = height, .dataDir = dataDir, .seed = 7});
         ov::Prefs().SetInt("anaMenuCount", 100);
         ov::Prefs().SetInt("firstTime", 1);
         host->Start();
@@ -37,6 +38,10 @@ protected:
         for (const ov::DrawCommand& d : ov::Engine::Get().BuildDrawList())
             if (d.kind == ov::DrawCommand::Kind::Text && d.text == host->Text(target)) return d.style.size;
         return 0;
+    }
+    std::string Focused() {
+        ov::GameObject* f = ov::Engine::Get().keys().focused();
+        return f ? f->Path() : "none";
     }
     std::unique_ptr<ov::HeadlessHost> host;
 };
@@ -68,6 +73,21 @@ TEST_F(LookSettingsTest, EachPressStoresTheNextChoiceAndTheNextStartTakesIt) {
     StartAtSettings(dir);
     EXPECT_EQ(host->Text(label), "Yazı Boyutu: Büyük");
     EXPECT_EQ(host->Text(contrast), "Yüksek Karşıtlık: Açık");
+    EXPECT_EQ(ov::Theme::Active(), ov::ThemeKind::HighContrast);
+}
+
+// On the shortest layout the list is longer than its view: the focus ring
+// reaches its last control, scrolled into view, and Enter presses it.
+TEST_F(LookSettingsTest, TheKeyboardReachesTheLastSettingScrolledIntoView) {
+    StartAtSettings("", 1536, 2048);
+    const ov::RectF view = ov::Engine::Get().PixelRect(host->Resolve("/Canvas/SettingPanel/Scroll"));
+    ASSERT_GT(ov::Engine::Get().PixelRect(host->Resolve(kContrastButton)).y, view.y + view.h) << "starts out of view";
+    for (int tab = 0; tab < 20 && Focused() != kContrastButton; ++tab) host->Key("Tab");
+    ASSERT_EQ(Focused(), kContrastButton);
+    const ov::RectF r = ov::Engine::Get().PixelRect(host->Resolve(kContrastButton));
+    EXPECT_GE(r.y, view.y - 0.5f);
+    EXPECT_LE(r.y + r.h, view.y + view.h + 0.5f);
+    host->Key("Enter");
     EXPECT_EQ(ov::Theme::Active(), ov::ThemeKind::HighContrast);
 }
 

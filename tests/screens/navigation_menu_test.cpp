@@ -83,8 +83,8 @@ TEST_F(NavigationTest, EveryPanelHasAVisibleWayBack) {
 TEST_F(NavigationTest, LinksOpenTheConfiguredAddresses) {
     ov::HeadlessHost& h = Menu();
     h.Tap(kBlock + "AyarlarButton");
-    h.Tap("LoadGiris.settingPanel/Gizlilik");
-    h.Tap("LoadGiris.settingPanel/WebSitesi");
+    h.Tap("LoadGiris.settingPanel/Scroll/Stack/Gizlilik");
+    h.Tap("LoadGiris.settingPanel/Scroll/Stack/WebSitesi");
     h.Call("LoadGiris.OpenMarket", std::nullopt);
     EXPECT_EQ(ov::Application::TakeOpenedUrls(),
               (std::vector<std::string>{"https://www.tarnwick.com/gizlilik-politikasi", "https://www.tarnwick.com",

@@ -13,6 +13,7 @@
 #include "platform/engine/application.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/preferences.h"
+#include "platform/engine/text_size.h"
 #include "platform/host/headless_host.h"
 #include "platform/share/share.h"
 #include "platform/toast/toast.h"
@@ -41,6 +42,12 @@ bool IsAncestor(const GameObject* a, const GameObject* b) {
     return false;
 }
 
+bool InScrollView(const GameObject& o) {
+    for (const GameObject* p = o.parent(); p; p = p->parent())
+        if (p->GetComponent<ScrollView>()) return true;
+    return false;
+}
+
 // Labels fit, shown buttons are apart and on the display: in the panel
 // `scope` (what lies under a panel is covered by it), or the whole screen.
 void CheckLayout(const std::string& where, const Display& d, Renderer& renderer, GameObject* scope = nullptr) {
@@ -49,7 +56,7 @@ void CheckLayout(const std::string& where, const Display& d, Renderer& renderer,
         if (!o.activeSelf() || o.isDestroyed()) return;
         RectF r = Engine::Get().PixelRect(o);
         if (auto* t = o.GetComponent<Text>(); t && t->enabled && !t->text.empty() && t->color.a > 0) {
-            TextStyle style = t->styleAt(Engine::Get().CanvasScale(o.scene()));
+            TextStyle style = DrawnTextStyle(*t, Engine::Get().CanvasScale(o.scene()), r, renderer);
             Vec2 size = renderer.MeasureText(t->text, style, style.wrap ? r.w : 0);
             EXPECT_LE(size.x, r.w + 1) << where << ": text of " << o.Path() << " is wider than its rectangle";
             EXPECT_LE(size.y, r.h + 1) << where << ": text of " << o.Path() << " is taller than its rectangle";
@@ -63,7 +70,9 @@ void CheckLayout(const std::string& where, const Display& d, Renderer& renderer,
         for (GameObject* root : Engine::Get().roots()) walk(*root);
     for (size_t i = 0; i < buttons.size(); ++i) {
         auto [a, ra] = buttons[i];
-        EXPECT_TRUE(ra.x >= -0.5f && ra.y >= -0.5f && ra.x + ra.w <= d.w + 0.5f && ra.y + ra.h <= d.h + 0.5f)
+        // A button in a scroll view's list is brought into view by scrolling.
+        EXPECT_TRUE(InScrollView(*a) ||
+                    (ra.x >= -0.5f && ra.y >= -0.5f && ra.x + ra.w <= d.w + 0.5f && ra.y + ra.h <= d.h + 0.5f))
             << where << ": " << a->Path() << " leaves the display";
         for (size_t j = i + 1; j < buttons.size(); ++j) {
             auto [b, rb] = buttons[j];

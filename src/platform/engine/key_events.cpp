@@ -77,7 +77,7 @@ GameObject* KeyEvents::focused() const {
 std::vector<Button*> KeyEvents::reachableButtons() const {
     std::vector<Button*> out;
     VisitTrees(stage_.roots(), TreeWalk::Active, [&](GameObject& o) {
-        if (auto* b = o.GetComponent<Button>(); b && Reachable(*b)) out.push_back(b);
+        if (auto* b = o.GetComponent<Button>(); b && (Reachable(*b) || reachableByScrolling(*b))) out.push_back(b);
     });
     return InReadingOrder(out, [this](const Button& b) { return canvas_.PixelRect(b.gameObject()); });
 }
@@ -108,6 +108,37 @@ void KeyEvents::setFocus(Button* button) {
         if (earlier_.size() > kEarlierFoci) earlier_.erase(earlier_.begin());
     }
     focus_ = button ? button->self<Button>() : Ref<Button>();
+    if (button) scrollIntoView(button->gameObject());
+}
+
+// A control of a scroll view's list outside its view: reachable when
+// scrolling it into view would make it so (the list is put back as it was).
+bool KeyEvents::reachableByScrolling(Button& button) const {
+    for (GameObject* p = button.gameObject().parent(); p; p = p->parent()) {
+        auto* sv = p->GetComponent<ScrollView>();
+        if (!sv || !sv->enabled) continue;
+        GameObject* content = sv->content.get();
+        if (!content) return false;
+        const float offset = sv->offset, contentY = content->rect.position.y;
+        const_cast<KeyEvents*>(this)->scrollIntoView(button.gameObject());
+        const bool reachable = sv->offset != offset && Reachable(button);
+        sv->offset = offset;
+        content->rect.position.y = contentY;
+        return reachable;
+    }
+    return false;
+}
+
+// A focused control inside a scroll view is scrolled fully into its view.
+void KeyEvents::scrollIntoView(GameObject& o) {
+    for (GameObject* p = o.parent(); p; p = p->parent()) {
+        auto* sv = p->GetComponent<ScrollView>();
+        if (!sv || !sv->enabled) continue;
+        const RectF view = canvas_.LayoutRect(*p), r = canvas_.LayoutRect(o);
+        if (r.y < view.y) sv->ScrollBy(r.y - view.y, view.h);
+        else if (r.y + r.h > view.y + view.h) sv->ScrollBy(r.y + r.h - view.y - view.h, view.h);
+        return;
+    }
 }
 
 bool KeyEvents::moveFocus(bool back) {

@@ -81,6 +81,8 @@ private:
     bool scroll(Key key);
 
     const SceneStage& stage_;
+    void scrollIntoView(GameObject& o);
+    bool reachableByScrolling(Button& button) const;
     const Canvas& canvas_;
     const PointerEvents& pointer_;
     std::vector<KeyPress> queued_;
