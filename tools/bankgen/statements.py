@@ -2,7 +2,7 @@
 student names which of them are certainly true (or false), as the exam asks them.
 
 A statement family gives the condition on its unknowns (a Python expression over
-variables with small integer or fractional ranges) and a pool of statements, each
+variables with integer or fractional ranges wide enough to decide every statement) and a pool of statements, each
 written in Turkish and as a Python expression. A statement is "certainly true" when
 it holds for every value the condition allows, "false" when it holds for none. The
 options are sets of statements ("Yalnız I", "I ve III", "I, II ve III"); each wrong
@@ -10,6 +10,7 @@ option is the set a student gets by misjudging one or two of the statements, and
 is named so. The params carry the condition, the ranges and the three expressions,
 so the tests judge every statement again by trying every value themselves.
 """
+import functools
 import itertools
 from fractions import Fraction
 from math import gcd
@@ -38,18 +39,31 @@ def values_of(ranges):
         yield dict(zip(names, combo))
 
 
+SCOPE = {"F": Fraction, "abs": abs, "gcd": gcd, "lcm": lambda a, b: a * b // gcd(a, b)}
+
+
+def _function(names, expression):
+    return eval(f"lambda {', '.join(names)}: {expression}", dict(SCOPE))
+
+
+@functools.lru_cache(maxsize=None)
+def _satisfying(condition, frozen_ranges):
+    names = [n for n, _ in frozen_ranges]
+    holds = _function(names, condition)
+    return names, [combo for combo in itertools.product(*(values for _, values in frozen_ranges)) if holds(*combo)]
+
+
 def judge(condition, ranges, expression):
-    """'always', 'never' or 'sometimes': how often expression holds where condition does."""
-    seen = set()
-    cond, expr = compile(condition, "condition", "eval"), compile(expression, "statement", "eval")
-    for env in values_of(ranges):
-        scope = dict(env, F=Fraction, abs=abs, gcd=gcd, lcm=lambda a, b: a * b // gcd(a, b))
-        if eval(cond, {}, scope):
-            seen.add(bool(eval(expr, {}, scope)))
-            if len(seen) == 2:
-                break
-    if not seen:
+    """'always', 'never' or 'sometimes': how often expression holds where condition does,
+    over every value of ranges. The ranges must be wide enough for the verdict to hold of
+    every value the condition allows (a multiple of every modulus a statement uses, say):
+    a family's ranges are its proof. The assignments meeting a condition are kept, so a
+    wide range is tried once a condition."""
+    names, satisfying = _satisfying(condition, tuple((n, tuple(ranges[n])) for n in sorted(ranges)))
+    if not satisfying:
         raise ValueError(f"no value satisfies {condition}")
+    holds = _function(names, expression)
+    seen = {bool(holds(*combo)) for combo in satisfying}
     return "always" if seen == {True} else "never" if seen == {False} else "sometimes"
 
 

@@ -9,6 +9,7 @@ contextual multi-step ones.
 """
 import collections
 import importlib
+import itertools
 import math
 import os
 import re
@@ -109,6 +110,13 @@ class Generated(unittest.TestCase):
                 failures.append(f"{r['family']}/{r['variant']}: check gives {got!r}, key is {keyed!r}: {q.text}")
         self.assertFalse(missing, f"families without a second computation: {sorted(missing)}")
         self.assertFalse(failures, "\n".join(failures[:20]))
+
+    def test_a_storys_count_or_money_is_a_whole_number(self):
+        asks_count = re.compile(r"kaç (TL|sayfa|kişi|tane|adet|öğrenci|saniye|dakika)\b")
+        fractional = [f"{r['family']}/{r['variant']}: {r['question'].options[r['question'].answer - 1]}: {r['question'].text}"
+                      for r in self.record if r["level"] == 3 and asks_count.search(r["question"].text)
+                      and "/" in r["question"].options[r["question"].answer - 1]]
+        self.assertFalse(fractional, "\n".join(fractional[:20]))
 
     def test_levels_climb_and_every_topic_has_contextual_questions(self):
         per_topic = collections.defaultdict(list)
@@ -235,6 +243,53 @@ class Shipped(unittest.TestCase):
             share = sum(counts.values()) / 5
             for letter in LETTERS:
                 self.assertLessEqual(abs(counts[letter] - share), 2, f"topic {topic}: {dict(counts)}")
+
+
+class SecondComputations(unittest.TestCase):
+    """The checks and the statement judge on givens worked by hand, where a check that
+    repeats the generator's shortcut would agree with a wrong key."""
+    GCD_6 = {"condition": "gcd(a, b) == 6", "ranges": {"a": list(range(1, 91)), "b": list(range(1, 91))}}
+
+    def check(self, module, name):
+        return importlib.import_module(f"checks.{module}").CHECKS[name]
+
+    def test_each_check_gives_the_answer_worked_by_hand(self):
+        CASES = [  # (module, family, variant, givens, answer)
+            ("u06_denklemler", "distance_on_road", 0, {"a": 16, "d": 17}, 34),    # behind the start: 33 + 1 km
+            ("u06_denklemler", "distance_on_road", 0, {"a": 40, "d": 12}, 80),
+            ("u03_ebob_ekok", "gcd_statements", 0,                                # a · b, 25 ile: a = 150, b = 6
+             dict(self.GCD_6, statements=["a % 3 == 0", "a * b % 36 == 0", "a * b % 25 == 0"], ask="sure"), "I ve II"),
+        ]
+        for module, name, variant, givens, answer in CASES:
+            self.assertEqual(self.check(module, name)(givens, variant, None), answer, (name, givens))
+
+    def test_a_story_or_a_verdict_that_does_not_hold_is_refused(self):
+        CASES = [  # (module, family, givens)
+            ("u03_ebob_ekok", "gcd_statements", dict(self.GCD_6, statements=["a * b % 25 == 0", "gcd(a, b) == 1", "a * b % 2 == 1"],
+                                                     ask="false")),                # I is true at a = 150, b = 6
+            ("u07_problemler", "rest_of_rest", {"f1": Fraction(1, 3), "f2": Fraction(1, 4), "left": 35}),   # 70/3 pages
+        ]
+        for module, name, givens in CASES:
+            with self.assertRaises(AssertionError, msg=name):
+                self.check(module, name)(givens, 1, None)
+
+    def test_every_statement_family_keys_what_a_wider_search_finds(self):
+        # Many more draws than the bank ships, so a verdict reached over too few values
+        # shows whichever statements the seed happened to pick.
+        import random
+        wrong = []
+        for (unit, _), (module, fams) in family_topics().items():
+            checks = importlib.import_module(f"checks.{module.__name__.split('.')[-1]}").CHECKS
+            for fn in (f for f in fams if f.__name__.endswith("_statements")):
+                for seed, variant in itertools.product(range(40), (0, 1)):
+                    draft = fn(random.Random(seed), variant)
+                    try:
+                        got = checks[fn.__name__](draft.params, variant, None)
+                    except AssertionError as e:
+                        got = str(e)
+                    if got != draft.correct:
+                        wrong.append(f"{fn.__name__}/{variant} seed {seed}: keyed {draft.correct!r}, {got!r}: {draft.text}")
+        self.assertFalse(wrong, "\n".join(wrong[:20]))
 
 
 class NoQuestionTwice(unittest.TestCase):

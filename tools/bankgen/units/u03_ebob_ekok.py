@@ -514,13 +514,19 @@ GCD_STATEMENTS = [("a ve b çift sayılardır.", "a % 2 == 0 and b % 2 == 0"), (
                   ("a en çok 36'dır.", "a <= 36"), ("a · b tek sayıdır.", "a * b % 2 == 1")]
 
 
+# Under EBOB(a, b) = g the statements turn on the cofactors a/g and b/g modulo the
+# statements' divisors (up to 36): a and b up to 600 give cofactors past every such
+# pattern (a · b, 25 ile under EBOB 6 needs a = 150).
+GCD_RANGES = {"a": list(range(1, 601)), "b": list(range(1, 601))}
+
+
 @family(2, 2)
 def gcd_statements(rng, v):
     draft = None
     while draft is None:
         shown, condition = rng.choice(GCD_CONDITIONS)
         draft = statement_draft(rng, f"a ve b pozitif tam sayılar olmak üzere,[br]{shown}[br]olduğuna göre,", condition,
-                            {"a": list(range(1, 91)), "b": list(range(1, 91))}, GCD_STATEMENTS, "sure" if v == 0 else "false")
+                            GCD_RANGES, GCD_STATEMENTS, "sure" if v == 0 else "false")
     return draft
 
 

@@ -634,10 +634,13 @@ def distance_on_road(rng, v):
     if v == 0:
         return Draft(f"Düz bir yol üzerindeki durak, başlangıç noktasına {a} km uzaklıktadır. Bir araç duraktan {d} km "
                      f"uzaklıkta bozulmuştur.[br]Aracın başlangıç noktasına uzaklığı için olası iki değerin toplamı kaçtır?",
-                     2 * a, {"one_case": a + d, "difference": 2 * d, "other_case": abs(a - d), "product_wrong": a * d // 10 or a},
+                     (a + d) + abs(a - d), {"one_case": a + d, "positions_added": 2 * a, "difference": 2 * d,
+                                            "other_case": abs(a - d), "product_wrong": a * d // 10 or a},
                      positive=True, params={"a": a, "d": d},
-                     steps=[f"Araç durağın bir yanında ya da öbür yanında olabilir: {a} + {d} = {a + d} km ya da {a} {M} {d} = "
-                            f"{num(a - d)} km.", f"İki değerin toplamı {a + d}{signed(a - d)} = {2 * a}."])
+                     steps=[f"Araç durağın bir yanında ya da öbür yanında olabilir: {a} + {d} = {a + d} km ya da "
+                            + (f"{a} {M} {d} = {a - d} km." if a >= d else
+                               f"başlangıcın öbür yanında {d} {M} {a} = {d - a} km."),
+                            f"İki değerin toplamı {a + d} + {abs(a - d)} = {(a + d) + abs(a - d)}."])
     return Draft(f"Sayı doğrusunda {a} noktasına uzaklığı {d} birim olan noktalardan küçük olanı kaçtır?", a - d,
                  {"larger_one": a + d, "sign_slip": d - a, "distance_only": d, "from_zero": -d}, params={"a": a, "d": d,
                                                                                                       "ask": "small"},

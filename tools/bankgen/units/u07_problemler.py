@@ -129,7 +129,7 @@ def money_split(rng, v):
                  {"whole_difference": a_money + give - (b_money - give if b_money > give else b_money),
                   "total_halved": F(a_money + b_money + (0 if b_money > give else give), 2), "one_tenth_off":
                   F(a_money + give - (b_money - give if b_money > give else b_money), 2) + 10,
-                  "others_money": b_money - give if b_money > give else b_money}, positive=True,
+                  "others_money": b_money - give if b_money > give else b_money}, positive=True, whole=True,
                  params={"a": a_money + give, "b": b_money - give if b_money > give else b_money, "ask": "give"},
                  steps=[f"Aradaki fark {a_money + give} − {b_money - give if b_money > give else b_money} = "
                         f"{a_money + give - (b_money - give if b_money > give else b_money)} TL'dir.",
@@ -244,7 +244,7 @@ def rest_of_rest(rng, v):
         rest = (1 - f1) * (1 - f2)
         left = rng.randint(10, 90)
         total = F(left) / rest
-        if total.denominator == 1 and total <= 600:
+        if total.denominator == 1 and (total * f1).denominator == 1 and total <= 600:   # whole pages at each reading
             break
     total = int(total)
     naive = F(left) / (1 - f1 - f2) if f1 + f2 < 1 else F(total + 30)
@@ -889,6 +889,8 @@ def circular_track(rng, v):
                      steps=[f"Zıt yönde koşunca aralarındaki yol saniyede {a} + {b} = {a + b} m kapanır.",
                             f"Birlikte bir tur ({lap} m) koşunca karşılaşırlar: {_quot(lap, a + b)} saniye."])
     t = F(lap, abs(a - b))
+    if t.denominator != 1:
+        return circular_track(rng, v)
     return Draft(f"{lap} metrelik dairesel bir pistte iki koşucu aynı noktadan aynı yöne koşmaya başlıyor. Hızları "
                  f"saniyede {a} m ve {b} m'dir.[br]Hızlı koşucu yavaş olana kaç saniye sonra ilk kez tur bindirir?", t,
                  {"opposite_direction": F(lap, a + b), "faster_lap": F(lap, max(a, b)), "half": t / 2, "slower_lap": F(lap, min(a, b))},

@@ -218,4 +218,5 @@ CHECKS = {
     "factorial_budget": _budget,
 }
 
-CHECKS.update({"sign_statements": statements.check, "parity_statements": statements.check})
+CHECKS.update({"sign_statements": statements.judged_over({"a": [k for k in range(-40, 41) if k], "b": [k for k in range(-40, 41) if k]}),
+               "parity_statements": statements.judged_over({"x": range(1, 41), "y": range(1, 41)})})

@@ -224,4 +224,4 @@ CHECKS = {
     "exponent_from_count": _exponent, "square_divisors": _squares, "groups": _groups, "garden_fence": _fence,
 }
 
-CHECKS.update({"divisibility_statements": statements.check})
+CHECKS.update({"divisibility_statements": statements.judged_over({"n": range(1, 3601)})})

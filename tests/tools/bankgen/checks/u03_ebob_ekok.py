@@ -173,4 +173,4 @@ CHECKS = {
     "ribbons": _ribbons, "runners": _runners, "medicine": _medicine,
 }
 
-CHECKS.update({"gcd_statements": statements.check})
+CHECKS.update({"gcd_statements": statements.judged_over({"a": range(1, 1801), "b": range(1, 1801)})})

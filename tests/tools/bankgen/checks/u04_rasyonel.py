@@ -190,7 +190,7 @@ CHECKS = {
     "decimal_expression": lambda p, v, q: value(p["expr"]), "market_receipt": _receipt, "rope_pieces": _rope,
 }
 
-CHECKS.update({"fraction_statements": statements.check})
+CHECKS.update({"fraction_statements": statements.judged_over({"x": sorted({F(p, q) for q in range(1, 31) for p in range(-90, 91)})})})
 
 
 def _price_list(p, v, q):

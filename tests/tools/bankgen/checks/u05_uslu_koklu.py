@@ -252,4 +252,4 @@ CHECKS = {
     "approximate": _approximate, "root_of_sum": _root_of_sum, "tv_screen": _tv, "fence_with_roots": _fence_roots,
 }
 
-CHECKS.update({"power_statements": statements.check})
+CHECKS.update({"power_statements": statements.judged_over({"x": [k for k in range(-40, 41) if k]})})

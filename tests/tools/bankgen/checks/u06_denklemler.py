@@ -164,7 +164,9 @@ def _tolerance(p, v, q):
 
 def _road(p, v, q):
     points = [x for x in range(-200, 300) if abs(x - p["a"]) == p["d"]]
-    return sum(points) if p.get("ask") != "small" else min(points)
+    if p.get("ask") == "small":
+        return min(points)
+    return sum(abs(x) for x in points)   # on the road: distances from the start, a point behind it too
 
 
 def _share(p, v, q):
@@ -360,8 +362,8 @@ CHECKS.update({
     "find_coefficients": _coefficients, "taxi_function": _bill, "phone_bill_function": _bill,
 })
 
-CHECKS.update({"range_statements": statements.check})
-CHECKS.update({"absolute_statements": statements.check})
+CHECKS.update({"range_statements": statements.judged_over({"a": range(-30, 31), "b": range(-30, 31)}),
+               "absolute_statements": statements.judged_over({"x": [F(k, 8) for k in range(-200, 201)]})})
 
 
 def _tariff(p, v, q):

@@ -62,6 +62,8 @@ def _rest_of_rest(p, v, q):
     def left_of(total):
         after_first = total - total * p["f1"]
         return after_first - after_first * p["f2"]
+    total = p.get("total") or p["left"] / ((1 - p["f1"]) * (1 - p["f2"]))
+    assert (total * p["f1"]).denominator == 1, "the first reading is not a whole number of pages"
     if "left" in p:
         return solve(lambda t: left_of(F(t)) == p["left"], 1, 2000)
     return p["total"] - left_of(F(p["total"]))
@@ -316,7 +318,7 @@ CHECKS.update({
     "coin_payments": _coins_pay, "page_digits": _page_digits, "height_order": _heights,
 })
 
-CHECKS.update({"race_statements": statements.check})
+CHECKS.update({"race_statements": statements.check})   # five places: the whole world
 
 
 def _timetable(p, v, q):

@@ -329,4 +329,4 @@ CHECKS = {
     "unknown_dimension": _unknown_dim, "aquarium": _aquarium, "paint_box": _paint, "pour_between": _pour,
 }
 
-CHECKS.update({"triangle_statements": statements.check})
+CHECKS.update({"triangle_statements": statements.judged_over({n: range(1, 180) for n in "ABC"})})
