@@ -16,6 +16,7 @@ from fractions import Fraction
 from math import gcd
 
 from model import Draft
+from turkish import num
 
 ROMAN = ("I", "II", "III")
 ASKS = {
@@ -67,6 +68,43 @@ def judge(condition, ranges, expression):
     return "always" if seen == {True} else "never" if seen == {False} else "sometimes"
 
 
+def _small_first(values):
+    return sorted(values, key=lambda v: (abs(v), v < 0)) if all(isinstance(v, (int, Fraction)) for v in values) else values
+
+
+def witnesses(condition, ranges, expression):
+    """The first values (smallest first) where condition holds and expression is true,
+    and where it is false: {True: env, False: env}, a verdict missing when never seen."""
+    found = {}
+    cond, expr = compile(condition, "condition", "eval"), compile(expression, "statement", "eval")
+    for env in values_of({n: _small_first(r) for n, r in ranges.items()}):
+        scope = dict(env, F=Fraction, abs=abs, gcd=gcd, lcm=lambda a, b: a * b // gcd(a, b))
+        if eval(cond, {}, scope):
+            found.setdefault(bool(eval(expr, {}, scope)), env)
+            if len(found) == 2:
+                break
+    return found
+
+
+def _values_text(env):
+    return ", ".join(f"{name} = {num(value)}" for name, value in sorted(env.items()))
+
+
+def statement_line(roman, text, condition, ranges, expression, verdict, ask):
+    """One statement's line of the worked solution: its verdict, shown by values that
+    satisfy the condition (one where it holds, one where it fails when it is not certain)."""
+    seen = witnesses(condition, ranges, expression)
+    said = text.rstrip(".")
+    if verdict == "sometimes":
+        return (f"{roman}. {said}: {_values_text(seen[True])} için doğru, {_values_text(seen[False])} için yanlış; "
+                f"kesin değildir.")
+    if verdict == "always":
+        tail = "kesinlikle doğrudur." if ask == "sure" else "yanlış değildir."
+        return f"{roman}. {said}: koşulu sağlayan her değer için doğrudur (örneğin {_values_text(seen[True])}); {tail}"
+    tail = "doğru değildir." if ask == "sure" else "yanlıştır."
+    return f"{roman}. {said}: koşulu sağlayan hiçbir değer için doğru olmaz (örneğin {_values_text(seen[False])}); {tail}"
+
+
 def statement_draft(rng, intro, condition, ranges, pool, ask, **extra):
     """A Draft asking which of three statements drawn from pool are certainly true
     (ask "sure") or false (ask "false"); None when the draw gives no good set (the
@@ -86,6 +124,10 @@ def statement_draft(rng, intro, condition, ranges, pool, ask, **extra):
         if misjudged:
             wrong["misjudged_" + "_".join(ROMAN[i] for i in flips)] = set_text(misjudged)
     lines = "[br]".join(f"{ROMAN[i]}. {text}" for i, (text, _, _) in enumerate(chosen))
+    steps = [statement_line(ROMAN[i], text, condition, ranges, expr, verdict, ask)
+             for i, (text, expr, verdict) in enumerate(chosen)]
+    steps.append(f"Buna göre {'kesinlikle doğru' if ask == 'sure' else 'yanlış'} "
+                 f"{'olan' if len(target) == 1 else 'olanlar'}: {set_text(target)}.")
     return Draft(f"{intro}[br]{lines}[br]ifadelerinden {ASKS[ask]}", set_text(target), wrong, fmt=str,
                  params={"condition": condition, "ranges": ranges, "statements": [e for _, e, _ in chosen], "ask": ask},
-                 extra={"key": tuple(e for _, e, _ in chosen)}, **extra)
+                 extra={"key": tuple(e for _, e, _ in chosen)}, steps=steps, **extra)
