@@ -2,7 +2,7 @@
 and shown the way the bank writes them, signed terms, and drawing distinct values."""
 import re
 
-from turkish import MINUS, num
+from turkish import MINUS, num, power
 
 
 def show(py):
@@ -57,3 +57,13 @@ def factored(n):
             parts.append(power(p, e))
         p += 1 if p == 2 else 2
     return " · ".join(parts)
+
+
+def factor_text(factors):
+    """A prime factorisation {2: 3, 5: 1} as written: "2³ · 5"."""
+    return " · ".join(str(p) if e == 1 else power(p, e) for p, e in sorted(factors.items()))
+
+
+def listed(values):
+    """Values in a comma list with num(): "3, 5, 1.024"."""
+    return ", ".join(num(v) for v in values)

@@ -2,9 +2,12 @@
 from math import gcd
 
 from families import family
+from kit import factor_text, listed
 from model import Draft
 from statements import statement_draft
-from turkish import PEOPLE, ek, num
+from turkish import MINUS, PEOPLE, ek, num, sup
+
+M = MINUS
 
 
 def is_prime(n):
@@ -29,6 +32,16 @@ def divisors(n):
 
 DAYS = ["pazartesi", "salı", "çarşamba", "perşembe", "cuma", "cumartesi", "pazar"]
 COLOURS = ["kırmızı", "sarı", "yeşil", "mavi", "mor"]
+DIVISIBILITY_RULES = {4: "son iki basamağı 4'ün katı olmalıdır", 6: "hem 2'ye hem 3'e bölünmelidir",
+                      8: "son üç basamağı 8'in katı olmalıdır", 9: "rakamları toplamı 9'un katı olmalıdır",
+                      11: "sağdan başlayarak rakamları +, −, + işaretleriyle toplanınca 11'in katı çıkmalıdır",
+                      12: "hem 3'e hem 4'e bölünmelidir", 15: "hem 3'e hem 5'e bölünmelidir"}
+
+
+def digit_sum_steps(x, y, d, values):
+    """The digit-sum rule of 3 or 9 on xAy and the digits A it allows."""
+    return [f"{ek(d, 'e')} bölünebilme için {x} + A + {y} = {x + y} + A toplamı {ek(d, 'in')} katı olmalıdır.",
+            f"A = {listed(values)} olabilir."]
 
 
 # 2.1 Bölme ve Kalan --------------------------------------------------------------
@@ -41,11 +54,14 @@ def dividend(rng, v):
         a = b * q + r
         return Draft(f"Bir A doğal sayısı {ek(b, 'e')} bölündüğünde bölüm {q}, kalan {ek(r, 'dir')}.[br]Buna göre A kaçtır?",
                      a, {"remainder_subtracted": b * q - r, "remainder_in_product": b * (q + r), "remainder_forgotten": b * q,
-                         "roles_swapped": b * r + q}, positive=True, params={"b": b, "q": q, "r": r})
+                         "roles_swapped": b * r + q}, positive=True, params={"b": b, "q": q, "r": r},
+                     steps=["Bölünen = bölen · bölüm + kalan.", f"A = {b} · {q} + {r} = {a}."])
     b, a = rng.randint(7, 25), rng.randint(150, 999)
     return Draft(f"{ek(a, 'in')} {ek(b, 'e')} bölümünden kalan kaçtır?", a % b,
                  {"quotient_given": a // b, "complement": b - a % b, "last_digit": a % 10, "one_quotient_less": a % b + b},
-                 params={"a": a, "b": b})
+                 params={"a": a, "b": b},
+                 steps=[f"{a} içinde {b}, {a // b} kez vardır: {b} · {a // b} = {b * (a // b)}.",
+                        f"Kalan: {a} {M} {b * (a // b)} = {a % b}."])
 
 
 @family(2, 2)
@@ -57,12 +73,16 @@ def remainder_shift(rng, v):
         return Draft(f"Bir doğal sayının {ek(b, 'e')} bölümünden kalan {ek(r, 'dir')}.[br]Bu sayının {c} katının "
                      f"{ek(b, 'e')} bölümünden kalan kaçtır?", c * r % b,
                      {"not_reduced": c * r, "remainder_kept": r, "added_instead": (c + r) % b,
-                      "quotient_of_product": c * r // b}, params={"b": b, "r": r, "c": c, "op": "mul"})
+                      "quotient_of_product": c * r // b}, params={"b": b, "r": r, "c": c, "op": "mul"},
+                     steps=[f"Sayı {b}k + {r} biçimindedir; {c} katı {c * b}k + {c * r} olur.",
+                            f"{c * b}k kalansız bölünür; {c * r} = {b} · {c * r // b} + {c * r % b}, kalan {c * r % b}."])
     k = rng.randint(b + 1, 3 * b)
     return Draft(f"A doğal sayısının {ek(b, 'e')} bölümünden kalan {ek(r, 'dir')}.[br]A + {ek(k, 'in')} {ek(b, 'e')} "
                  f"bölümünden kalan kaçtır?", (r + k) % b,
                  {"not_reduced": r + k, "quotient_taken": (r + k) // b, "added_only": k % b,
-                  "remainder_kept": r}, params={"b": b, "r": r, "c": k, "op": "add"})
+                  "remainder_kept": r}, params={"b": b, "r": r, "c": k, "op": "add"},
+                 steps=[f"A = {b}k + {r} ise A + {k} = {b}k + {r + k} olur.",
+                        f"{r + k} = {b} · {(r + k) // b} + {(r + k) % b}; kalan {(r + k) % b}."])
 
 
 @family(1, 2)
@@ -72,10 +92,15 @@ def largest_dividend(rng, v):
         return Draft(f"Bir doğal sayı {ek(b, 'e')} bölündüğünde bölüm {q} oluyor.[br]Bu sayının "
                      f"alabileceği en büyük değer kaçtır?", b * q + b - 1,
                      {"remainder_equal_divisor": b * q + b, "no_remainder": b * q, "smallest_value": b * q,
-                      "quotient_plus_divisor": b + q, "quotient_as_bound": b * q + q - 1}, params={"b": b, "q": q, "ask": "max"})
+                      "quotient_plus_divisor": b + q, "quotient_as_bound": b * q + q - 1}, params={"b": b, "q": q, "ask": "max"},
+                     steps=[f"Kalan bölenden küçük olmalıdır; en büyük kalan {ek(b - 1, 'dir')}.",
+                            f"Sayı = {b} · {q} + {b - 1} = {b * q + b - 1}."])
     return Draft(f"Bir doğal sayı {ek(b, 'e')} bölündüğünde bölüm {q} oluyor.[br]Bu sayının alabileceği kaç farklı "
                  f"değer vardır?", b, {"zero_forgotten": b - 1, "divisor_included": b + 1, "quotient": q,
-                                       "product": b * q}, params={"b": b, "q": q, "ask": "count"})
+                                       "product": b * q}, params={"b": b, "q": q, "ask": "count"},
+                 steps=[f"Kalan 0, 1, ..., {b - 1} olabilir; her kalan başka bir sayı verir.",
+                        f"Sayılar {b * q}'den {b * q + b - 1}'e kadardır; farklı değer sayısı {b}."
+                        .replace(f"{b * q}'den", ek(b * q, 'den')).replace(f"{b * q + b - 1}'e", ek(b * q + b - 1, 'e'))])
 
 
 @family(2, 2)
@@ -86,13 +111,18 @@ def unknown_divisor(rng, v):
     if v == 0:
         return Draft(f"{a} sayısı bir B doğal sayısına bölündüğünde bölüm {q}, kalan {ek(r, 'dir')}.[br]Buna göre B kaçtır?",
                      b, {"remainder_added": (a + r) // q, "no_remainder": a // q, "quotient_times": a - q * r,
-                         "remainder_as_divisor": a // (q + r)}, positive=True, params={"a": a, "q": q, "r": r})
+                         "remainder_as_divisor": a // (q + r)}, positive=True, params={"a": a, "q": q, "r": r},
+                     steps=[f"{a} = B · {q} + {r} ise B · {q} = {a} {M} {r} = {a - r}.",
+                            f"Kalan bölenden küçük olmalıdır; B = {a - r} : {q} = {b}."])
     good = [d for d in divisors(a - r) if d > r]
     return Draft(f"{a} sayısı bir B doğal sayısına bölündüğünde kalan {ek(r, 'dir')}.[br]B'nin alabileceği kaç farklı "
                  f"değer vardır?", len(good),
                  {"small_divisors_kept": len(divisors(a - r)), "divisors_of_dividend": len(divisors(a)),
                   "one_too_many": len(good) + 1, "equal_dropped": len([d for d in divisors(a - r) if d > r + 1])},
-                 positive=True, params={"a": a, "r": r})
+                 positive=True, params={"a": a, "r": r},
+                 steps=[f"B, {a} {M} {r} = {a - r} sayısını tam bölmeli ve kalandan ({r}) büyük olmalıdır.",
+                        f"{ek(a - r, 'in')} bölenleri: {listed(divisors(a - r))}.",
+                        f"{ek(r, 'den')} büyük olanlar: {listed(good)}; sayıları {len(good)}."])
 
 
 @family(2, 2)
@@ -103,11 +133,15 @@ def two_remainders(rng, v):
         return Draft(f"A sayısının {ek(d, 'e')} bölümünden kalan {x}, B sayısının {ek(d, 'e')} bölümünden kalan "
                      f"{ek(y, 'dir')}.[br]A · B çarpımının {ek(d, 'e')} bölümünden kalan kaçtır?", x * y % d,
                      {"not_reduced": x * y, "added_instead": (x + y) % d, "quotient_taken": x * y // d,
-                      "first_only": x}, params={"d": d, "x": x, "y": y, "form": "x*y"})
+                      "first_only": x}, params={"d": d, "x": x, "y": y, "form": "x*y"},
+                     steps=[f"A = {d}k + {x}, B = {d}m + {y} yazılırsa A · B'nin kalanı {x} · {y} = {x * y} sayısının kalanıdır.",
+                            f"{x * y} = {d} · {x * y // d} + {x * y % d}; kalan {x * y % d}."])
     return Draft(f"A sayısının {ek(d, 'e')} bölümünden kalan {x}, B sayısının {ek(d, 'e')} bölümünden kalan "
                  f"{ek(y, 'dir')}.[br]A + 2B toplamının {ek(d, 'e')} bölümünden kalan kaçtır?", (x + 2 * y) % d,
                  {"not_reduced": x + 2 * y, "coefficient_dropped": (x + y) % d, "doubled_wrong": (2 * x + y) % d,
-                  "quotient_taken": (x + 2 * y) // d}, params={"d": d, "x": x, "y": y, "form": "x + 2*y"})
+                  "quotient_taken": (x + 2 * y) // d}, params={"d": d, "x": x, "y": y, "form": "x + 2*y"},
+                 steps=[f"A + 2B'nin kalanı, kalanlarla yapılan {x} + 2 · {y} = {x + 2 * y} işleminin kalanıdır.",
+                        f"{x + 2 * y} = {d} · {(x + 2 * y) // d} + {(x + 2 * y) % d}; kalan {(x + 2 * y) % d}."])
 
 
 @family(3, 2)
@@ -119,12 +153,19 @@ def calendar_clock(rng, v):
                      f"hangi gün çıkar?", DAYS[(start + n) % 7],
                      {"day_counted_twice": DAYS[(start + n - 1) % 7], "one_day_late": DAYS[(start + n + 1) % 7],
                       "remainder_from_monday": DAYS[n % 7], "weeks_as_days": DAYS[(start + n // 7) % 7],
-                      "backwards": DAYS[(start - n) % 7]}, fmt=str.capitalize, params={"start": start, "n": n})
+                      "backwards": DAYS[(start - n) % 7]}, fmt=str.capitalize, params={"start": start, "n": n},
+                     steps=[f"Haftada 7 gün vardır: {n} = 7 · {n // 7} + {n % 7}.",
+                            f"{n // 7} hafta sonra yine {DAYS[start]} olur; kalan {n % 7} gün daha ilerlenir.",
+                            f"{DAYS[start].capitalize()} gününden {n % 7} gün sonrası: {DAYS[(start + n) % 7].capitalize()}."
+                            if n % 7 else f"Kalan 0 olduğundan gün değişmez: {DAYS[(start + n) % 7].capitalize()}."])
     hour, n = rng.randint(1, 12), rng.randint(30, 200)
     end = (hour + n - 1) % 12 + 1
     return Draft(f"Duvardaki saat şu anda tam {ek(hour, 'i')} gösteriyor.[br]{n} saat sonra saatin akrebi hangi sayıyı gösterir?", end,
                  {"mod_ten": (hour + n) % 10 or 10, "twenty_four": (hour + n) % 24, "hours_only": n % 12 or 12,
-                  "backwards": (hour - n - 1) % 12 + 1}, positive=True, params={"hour": hour, "n": n})
+                  "backwards": (hour - n - 1) % 12 + 1}, positive=True, params={"hour": hour, "n": n},
+                 steps=[f"Akrep 12 saatte bir tam tur atar: {n} = 12 · {n // 12} + {n % 12}.",
+                        f"Tam turlar akrebin yerini değiştirmez; {hour} + {n % 12} = {hour + n % 12}"
+                        + (f", 12'den büyük olduğundan {hour + n % 12} {M} 12 = {end}." if hour + n % 12 > 12 else ".")])
 
 
 @family(3, 2)
@@ -134,11 +175,15 @@ def packing(rng, v):
     if v == 0:
         return Draft(f"Bir kırtasiyeci {n} kalemi {ek(box, 'li')} kutulara yerleştiriyor.[br]Son kutunun da tam dolması için [b]en az[/b] kaç kalem daha alması gerekir?",
                      box - n % box, {"left_over": n % box, "full_boxes": n // box, "one_box": box,
-                                     "boxes_needed": n // box + 1}, positive=True, params={"n": n, "box": box})
+                                     "boxes_needed": n // box + 1}, positive=True, params={"n": n, "box": box},
+                     steps=[f"{n} : {box} = {n // box}, kalan {n % box}; son kutuda {n % box} kalem vardır.",
+                            f"Kutunun dolması için {box} {M} {n % box} = {box - n % box}."])
     return Draft(f"Bir okul gezisine {n} öğrenci katılacaktır. Her otobüste {box} yolcu koltuğu vardır.[br]Bütün "
                  f"öğrencilerin oturarak gitmesi için en az kaç otobüs gerekir?", n // box + 1,
                  {"rounded_down": n // box, "remainder_as_buses": n % box, "two_extra": n // box + 2,
-                  "seats_left": box - n % box}, positive=True, params={"n": n, "box": box})
+                  "seats_left": box - n % box}, positive=True, params={"n": n, "box": box},
+                 steps=[f"{n} : {box} = {n // box}, kalan {n % box}: {n // box} otobüs dolar, {n % box} öğrenci kalır.",
+                        f"Kalanlar için bir otobüs daha gerekir: {n // box} + 1 = {n // box + 1}."])
 
 
 @family(3, 2)
@@ -151,7 +196,10 @@ def repeating_pattern(rng, v):
         return Draft(f"Bir süs lambası dizisinde ampuller {listed} renkleri bu sırayla tekrar edecek biçimde "
                      f"dizilmiştir.[br]Baştan {n}. ampul hangi renktir?", colours[(n - 1) % k],
                      {f"remainder_as_index_{i}": c for i, c in enumerate(colours[n % k:] + colours[:n % k])
-                      if c != colours[(n - 1) % k]}, fmt=str.capitalize, params={"colours": colours, "n": n})
+                      if c != colours[(n - 1) % k]}, fmt=str.capitalize, params={"colours": colours, "n": n},
+                     steps=[f"Renkler {k} ampulde bir tekrar eder: {n} = {k} · {n // k} + {n % k}.",
+                            f"Kalan {n % k} olduğundan {n}. ampul dizideki {n % k}. renktir: {colours[(n - 1) % k].capitalize()}."
+                            if n % k else f"Kalan 0 olduğundan {n}. ampul dizinin son rengidir: {colours[(n - 1) % k].capitalize()}."])
     white, black = rng.randint(2, 4), rng.randint(1, 3)
     period = white + black
     count = (n // period) * black + max(0, n % period - white)
@@ -159,7 +207,12 @@ def repeating_pattern(rng, v):
                  f"İlk {n} boncuktan kaçı siyahtır?", count,
                  {"full_periods_only": (n // period) * black, "share_rounded": n * black // period + 1,
                   "white_count": n - count, "one_extra_period": (n // period + 1) * black}, positive=True,
-                 params={"white": white, "black": black, "n": n})
+                 params={"white": white, "black": black, "n": n},
+                 steps=[f"Düzen {period} boncukta bir tekrar eder; her tekrarda {black} siyah vardır.",
+                        f"{n} = {period} · {n // period} + {n % period}: {n // period} tam tekrarda {n // period} · {black} = {n // period * black} siyah.",
+                        (f"Kalan {n % period} boncuğun ilk {ek(white, 'si')} beyaz, {ek(n % period - white, 'si')} siyahtır; toplam {count}."
+                         if n % period > white else
+                         f"Kalan {n % period} boncuk beyazdır; toplam {count}." if n % period else f"Artan boncuk yoktur; toplam {count}.")])
 
 
 # 2.2 Bölünebilme Kuralları -------------------------------------------------------
@@ -175,11 +228,25 @@ def missing_digit_three_nine(rng, v):
         a = values[0]
         return Draft(f"Üç basamaklı {x}A{y} sayısı {ek(9, 'e')} tam bölünebildiğine göre A kaçtır?", a,
                      {"rule_of_three": (a + 3) % 10, "complement": 9 - a, "digit_sum": x + y, "six_more": (a + 6) % 10},
-                     params={"x": x, "y": y, "d": 9})
+                     params={"x": x, "y": y, "d": 9},
+                     steps=[f"9 ile bölünebilme için {x} + A + {y} = {x + y} + A toplamı 9'un katı olmalıdır.",
+                            f"Rakamlardan yalnız biri bunu sağlar: A = {a}."])
     return Draft(f"Üç basamaklı {x}A{y} sayısı {ek(3, 'e')} tam bölünebildiğine göre, A'nın alabileceği değerlerin "
                  f"toplamı kaçtır?", sum(values),
                  {"count_given": len(values), "largest_only": max(values), "zero_missed": sum(values) + 3,
-                  "one_missed": sum(values) - values[-1]}, positive=True, params={"x": x, "y": y, "d": 3})
+                  "one_missed": sum(values) - values[-1]}, positive=True, params={"x": x, "y": y, "d": 3},
+                 steps=[*digit_sum_steps(x, y, 3, values), f"Toplam: {' + '.join(map(str, values))} = {sum(values)}."])
+
+
+def _last_digit_steps(prefix, d, values):
+    if d == 4:
+        rule = f"4 ile bölünebilme için son iki basamak {prefix[-1]}A, 4'ün katı olmalıdır."
+    elif d == 8:
+        rule = f"8 ile bölünebilme için son üç basamak {prefix[-2:]}A, 8'in katı olmalıdır."
+    else:
+        rule = (f"6 ile bölünebilme için sayı çift olmalı ve rakamları toplamı "
+                f"{sum(map(int, prefix))} + A, 3'ün katı olmalıdır.")
+    return [rule, f"A = {listed(values)} olabilir."]
 
 
 @family(1, 2)
@@ -196,11 +263,13 @@ def last_digit_rule(rng, v):
                      {"count_given": len(values), "largest_only": max(values), "even_rule": 20 if d != 5 else 25,
                       "smallest_dropped": sum(values) - min(values),
                       "half_d_rule": sum(a for a in range(10) if int(prefix + str(a)) % (d // 2) == 0),
-                      "double_d_rule": sum(a for a in range(10) if int(prefix + str(a)) % (2 * d) == 0)}, positive=True, params={"prefix": prefix, "d": d})
+                      "double_d_rule": sum(a for a in range(10) if int(prefix + str(a)) % (2 * d) == 0)}, positive=True, params={"prefix": prefix, "d": d},
+                     steps=[*_last_digit_steps(prefix, d, values), f"Toplam: {' + '.join(map(str, values))} = {sum(values)}."])
     return Draft(f"Beş basamaklı {prefix}A sayısı {ek(d, 'e')} tam bölünebildiğine göre, A kaç farklı değer alabilir?",
                  len(values), {"even_digits": 5, "sum_given": sum(values), "one_extra": len(values) + 1,
                                "last_digit_only": len([a for a in range(0, 10, 2)]) - 1}, positive=True,
-                 params={"prefix": prefix, "d": d})
+                 params={"prefix": prefix, "d": d},
+                 steps=[*_last_digit_steps(prefix, d, values)[:1], f"A = {listed(values)} olabilir; farklı değer sayısı {len(values)}."])
 
 
 @family(1, 2)
@@ -211,10 +280,16 @@ def remainder_by_rule(rng, v):
         digit_sum = sum(map(int, str(n)))
         return Draft(f"{num(n)} sayısının {ek(d, 'e')} bölümünden kalan kaçtır?", n % d,
                      {"digit_sum_last_digit": digit_sum % 10, "last_digit_rule": n % 10 % d,
-                      "digit_sum": digit_sum, "one_more": n % d + 1}, params={"n": n, "d": d})
+                      "digit_sum": digit_sum, "one_more": n % d + 1}, params={"n": n, "d": d},
+                     steps=[f"{ek(d, 'e')} bölümden kalan, rakamlar toplamının kalanıyla aynıdır.",
+                            f"Rakamlar toplamı: {' + '.join(str(n))} = {digit_sum}.",
+                            f"{digit_sum} = {d} · {digit_sum // d} + {digit_sum % d}; kalan {n % d}."])
     return Draft(f"{num(n)} sayısının 5'e bölümünden kalan ile 9'a bölümünden kalanın toplamı kaçtır?",
                  n % 5 + n % 9, {"last_digit_added": n % 10 + n % 9, "digit_sum_for_five": sum(map(int, str(n))) % 5 + n % 9,
-                                 "nine_only": n % 9, "together_mod": n % 45 % 10}, params={"n": n})
+                                 "nine_only": n % 9, "together_mod": n % 45 % 10}, params={"n": n},
+                 steps=[f"5'e bölümden kalan son basamaktan bulunur: son basamak {n % 10}, kalan {n % 5}.",
+                        f"9'a bölümden kalan rakamlar toplamından bulunur: {' + '.join(str(n))} = {sum(map(int, str(n)))}, kalan {n % 9}.",
+                        f"Toplam: {n % 5} + {n % 9} = {n % 5 + n % 9}."])
 
 
 @family(1, 2)
@@ -228,9 +303,13 @@ def which_divisible(rng, v):
             break
     if v == 0:
         return Draft(f"Aşağıdaki sayılardan hangisi {ek(d, 'e')} [b]tam bölünür[/b]?", good[0],
-                     {f"rule_misread_{i}": b for i, b in enumerate(bad[:4])}, params={"d": d, "want": True})
+                     {f"rule_misread_{i}": b for i, b in enumerate(bad[:4])}, params={"d": d, "want": True},
+                     steps=[f"{ek(d, 'e')} bölünebilmek için sayı {DIVISIBILITY_RULES[d]}.",
+                            f"Seçeneklerden yalnız {good[0]} bu kuralı sağlar: {good[0]} = {d} · {good[0] // d}; tam bölünen {good[0]}."])
     return Draft(f"Aşağıdaki sayılardan hangisi {ek(d, 'e')} [b]tam bölünemez[/b]?", bad[0],
-                 {f"divisible_{i}": g for i, g in enumerate(good[:4])}, params={"d": d, "want": False})
+                 {f"divisible_{i}": g for i, g in enumerate(good[:4])}, params={"d": d, "want": False},
+                 steps=[f"{ek(d, 'e')} bölünebilmek için sayı {DIVISIBILITY_RULES[d]}.",
+                        f"Diğer seçenekler bu kuralı sağlar; {bad[0]} = {d} · {bad[0] // d} + {bad[0] % d} olduğundan tam bölünemeyen sayı {bad[0]}."])
 
 
 @family(2, 2)
@@ -244,14 +323,23 @@ def two_missing_digits(rng, v):
                      {"only_five": max(a + b for a in range(10) for b in (0, 5)), "only_three": max(a + b for a in range(10) for b in range(10)
                                                                                                     if (x + a + y + b) % 3 == 0),
                       "b_zero": max(a for a, b in pairs if b == 0) if any(b == 0 for a, b in pairs) else best - 5,
-                      "smallest": min(a + b for a, b in pairs)}, positive=True, params={"x": x, "y": y, "d": 15, "ask": "max"})
+                      "smallest": min(a + b for a, b in pairs)}, positive=True, params={"x": x, "y": y, "d": 15, "ask": "max"},
+                     steps=["15 ile bölünebilmek için sayı 5'e (B = 0 ya da 5) ve 3'e (rakamları toplamı 3'ün katı) bölünmelidir.",
+                            f"B = 5 ise {x + y + 5} + A, 3'ün katı olmalı; A en çok {max(a for a, b in pairs if b == 5)}, "
+                            f"A + B = {max(a for a, b in pairs if b == 5) + 5}.",
+                            f"B = 0 ise A en çok {max(a for a, b in pairs if b == 0)}; en büyük A + B = {best}."])
     x, y = rng.randint(1, 9), rng.randint(1, 9)
     count = lambda ok: sum(1 for a in range(10) for b in range(10) if ok(int(f"{x}{a}{y}{b}")))
     return Draft(f"Dört basamaklı {x}A{y}B sayısı {ek(12, 'e')} tam bölünebildiğine göre, bu koşula uyan kaç farklı "
                  f"{x}A{y}B sayısı vardır?", count(lambda n: n % 12 == 0),
                  {"only_four": count(lambda n: n % 4 == 0), "only_three": count(lambda n: n % 3 == 0),
                   "six_instead": count(lambda n: n % 6 == 0), "one_missed": count(lambda n: n % 12 == 0) - 1},
-                 positive=True, params={"x": x, "y": y, "d": 12, "ask": "count"})
+                 positive=True, params={"x": x, "y": y, "d": 12, "ask": "count"},
+                 steps=[f"12 ile bölünebilmek için sayı 4'e (son iki basamak {y}B) ve 3'e (rakamları toplamı) bölünmelidir.",
+                        f"{y}B'nin 4'ün katı olması için B = {listed(b for b in range(10) if (10 * y + b) % 4 == 0)}.",
+                        "Her B için A sayısı: " + ", ".join(f"B = {b} ise {sum(1 for a in range(10) if (x + a + y + b) % 3 == 0)}"
+                                                            for b in range(10) if (10 * y + b) % 4 == 0) + ".",
+                        f"Toplam {count(lambda n: n % 12 == 0)}."])
 
 
 @family(2, 2)
@@ -266,10 +354,14 @@ def rule_of_eleven(rng, v):
         a = values[0]
         return Draft(f"Beş basamaklı {text} sayısı {ek(11, 'e')} tam bölünebildiğine göre A kaçtır?", a,
                      {"signs_swapped": (11 - a) % 11 if (11 - a) % 11 < 10 else 0, "digit_sum_rule": (9 - sum(digits) % 9) % 9,
-                      "one_more": (a + 1) % 10, "two_less": (a - 2) % 10}, params={"digits": digits})
+                      "one_more": (a + 1) % 10, "two_less": (a - 2) % 10}, params={"digits": digits},
+                     steps=["11 ile bölünebilme: rakamlar sağdan başlayarak +, −, +, ... işaretleriyle toplanır; sonuç 11'in katı olmalıdır.",
+                            f"{digits[3]} {M} {digits[2]} + {digits[1]} {M} A + {digits[0]} = {num(digits[3] - digits[2] + digits[1] + digits[0])} {M} A.",
+                            f"Bunun 11'in katı olması için A = {a}."])
     return Draft("AB iki basamaklı bir sayı olmak üzere, dört basamaklı ABAB sayısı aşağıdakilerden hangisine [b]her "
                  "zaman[/b] tam bölünür?", 101, {"digit_sum_three": 3, "eleven": 11, "nine": 9, "twice_ab": 22},
-                params={"form": "ABAB"}, extra={"key": rng.random()})
+                params={"form": "ABAB"}, extra={"key": rng.random()},
+                steps=["ABAB = AB · 100 + AB = AB · 101.", "Bu yüzden ABAB her zaman AB'ye ve 101'e tam bölünür: 101."])
 
 
 @family(3, 2)
@@ -285,14 +377,18 @@ def smudged_price(rng, v):
                      f"A rakamı okunmuyor.[br]A'nın alabileceği değerlerin toplamı kaçtır?", sum(values),
                      {"count_given": len(values), "largest_only": max(values),
                       "nine_rule": sum(a for a in range(10) if (x + a + y) % 9 == 0), "zero_added": sum(values) + 3},
-                     positive=True, params={"x": x, "y": y, "d": 3})
+                     positive=True, params={"x": x, "y": y, "d": 3},
+                     steps=["Hesabın üç kişiye kuruşsuz bölünmesi için tutar 3'e tam bölünmelidir.", *digit_sum_steps(x, y, 3, values),
+                            f"Toplam: {' + '.join(map(str, values))} = {sum(values)}."])
     a = values[0]
     total = 100 * x + 10 * a + y
     return Draft(f"Bir kutudaki {x}A{y} kalem 9 öğrenciye eşit olarak dağıtılıyor ve hiç kalem artmıyor.[br]Bir "
                  f"öğrenciye kaç kalem düşer?", total // 9,
                  {"digit_as_answer": a, "three_rule": (100 * x + 10 * ((a + 3) % 10) + y) // 9,
                   "divided_by_three": total // 3, "one_more": total // 9 + 1}, positive=True,
-                 params={"x": x, "y": y, "d": 9})
+                 params={"x": x, "y": y, "d": 9},
+                 steps=[f"Kalemler 9'a tam bölünmeli: {x} + A + {y} = {x + y} + A, 9'un katı olmalıdır; A = {a}.",
+                        f"Kalem sayısı {total}; bir öğrenciye {total} : 9 = {total // 9}."])
 
 
 @family(3, 2)
@@ -311,7 +407,10 @@ def factory_packs(rng, v):
                   if v == 0 else min(int(f"{x}{a}{y}{b}") for a in range(10) for b in range(10) if (x + a + y + b) % 9 == 0),
                   "fifteen": max(int(f"{x}{a}{y}{b}") for a in range(10) for b in range(10) if int(f"{x}{a}{y}{b}") % 15 == 0)
                   if v == 0 else min(int(f"{x}{a}{y}{b}") for a in range(10) for b in range(10) if int(f"{x}{a}{y}{b}") % 15 == 0)},
-                 positive=True, params={"x": x, "y": y, "ask": v})
+                 positive=True, params={"x": x, "y": y, "ask": v},
+                 steps=["Vida sayısı hem 5'e hem 9'a, yani 45'e tam bölünmelidir.",
+                        f"5 için B = 0 ya da 5; 9 için {x} + A + {y} + B toplamı 9'un katı olmalıdır.",
+                        f"Uygun sayılar: {listed(counts)}; {'en büyüğü' if v == 0 else 'en küçüğü'} {num(right)}."])
 
 
 # 2.3 Asal Sayılar ve Asal Çarpanlar ----------------------------------------------
@@ -330,10 +429,12 @@ def prime_factors(rng, v):
     if v == 0:
         return Draft(f"{ek(n, 'in')} asal çarpanlarının toplamı kaçtır?", sum(f),
                      {"with_multiplicity": sum(p * e for p, e in f.items()), "count_given": len(f), "largest_only": max(f),
-                      "exponents_added": sum(f.values())}, positive=True, params={"n": n, "ask": "sum"})
+                      "exponents_added": sum(f.values())}, positive=True, params={"n": n, "ask": "sum"},
+                     steps=[f"{n} = {factor_text(f)}.", f"Asal çarpanlar {listed(sorted(f))}; toplamları {' + '.join(map(str, sorted(f)))} = {sum(f)}."])
     return Draft(f"{ek(n, 'in')} en büyük asal çarpanı ile en küçük asal çarpanının farkı kaçtır?", max(f) - min(f),
                  {"sum_instead": max(f) + min(f), "largest_only": max(f), "largest_divisor": n // min(f) - min(f),
-                  "count_given": len(f)}, positive=True, params={"n": n, "ask": "spread"})
+                  "count_given": len(f)}, positive=True, params={"n": n, "ask": "spread"},
+                 steps=[f"{n} = {factor_text(f)}.", f"En büyük asal çarpan {max(f)}, en küçüğü {min(f)}: {max(f)} {M} {min(f)} = {max(f) - min(f)}."])
 
 
 COMPOSITE = [91, 119, 133, 143, 161, 187, 203, 209, 217, 221, 247, 253, 259, 289, 299, 301, 323, 341, 51, 57, 87, 111,
@@ -344,9 +445,13 @@ COMPOSITE = [91, 119, 133, 143, 161, 187, 203, 209, 217, 221, 247, 253, 259, 289
 def which_prime(rng, v):
     if v == 0:
         p = rng.choice([n for n in range(50, 350) if is_prime(n)])
+        composites = rng.sample(COMPOSITE, 4)
         return Draft("Aşağıdakilerden hangisi bir asal sayıdır?", p,
-                     {f"looks_prime_{i}": c for i, c in enumerate(rng.sample(COMPOSITE, 4))},
-                     params={"want": "prime"}, extra={"key": p})
+                     {f"looks_prime_{i}": c for i, c in enumerate(composites)},
+                     params={"want": "prime"}, extra={"key": p},
+                     steps=["Diğer seçenekler çarpanlarına ayrılır: " + ", ".join(f"{c} = {factor_text(factorize(c))}" for c in composites) + ".",
+                            f"{p} ise karekökünden küçük asalların ({listed(q for q in range(2, int(p ** 0.5) + 1) if is_prime(q))}) "
+                            f"hiçbirine bölünmez; asal olan {p}."])
     while True:
         a, b = rng.randint(6, 40), rng.randint(6, 40)
         if gcd(a, b) == 1 and not is_prime(a) and not is_prime(b):
@@ -357,7 +462,10 @@ def which_prime(rng, v):
         if gcd(c, d) > 1 and c != d:
             wrong.append(f"{c} ve {d}")
     return Draft("Aşağıdaki sayı çiftlerinden hangisi [b]aralarında asaldır[/b]?", f"{a} ve {b}",
-                 {f"common_factor_{i}": w for i, w in enumerate(wrong)}, fmt=str, params={"want": "coprime"})
+                 {f"common_factor_{i}": w for i, w in enumerate(wrong)}, fmt=str, params={"want": "coprime"},
+                 steps=["Aralarında asal iki sayının 1'den başka ortak böleni yoktur.",
+                        f"{a} = {factor_text(factorize(a))} ve {b} = {factor_text(factorize(b))}: ortak asal çarpan yoktur.",
+                        f"Diğer çiftlerin ortak böleni vardır; aralarında asal olan {a} ve {b}."])
 
 
 @family(1, 2)
@@ -368,11 +476,14 @@ def primes_between(rng, v):
     if v == 0:
         return Draft(f"{a} ile {b} arasında kaç tane asal sayı vardır?", len(found),
                      {"odd_numbers": len([n for n in range(a + 1, b) if n % 2]), "one_missed": len(found) - 1,
-                      "nines_counted": len(found) + 1, "half_gap": (b - a) // 2}, positive=True, params={"a": a, "b": b})
+                      "nines_counted": len(found) + 1, "half_gap": (b - a) // 2}, positive=True, params={"a": a, "b": b},
+                     steps=[f"{a} ile {b} arasındaki asal sayılar: {listed(found)}.", f"Sayıları {len(found)}."])
     return Draft(f"{a} ile {b} arasındaki en büyük asal sayı ile en küçük asal sayının toplamı kaçtır?",
                  max(found) + min(found), {"difference": max(found) - min(found), "ends_added": a + b,
                                            "largest_twice": 2 * max(found), "second_largest": found[-2] + found[0]},
-                 positive=True, params={"a": a, "b": b})
+                 positive=True, params={"a": a, "b": b},
+                 steps=[f"{a} ile {b} arasındaki asal sayılar: {listed(found)}.",
+                        f"En küçüğü {min(found)}, en büyüğü {max(found)}: {min(found)} + {max(found)} = {max(found) + min(found)}."])
 
 
 @family(2, 2)
@@ -382,7 +493,8 @@ def prime_powers(rng, v):
     if v == 0:
         return Draft(f"{num(n)} sayısı 2ᵃ · 3ᵇ · 5ᶜ biçiminde yazıldığında a + b + c toplamı kaçtır?", a + b + c,
                      {"product_taken": a * b * c, "divisor_count": (a + 1) * (b + 1) * (c + 1),
-                      "one_short": a + b + c - 1, "primes_added": 10}, positive=True, params={"n": n})
+                      "one_short": a + b + c - 1, "primes_added": 10}, positive=True, params={"n": n},
+                     steps=[f"{num(n)} = {factor_text({2: a, 3: b, 5: c})}.", f"a = {a}, b = {b}, c = {c}; a + b + c = {a + b + c}."])
     m = 2 ** a * 3 ** b
     k = 1
     for p, e in factorize(m).items():
@@ -390,7 +502,11 @@ def prime_powers(rng, v):
             k *= p
     return Draft(f"{num(m)} · k çarpımı bir tam kare olduğuna göre, k'nin alabileceği en küçük pozitif tam sayı değeri "
                  f"kaçtır?", k, {"largest_prime": 3 if k != 3 else 2, "number_itself": m, "product_of_primes": 6 if k != 6 else 12,
-                                 "square_of_k": k * k}, positive=True, params={"m": m})
+                                 "square_of_k": k * k}, positive=True, params={"m": m},
+                 steps=[f"{num(m)} = {factor_text(factorize(m))}.",
+                        "Tam karede her asal çarpanın üssü çifttir; üssü tek olanlar bir kez daha çarpılmalıdır." if k > 1 else
+                        "Tam karede her asal çarpanın üssü çifttir; bütün üsler zaten çift.",
+                        f"En küçük k = {k}."])
 
 
 @family(2, 2)
@@ -399,7 +515,9 @@ def prime_equation(rng, v):
         q = rng.choice([n for n in range(3, 60) if is_prime(n)])
         return Draft(f"a ve b asal sayılardır.[br]a + b = {q + 2}[br]olduğuna göre, a · b çarpımı kaçtır?", 2 * q,
                      {"square_of_half": ((q + 2) // 2) ** 2, "sum_given": q + 2, "minus_one": q + 1,
-                      "wrong_split": 3 * (q - 1)}, positive=True, params={"sum": q + 2})
+                      "wrong_split": 3 * (q - 1)}, positive=True, params={"sum": q + 2},
+                     steps=[f"İki asalın toplamı {q + 2} tek olduğundan biri tek çift asal olan 2'dir.",
+                            f"Diğeri {q + 2} {M} 2 = {q}; a · b = 2 · {q} = {2 * q}."])
     while True:
         a, b = rng.choice([2, 3, 5, 7, 11, 13]), rng.choice([2, 3, 5, 7, 11, 13, 17])
         total = 3 * a + 5 * b
@@ -408,7 +526,10 @@ def prime_equation(rng, v):
             break
     return Draft(f"a ve b asal sayılardır.[br]3a + 5b = {total}[br]olduğuna göre, a + b toplamı kaçtır?", a + b,
                  {"product": a * b, "halved_total": total // 8, "coefficients": a + b + 8, "swapped_roles": (total - 3 * b) // 5 + b
-                  if (total - 3 * b) % 5 == 0 else a + b + 2}, positive=True, params={"total": total})
+                  if (total - 3 * b) % 5 == 0 else a + b + 2}, positive=True, params={"total": total},
+                 steps=[f"3a + 5b = {total} eşitliğinde b yerine asal sayılar denenir; 3a da bir asalın 3 katı olmalıdır.",
+                        f"Yalnız b = {b} için 3a = {total} {M} {5 * b} = {3 * a}, a = {a} asal çıkar.",
+                        f"a + b = {a} + {b} = {a + b}."])
 
 
 @family(3, 2)
@@ -422,7 +543,9 @@ def prime_rows(rng, v):
         return Draft(f"Bir bahçıvan {n} fidanı eşit sıralar hâlinde dikecektir. Sıra sayısı da her sıradaki fidan sayısı "
                      f"da birer asal sayıdır.[br]Sıra sayısı ile bir sıradaki fidan sayısının toplamı kaçtır?", p + q,
                      {"product_given": n, "difference": abs(p - q), "one_and_all": n + 1, "larger_twice": 2 * max(p, q)},
-                     positive=True, params={"n": n})
+                     positive=True, params={"n": n},
+                     steps=[f"{n} = {min(p, q)} · {max(p, q)}; iki asalın çarpımı olarak yalnız böyle yazılır.",
+                            f"Sıra sayısı ile bir sıradaki fidan {min(p, q)} ve {max(p, q)}; toplamları {p + q}."])
     s = rng.randint(4, 16)
     emirp = [n for n in range(10, 100) if is_prime(n) and is_prime(int(str(n)[::-1])) and sum(map(int, str(n))) == s]
     if not emirp:
@@ -434,7 +557,9 @@ def prime_rows(rng, v):
                   "largest_digit_sum": max(n for n in range(10, 100) if sum(map(int, str(n))) == s),
                   "count_given": len(emirp), "digits_reversed": int(str(max(emirp))[::-1]),
                   "smallest_reversed": int(str(min(emirp))[::-1]),
-                  "digit_sum_ignored": 97, "equal_digits_assumed": 11 * (s // 2)}, positive=True, params={"s": s})
+                  "digit_sum_ignored": 97, "equal_digits_assumed": 11 * (s // 2)}, positive=True, params={"s": s},
+                 steps=[f"Rakamları toplamı {s} olan iki basamaklı asallar: {listed(n for n in range(10, 100) if is_prime(n) and sum(map(int, str(n))) == s)}.",
+                        f"Tersi de asal olanlar: {listed(emirp)}; en büyüğü {max(emirp)}."])
 
 
 @family(3, 2)
@@ -452,7 +577,10 @@ def prime_rectangle(rng, v):
                  f"{per} m'dir.[br]Tarlanın alanı {ask} kaç m² olabilir?", right,
                  {"other_extreme": min(areas) if v == 0 else max(areas), "half_perimeter_square": (per // 4) ** 2,
                   "perimeter_as_sides": per // 2, "square_any_number": (per // 4) ** 2 - 1,
-                  "one_side_one": per // 2 - 1}, positive=True, params={"per": per, "ask": v})
+                  "one_side_one": per // 2 - 1}, positive=True, params={"per": per, "ask": v},
+                 steps=[f"Kenarlar a ve b olsun: 2 · (a + b) = {per}, a + b = {per // 2}.",
+                        f"Toplamı {per // 2} olan asal çiftleri: " + ", ".join(f"{a} ve {b}" for a, b in pairs) + ".",
+                        f"Alanlar {listed(areas)}; {'en büyüğü' if v == 0 else 'en küçüğü'} {right}."])
 
 
 # 2.4 Pozitif Bölenler ------------------------------------------------------------
@@ -473,10 +601,14 @@ def divisor_count(rng, v):
     if v == 0:
         return Draft(f"{ek(n, 'in')} pozitif bölenlerinin sayısı kaçtır?", count,
                      {"exponents_added": sum(exps), "exponents_multiplied": eval("*".join(map(str, exps))),
-                      "one_missed": count - 1, "integer_divisors": 2 * count}, positive=True, params={"n": n})
+                      "one_missed": count - 1, "integer_divisors": 2 * count}, positive=True, params={"n": n},
+                     steps=[f"{n} = {factor_text(f)}.",
+                            f"Pozitif bölen sayısı üslerin birer fazlasının çarpımıdır: {' · '.join(f'({e} + 1)' for _, e in sorted(f.items()))} = {count}."])
     return Draft(f"{ek(n, 'in')} tam sayı bölenlerinin sayısı kaçtır?", 2 * count,
                  {"positive_only": count, "zero_counted": 2 * count + 1, "one_pair_missed": 2 * count - 2,
-                  "exponents_added": 2 * sum(exps)}, positive=True, params={"n": n})
+                  "exponents_added": 2 * sum(exps)}, positive=True, params={"n": n},
+                 steps=[f"{n} = {factor_text(f)}; pozitif bölen sayısı {' · '.join(f'({e} + 1)' for _, e in sorted(f.items()))} = {count}.",
+                        f"Her pozitif bölenin negatifi de bölendir: 2 · {count} = {2 * count}."])
 
 
 @family(2, 2)
@@ -486,13 +618,16 @@ def divisor_sum(rng, v):
     if v == 0:
         return Draft(f"{ek(n, 'in')} pozitif bölenlerinin toplamı kaçtır?", sum(ds),
                      {"number_left_out": sum(ds) - n, "one_left_out": sum(ds) - 1, "both_left_out": sum(ds) - n - 1,
-                      "primes_only": sum(f)}, positive=True, params={"n": n, "ask": "sum"})
+                      "primes_only": sum(f)}, positive=True, params={"n": n, "ask": "sum"},
+                     steps=[f"{ek(n, 'in')} pozitif bölenleri: {listed(ds)}.", f"Bu bölenlerin toplamı {sum(ds)}."])
     odd = [d for d in ds if d % 2]
     if len(odd) < 2:
         return divisor_sum(rng, v)
     return Draft(f"{ek(n, 'in')} tek pozitif bölenlerinin toplamı kaçtır?", sum(odd),
                  {"one_left_out": sum(odd) - 1, "even_instead": sum(ds) - sum(odd), "all_divisors": sum(ds),
-                  "count_given": len(odd)}, positive=True, params={"n": n, "ask": "odd_sum"})
+                  "count_given": len(odd)}, positive=True, params={"n": n, "ask": "odd_sum"},
+                 steps=[f"{n} = {factor_text(f)}; tek bölenler 2 çarpanı içermeyenlerdir.",
+                        f"Tek pozitif bölenler: {listed(odd)}.", f"Toplamları {sum(odd)}."])
 
 
 @family(1, 2)
@@ -502,13 +637,19 @@ def special_divisors(rng, v):
     if v == 0:
         return Draft(f"{ek(n, 'in')} asal olmayan pozitif bölenlerinin sayısı kaçtır?", count - len(f),
                      {"all_divisors": count, "one_counted_prime": count - len(f) - 1, "primes_only": len(f),
-                      "one_and_number_dropped": count - len(f) - 2}, positive=True, params={"n": n, "ask": "nonprime"})
+                      "one_and_number_dropped": count - len(f) - 2}, positive=True, params={"n": n, "ask": "nonprime"},
+                     steps=[f"{n} = {factor_text(f)}; pozitif bölen sayısı {' · '.join(f'({e} + 1)' for _, e in sorted(f.items()))} = {count}.",
+                            f"Bunlardan {len(f)} tanesi asaldır ({listed(sorted(f))}); 1 asal değildir.",
+                            f"Asal olmayanlar: {count} {M} {len(f)} = {count - len(f)}."])
     if n % 2:
         n *= 2
     even = [d for d in divisors(n) if d % 2 == 0]
     return Draft(f"{ek(n, 'in')} çift pozitif bölenlerinin sayısı kaçtır?", len(even),
                  {"all_divisors": len(divisors(n)), "odd_ones": len(divisors(n)) - len(even), "two_dropped": len(even) - 1,
-                  "half_rounded_up": (len(divisors(n)) + 1) // 2 + 1}, positive=True, params={"n": n, "ask": "even"})
+                  "half_rounded_up": (len(divisors(n)) + 1) // 2 + 1}, positive=True, params={"n": n, "ask": "even"},
+                 steps=[f"{n} = 2 · {n // 2}; çift bölenler 2 ile {ek(n // 2, 'in')} bir böleninin çarpımıdır.",
+                        f"{n // 2} = {factor_text(factorize(n // 2))}; bölen sayısı {len(divisors(n // 2))}.",
+                        f"Çift pozitif bölen sayısı {len(even)}."])
 
 
 @family(2, 2)
@@ -520,13 +661,17 @@ def exponent_from_count(rng, v):
         count = (a + 1) * (e + 1)
         return Draft(f"n = 2ᵃ · {p}{'²' if e == 2 else ''} sayısının {count} tane pozitif böleni olduğuna göre, a kaçtır?",
                      a, {"no_plus_one": count // (e + 1) + 1, "count_halved": count // 2, "exponent_subtracted": count - e - 1,
-                         "count_minus_one": count - 1}, positive=True, params={"p": p, "e": e, "count": count})
+                         "count_minus_one": count - 1}, positive=True, params={"p": p, "e": e, "count": count},
+                     steps=[f"Pozitif bölen sayısı (a + 1) · ({e} + 1) = {count}.", f"a + 1 = {count} : {e + 1} = {a + 1}, a = {a}."])
     a = rng.randint(1, 5)
     s = sum(3 ** i for i in range(a + 1)) * 8
     return Draft(f"n = 3ᵃ · 7 sayısının pozitif bölenlerinin toplamı {ek(s, 'dir')}.[br]Buna göre a kaçtır?", a,
                  {"plus_one": a + 1, "minus_one": a - 1, "doubled": 2 * a, "seven_factor_ignored":
                   max(k for k in range(1, 9) if sum(3 ** i for i in range(k + 1)) <= s),
-                  "divisor_count_given": 2 * (a + 1)}, positive=True, params={"s": s})
+                  "divisor_count_given": 2 * (a + 1)}, positive=True, params={"s": s},
+                 steps=["Bölenlerin toplamı (1 + 3 + ... + 3ᵃ) · (1 + 7) biçimindedir.",
+                        f"1 + 3 + ... + 3ᵃ = {s} : 8 = {s // 8}.",
+                        f"{' + '.join(str(3 ** i) for i in range(a + 1))} = {s // 8} olduğundan a = {a}."])
 
 
 @family(2, 2)
@@ -541,12 +686,17 @@ def square_divisors(rng, v):
                      {"one_forgotten": len(squares) - 1, "square_primes_only": len([p for p, e in f.items() if e >= 2]),
                       "all_divisors": len(ds), "even_exponents_added": sum(e // 2 for e in f.values()),
                       "half_of_divisors": len(ds) // 2}, positive=True,
-                     params={"n": n, "ask": "squares"})
+                     params={"n": n, "ask": "squares"},
+                     steps=[f"{n} = {factor_text(f)}; kare bir bölende her asalın üssü çifttir.",
+                            "Üs seçenekleri: " + ", ".join(f"{p} için {listed(range(0, e + 1, 2))}" for p, e in sorted(f.items())) + ".",
+                            f"Kare bölenler {listed(squares)}; sayıları {len(squares)}."])
     if len(ds) % 2:
         return square_divisors(rng, v)
     return Draft(f"{ek(n, 'in')} pozitif bölenlerinin çarpımı nᵏ biçiminde yazılabildiğine göre k kaçtır?", len(ds) // 2,
                  {"divisor_count": len(ds), "one_more": len(ds) // 2 + 1, "primes_count": len(f),
-                  "count_minus_one": len(ds) - 1}, positive=True, params={"n": n, "ask": "product"})
+                  "count_minus_one": len(ds) - 1}, positive=True, params={"n": n, "ask": "product"},
+                 steps=[f"{ek(n, 'in')} {len(ds)} pozitif böleni vardır; bölenler d ile {n} : d biçiminde eşleşir.",
+                        f"Her çiftin çarpımı {n} olduğundan bölenlerin çarpımı n{sup(len(ds) // 2)}; k = {len(ds) // 2}."])
 
 
 @family(3, 2)
@@ -558,13 +708,17 @@ def groups(rng, v):
                      f"öğrenci olacak ve bütün öğrenciler tek bir grupta toplanmayacaktır.[br]Kaç farklı grup büyüklüğü "
                      f"seçilebilir?", count - 2,
                      {"all_divisors": count, "one_dropped": count - 1, "half_divisors": count // 2,
-                      "three_dropped": count - 3}, positive=True, params={"n": n, "ask": "groups"})
+                      "three_dropped": count - 3}, positive=True, params={"n": n, "ask": "groups"},
+                     steps=[f"Grup büyüklüğü {ek(n, 'in')} bir bölenidir: {listed(divisors(n))} ({count} bölen).",
+                            f"1 (en az 2 kişi) ve {n} (tek grup) olamaz: {count} {M} 2 = {count - 2}."])
     return Draft(f"Aynı büyüklükteki {n} kare karonun hepsi kullanılarak tek parça, dikdörtgen biçiminde bir zemin "
                  f"döşenecektir.[br]Kenarlarının yerleri önemsiz olmak üzere kaç farklı dikdörtgen elde edilir?",
                  (count + 1) // 2, {"order_counted": count, "all_plus_one": count + 1,
                                     "one_by_n_dropped": (count + 1) // 2 - 1, "square_missed": count // 2,
                                     "square_assumed": count // 2 + 1},
-                 positive=True, params={"n": n, "ask": "rectangles"})
+                 positive=True, params={"n": n, "ask": "rectangles"},
+                 steps=[f"Kenarların çarpımı {n} olmalıdır: " + ", ".join(f"{a} · {n // a}" for a in divisors(n) if a * a <= n) + ".",
+                        f"Bu çiftlerin sayısı {(count + 1) // 2}."])
 
 
 @family(3, 2)
@@ -576,7 +730,10 @@ def garden_fence(rng, v):
         return Draft(f"Kenar uzunlukları metre cinsinden tam sayı olan dikdörtgen biçiminde bir bahçenin alanı {n} m²'dir."
                      f"[br]Bahçenin çevresine tel çekmek için [b]en az[/b] kaç metre tel gerekir?", best,
                      {"half_perimeter": best // 2, "longest": 2 * (1 + n), "area_as_perimeter": n,
-                      "square_root_times_four": 4 * int(n ** 0.5)}, positive=True, params={"n": n, "ask": "min"})
+                      "square_root_times_four": 4 * int(n ** 0.5)}, positive=True, params={"n": n, "ask": "min"},
+                     steps=[f"Kenarlar çarpımı {n} olan tam sayılardır; çevre, kenarlar birbirine en yakınken en küçüktür.",
+                            f"Birbirine en yakın kenarlar {sides[-1][0]} m ve {sides[-1][1]} m.",
+                            f"Çevre = 2 · ({sides[-1][0]} + {sides[-1][1]}) = {best}."])
     low, high = rng.randint(2, 4), rng.randint(15, 30)
     sizes = [d for d in divisors(n) if low < d < high]
     if len(sizes) < 2:
@@ -585,7 +742,9 @@ def garden_fence(rng, v):
                  f"çocuğa eşit olarak ve hiç artmadan paylaştırılacaktır.[br]Çocuk sayısı kaç farklı değer alabilir?",
                  len(sizes), {"ends_included": len([d for d in divisors(n) if low <= d <= high]),
                               "all_divisors": len(divisors(n)), "one_missed": len(sizes) - 1,
-                              "range_size": high - low - 1}, positive=True, params={"n": n, "low": low, "high": high})
+                              "range_size": high - low - 1}, positive=True, params={"n": n, "low": low, "high": high},
+                 steps=[f"Çocuk sayısı {ek(n, 'in')} bir bölenidir: {listed(divisors(n))}.",
+                        f"{ek(low, 'den')} büyük, {ek(high, 'den')} küçük olanlar {listed(sizes)}; sayıları {len(sizes)}."])
 
 
 
