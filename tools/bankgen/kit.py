@@ -35,28 +35,17 @@ def distinct(rng, lo, hi, count):
     return rng.sample(range(lo, hi + 1), count)
 
 
-SUPERSCRIPT = "⁰¹²³⁴⁵⁶⁷⁸⁹"
-
-
-def power(base, exponent):
-    """base with its exponent raised: power(3, 2) -> "3²"; exponent 1 -> "3"."""
-    if exponent == 1:
-        return str(base)
-    return f"{base}{''.join(SUPERSCRIPT[int(c)] for c in str(exponent))}"
-
-
-def factored(n):
-    """n > 1 as a product of prime powers, the way a solution writes it: 60 -> "2² · 3 · 5"."""
-    parts, p = [], 2
-    while n > 1:
-        e = 0
+def factorize(n):
+    """n's prime factors and their exponents: 360 -> {2: 3, 3: 2, 5: 1}."""
+    out, p = {}, 2
+    while p * p <= n:
         while n % p == 0:
+            out[p] = out.get(p, 0) + 1
             n //= p
-            e += 1
-        if e:
-            parts.append(power(p, e))
-        p += 1 if p == 2 else 2
-    return " · ".join(parts)
+        p += 1
+    if n > 1:
+        out[n] = out.get(n, 0) + 1
+    return out
 
 
 def factor_text(factors):

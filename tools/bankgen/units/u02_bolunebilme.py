@@ -2,7 +2,7 @@
 from math import gcd
 
 from families import family
-from kit import factor_text, listed
+from kit import factor_text, factorize, listed
 from model import Draft
 from statements import statement_draft
 from turkish import MINUS, PEOPLE, ek, num, sup
@@ -12,18 +12,6 @@ M = MINUS
 
 def is_prime(n):
     return n >= 2 and all(n % k for k in range(2, int(n ** 0.5) + 1))
-
-
-def factorize(n):
-    out, p = {}, 2
-    while p * p <= n:
-        while n % p == 0:
-            out[p] = out.get(p, 0) + 1
-            n //= p
-        p += 1
-    if n > 1:
-        out[n] = out.get(n, 0) + 1
-    return out
 
 
 def divisors(n):
