@@ -252,6 +252,13 @@ FACTS = [("x · y tek sayı ve y + z çift sayıdır.", "x*y % 2 == 1 and (y + z
          ("x + y çift sayı, y tek sayı ve y + z tek sayıdır.", "(x + y) % 2 == 0 and y % 2 == 1 and (y + z) % 2 == 1")]
 DEDUCED = ["x + z", "x*z", "x + y + z", "y + 1", "x*y + z", "2*x + z", "x**2 + y", "z + x*y"]
 DEDUCED_BY_TEXT = {show(e): e for e in DEDUCED}
+# How each set of facts fixes the parities of x, y and z.
+FACT_REASONS = {
+    FACTS[0][0]: "x · y tek olduğundan x ve y tektir; y + z çift olduğundan z de tektir.",
+    FACTS[1][0]: "x · y tek olduğundan x ve y tektir; y + z tek olduğundan z çifttir.",
+    FACTS[2][0]: "x çift ve x + y tek olduğundan y tektir; y · z tek olduğundan z de tektir.",
+    FACTS[3][0]: "y tek ve x + y çift olduğundan x tektir; y + z tek olduğundan z çifttir.",
+}
 
 
 @family(2, 2)
@@ -273,9 +280,9 @@ def deduce_parity(rng, v):
     return Draft(f"x, y ve z tam sayılardır.[br]{facts}[br]Buna göre aşağıdakilerden hangisi [b]{ask}[/b]?", right,
                  {f"parity_rule_{i}": w for i, w in enumerate(wrong)}, fmt=str,
                  params={"rule": rule, "true_wanted": v == 0},
-                 steps=["Verilenlerden " + ", ".join(f"{name} {'tek' if envs[0][name] % 2 else 'çift'}" for name in "xyz") + " bulunur.",
+                 steps=[FACT_REASONS[facts],
                         f"{right.rsplit(' ', 2)[0]} {parity_reading(DEDUCED_BY_TEXT[right.rsplit(' ', 2)[0]], {n: 'tek' if envs[0][n] % 2 else 'çift' for n in 'xyz'})}.",
-                        f"Buna göre {ask} olan: {right}"])
+                        f"Buna göre {'kesinlikle doğru' if v == 0 else 'kesinlikle yanlış'} olan: {right}"])
 
 
 @family(1, 2)
