@@ -90,11 +90,20 @@ def _values_text(env):
     return ", ".join(f"{name} = {num(value)}" for name, value in sorted(env.items()))
 
 
-def statement_line(roman, text, condition, ranges, expression, verdict, ask):
-    """One statement's line of the worked solution: its verdict, shown by values that
-    satisfy the condition (one where it holds, one where it fails when it is not certain)."""
-    seen = witnesses(condition, ranges, expression)
+VERDICT_TAILS = {("always", "sure"): "kesinlikle doğrudur.", ("always", "false"): "yanlış değildir.",
+                 ("never", "sure"): "doğru değildir.", ("never", "false"): "yanlıştır.",
+                 ("sometimes", "sure"): "kesin değildir."}
+
+
+def statement_line(roman, text, condition, ranges, expression, verdict, ask, reason=None):
+    """One statement's line of the worked solution: its verdict, shown by the family's
+    reason for it when it gives one, else by values that satisfy the condition (one
+    where it holds, one where it fails when it is not certain)."""
     said = text.rstrip(".")
+    why = reason(expression, verdict) if reason else None
+    if why:
+        return f"{roman}. {said}: {why}; {VERDICT_TAILS[verdict, ask]}"
+    seen = witnesses(condition, ranges, expression)
     if verdict == "sometimes":
         return (f"{roman}. {said}: {_values_text(seen[True])} için doğru, {_values_text(seen[False])} için yanlış; "
                 f"kesin değildir.")
@@ -105,10 +114,11 @@ def statement_line(roman, text, condition, ranges, expression, verdict, ask):
     return f"{roman}. {said}: koşulu sağlayan hiçbir değer için doğru olmaz (örneğin {_values_text(seen[False])}); {tail}"
 
 
-def statement_draft(rng, intro, condition, ranges, pool, ask, **extra):
+def statement_draft(rng, intro, condition, ranges, pool, ask, reason=None, **extra):
     """A Draft asking which of three statements drawn from pool are certainly true
     (ask "sure") or false (ask "false"); None when the draw gives no good set (the
-    family draws again). pool: [(turkish, python_expression)]."""
+    family draws again). pool: [(turkish, python_expression)]; reason, when given,
+    maps a statement's expression and verdict to the worked solution's why (or None)."""
     judged = [(text, expr, judge(condition, ranges, expr)) for text, expr in pool]
     if ask == "false":
         judged = [j for j in judged if j[2] != "sometimes"]   # "yanlıştır" only of statements with one verdict
@@ -124,7 +134,7 @@ def statement_draft(rng, intro, condition, ranges, pool, ask, **extra):
         if misjudged:
             wrong["misjudged_" + "_".join(ROMAN[i] for i in flips)] = set_text(misjudged)
     lines = "[br]".join(f"{ROMAN[i]}. {text}" for i, (text, _, _) in enumerate(chosen))
-    steps = [statement_line(ROMAN[i], text, condition, ranges, expr, verdict, ask)
+    steps = [statement_line(ROMAN[i], text, condition, ranges, expr, verdict, ask, reason)
              for i, (text, expr, verdict) in enumerate(chosen)]
     steps.append(f"Buna göre {'kesinlikle doğru' if ask == 'sure' else 'yanlış'} "
                  f"{'olan' if len(target) == 1 else 'olanlar'}: {set_text(target)}.")

@@ -144,7 +144,7 @@ def elevator(rng, v):
                      f"0. kattır.)", end,
                      {"start_sign": -start + up - down, "down_added": start + up + down, "swapped": start - up + down,
                       "zero_not_floor": end + 1}, params={"steps": [start, up, -down]}, steps=[f"Yukarı çıkmak toplama, aşağı inmek çıkarmadır.",
-                                        f"{num(start)} + {up} = {num(start + up)}. kata çıkar.",
+                                        f"Ece önce {num(start)} + {up} = {num(start + up)}. kata çıkar.",
                                         f"Sonra {down} kat iner: {num(start + up)} {M} {down} = {num(end)}."])
     return Draft(f"Bir asansör {M}{-start}. kattan {up} kat yukarı çıkıp oradan {down} kat aşağı "
                  f"iniyor.[br]Asansör toplam kaç kat yol almıştır?", up + down,
@@ -854,6 +854,35 @@ SIGN_STATEMENTS = [("a · b negatiftir.", "a*b < 0"), ("a − b negatiftir.", "a
                    ("b − a pozitiftir.", "b - a > 0"), ("a · b pozitiftir.", "a*b > 0")]
 
 
+# The signs of a and b each condition fixes (every condition also has a below b).
+CONDITION_SIGNS = {"a < 0 < b": ("negatif", "pozitif"), "a < b < 0": ("negatif", "negatif"),
+                   "0 < a < b": ("pozitif", "pozitif"), "a*b < 0 and a < b": ("negatif", "pozitif")}
+
+
+def sign_reason(condition):
+    """Why a sign statement holds or fails when the condition fixes both signs."""
+    sa, sb = CONDITION_SIGNS[condition]
+
+    def product(x, y):
+        return "pozitif" if x == y else "negatif"
+
+    def why(expression, verdict):
+        if verdict == "sometimes":
+            return None
+        square_cmp = ("a ile b negatif ve a daha küçük olduğundan a'nın mutlak değeri büyüktür, a² de b²'den büyüktür"
+                      if sa == "negatif" else "a ile b pozitif ve a daha küçük olduğundan a², b²'den küçüktür")
+        return {"a*b < 0": f"{sa} · {sb} = {product(sa, sb)}", "a*b > 0": f"{sa} · {sb} = {product(sa, sb)}",
+                "a - b < 0": "a, b'den küçük olduğundan a − b negatiftir",
+                "b - a > 0": "b, a'dan büyük olduğundan b − a pozitiftir",
+                "a**2*b > 0": f"a² pozitif, b {sb}; pozitif · {sb} = {sb}",
+                "a + b > 0": f"iki {sa} sayının toplamı {sa}tir",
+                "a**3 < 0": f"{sa} bir sayının küpü {sa}tir",
+                "a*b**2 < 0": f"b² pozitif, a {sa}; {sa} · pozitif = {sa}",
+                "(a - b)**2 > 0": "a ile b farklı olduğundan (a − b)² pozitiftir",
+                "a**2 > b**2": square_cmp}.get(expression)
+    return why
+
+
 @family(2, 2)
 def sign_statements(rng, v):
     draft = None
@@ -861,7 +890,7 @@ def sign_statements(rng, v):
         shown, condition = rng.choice(SIGN_CONDITIONS)
         ranges = {"a": [k for k in range(-9, 10) if k], "b": [k for k in range(-9, 10) if k]}
         draft = statement_draft(rng, f"{shown}.[br]Buna göre,",
-                            condition, ranges, SIGN_STATEMENTS, "sure" if v == 0 else "false")
+                                condition, ranges, SIGN_STATEMENTS, "sure" if v == 0 else "false", reason=sign_reason(condition))
     return draft
 
 
@@ -874,6 +903,24 @@ PARITY_STATEMENTS = [("x · y çift sayıdır.", "(x*y) % 2 == 0"), ("x + 2y tek
                      ("x² + y çift sayıdır.", "(x**2 + y) % 2 == 0"), ("2x + y tek sayıdır.", "(2*x + y) % 2 == 1")]
 
 
+def parity_cases_reason(condition):
+    """A statement's why, read case by case over the parities of x and y the
+    condition allows: "x tek, y çift ise x + 2y → tek + çift = tek; ..."."""
+    words = ("çift", "tek")
+    cases = sorted({(x % 2, y % 2) for x in range(1, 5) for y in range(1, 5) if eval(condition, {}, {"x": x, "y": y})},
+                   reverse=True)
+
+    def why(expression, verdict):
+        inner = expression.split(" % 2")[0]
+        read = [f"{show(inner.strip('()'))} {parity_reading(inner, {'x': words[px], 'y': words[py]})}" for px, py in cases]
+        if len(cases) == 1:
+            (px, py), = cases
+            fixed = f"x ve y {words[px]}" if px == py else f"x {words[px]}, y {words[py]}"
+            return f"{fixed} olduğundan {read[0]}"
+        return "; ".join(f"x {words[px]}, y {words[py]} ise {r}" for (px, py), r in zip(cases, read))
+    return why
+
+
 @family(2, 2)
 def parity_statements(rng, v):
     draft = None
@@ -881,7 +928,7 @@ def parity_statements(rng, v):
         shown, condition = rng.choice(PARITY_CONDITIONS)
         ranges = {"x": list(range(1, 13)), "y": list(range(1, 13))}
         draft = statement_draft(rng, f"x ve y pozitif tam sayılar olmak üzere, {shown}.[br]Buna göre,", condition, ranges,
-                            PARITY_STATEMENTS, "sure" if v == 0 else "false")
+                                PARITY_STATEMENTS, "sure" if v == 0 else "false", reason=parity_cases_reason(condition))
     return draft
 
 

@@ -1,4 +1,5 @@
 """Unit 2: Bölme ve Bölünebilme."""
+import re
 from math import gcd
 
 from families import family
@@ -750,13 +751,40 @@ DIVISIBILITY_STATEMENTS = [("n, 3 ile tam bölünür.", "n % 3 == 0"), ("n, 12 i
                            ("n tek sayıdır.", "n % 2 == 1"), ("n + 3, 6 ile tam bölünür.", "(n + 3) % 6 == 0")]
 
 
+_LINEAR_REMAINDER = re.compile(r"^\(?(?:(\d+)\*)?n(?: \+ (\d+))?\)? % (\d+) == ([01])$")
+
+
+def divisibility_reason(condition):
+    """Why a statement about n holds or fails when n is a multiple of M: the
+    remainder of a·n + c by d is c's whenever d divides a·M."""
+    m = 0
+    for n in range(1, 721):
+        if eval(condition, {}, {"n": n}):
+            m = gcd(m, n)
+
+    def why(expression, verdict):
+        if verdict == "sometimes":
+            return None
+        if expression == "n**2 % 4 == 0" and m % 2 == 0:
+            return f"n = {m}k çift olduğundan n² = 4 · (n/2)², 4'e bölünür"
+        found = _LINEAR_REMAINDER.match(expression)
+        if not found:
+            return None
+        a, c, d = int(found.group(1) or 1), int(found.group(2) or 0), int(found.group(3))
+        if (a * m) % d:
+            return None
+        shown = ("n" if a == 1 else f"{a}n") + (f" + {c}" if c else "")
+        return f"n = {m}k olduğundan {shown} sayısının {ek(d, 'e')} bölümünden kalan {ek(c % d, 'dir')}"
+    return why
+
+
 @family(2, 2)
 def divisibility_statements(rng, v):
     draft = None
     while draft is None:
         shown, condition = rng.choice(DIVISIBILITY_CONDITIONS)
         draft = statement_draft(rng, f"{shown}.[br]Buna göre,", condition, {"n": list(range(1, 721))},
-                            DIVISIBILITY_STATEMENTS, "sure" if v == 0 else "false")
+                                DIVISIBILITY_STATEMENTS, "sure" if v == 0 else "false", reason=divisibility_reason(condition))
     return draft
 
 

@@ -632,13 +632,41 @@ GCD_STATEMENTS = [("a ve b çift sayılardır.", "a % 2 == 0 and b % 2 == 0"), (
 GCD_RANGES = {"a": list(range(1, 601)), "b": list(range(1, 601))}
 
 
+def gcd_reason(condition):
+    """Why a statement about a and b holds or fails: a = g·x and b = g·y under
+    EBOB(a, b) = g; a and b divide 36 under EKOK(a, b) = 36. A verdict that rests on
+    the bounded values the statements are judged over gets no reason here."""
+    g = int(condition.split("== ")[1].split()[0]) if condition.startswith("gcd") else None
+
+    def why(expression, verdict):
+        if verdict == "sometimes":
+            return None
+        if g is None:
+            return {"a * b % 36 == 0": "a · b = EBOB · EKOK = EBOB · 36 olduğundan 36'ya bölünür",
+                    "a * b % 25 == 0": "a ile b, 36'nın bölenleridir; 5 çarpanları yoktur",
+                    "a <= 36": "a, EKOK'un bir bölenidir; 36'dan büyük olamaz",
+                    "a * b % 2 == 1": "EKOK çift olduğundan a ile b'den en az biri çifttir; a · b çifttir"}.get(expression)
+        split = f"a = {g}x ve b = {g}y yazılır"
+        return {"a % 2 == 0 and b % 2 == 0": f"{split}; {g} çift olduğundan ikisi de çifttir" if g % 2 == 0 else
+                f"ikisi de çift olsaydı EBOB da çift olurdu; EBOB {ek(g, 'dir')}",
+                "a * b % 36 == 0": f"{split}; a · b = {g * g}xy" if g * g % 36 == 0 else None,
+                "a * b % 16 == 0": f"{split}; a · b = {g * g}xy" if g * g % 16 == 0 else None,
+                "a * b % 25 == 0": f"{split}; a · b = {g * g}xy" if g * g % 25 == 0 else None,
+                "a % 3 == 0": f"a = {g}x ve {g}, 3'ün katıdır" if g % 3 == 0 else None,
+                "(b - a) % 5 == 0": f"{split}; b − a = {g} · (y − x)" if g % 5 == 0 else None,
+                "gcd(a, b) == 1": f"ortak bölenleri arasında {g} vardır; EBOB 1 değil {ek(g, 'dir')}",
+                "a * b % 2 == 1": f"a ile b, {ek(g, 'in')} katı olduğundan çifttir; a · b de çifttir" if g % 2 == 0 else None,
+                }.get(expression)
+    return why
+
+
 @family(2, 2)
 def gcd_statements(rng, v):
     draft = None
     while draft is None:
         shown, condition = rng.choice(GCD_CONDITIONS)
         draft = statement_draft(rng, f"a ve b pozitif tam sayılar olmak üzere,[br]{shown}[br]olduğuna göre,", condition,
-                            GCD_RANGES, GCD_STATEMENTS, "sure" if v == 0 else "false")
+                            GCD_RANGES, GCD_STATEMENTS, "sure" if v == 0 else "false", reason=gcd_reason(condition))
     return draft
 
 

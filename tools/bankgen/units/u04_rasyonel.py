@@ -887,6 +887,41 @@ FRACTION_STATEMENTS = [("x², x'ten küçüktür.", "x**2 < x"), ("1/x, 1'den b�
                        ("1/x, x'ten küçüktür.", "1/x < x"), ("x + 1 pozitiftir.", "x + 1 > 0")]
 
 
+_BETWEEN_0_1, _BETWEEN_M1_0, _BETWEEN_1_2 = "0 < x < 1", "-1 < x < 0", "1 < x < 2"
+_SQUARE_POSITIVE = "x sıfırdan farklı olduğundan x² pozitiftir"
+# Why each statement about x always or never holds where the condition puts x.
+FRACTION_REASONS = {
+    (_BETWEEN_0_1, "x**2 < x"): "x² = x · x ve 1'den küçük pozitif bir sayıyla çarpmak sayıyı küçültür",
+    (_BETWEEN_0_1, "1/x > 1"): "x, 0 ile 1 arasında olduğundan 1/x, 1'den büyüktür",
+    (_BETWEEN_0_1, "x/2 < x"): "x pozitif olduğundan yarısı kendisinden küçüktür",
+    (_BETWEEN_0_1, "x**3 < x**2"): "x³ = x² · x ve 1'den küçük pozitif bir sayıyla çarpmak sayıyı küçültür",
+    (_BETWEEN_0_1, "1 - x > 0"): "x, 1'den küçük olduğundan 1 − x pozitiftir",
+    (_BETWEEN_0_1, "x**2 > 0"): _SQUARE_POSITIVE,
+    (_BETWEEN_0_1, "1/x < x"): "1/x, 1'den büyük; x ise 1'den küçüktür",
+    (_BETWEEN_0_1, "x + 1 > 0"): "x pozitif olduğundan x + 1 de pozitiftir",
+    (_BETWEEN_M1_0, "x**2 < x"): "x² pozitif, x negatif olduğundan x² daha büyüktür",
+    (_BETWEEN_M1_0, "1/x > 1"): "x negatif olduğundan 1/x de negatiftir",
+    (_BETWEEN_M1_0, "x/2 < x"): "x negatif olduğundan yarısı kendisinden büyüktür",
+    (_BETWEEN_M1_0, "x**3 < x**2"): "x³ negatif, x² pozitiftir",
+    (_BETWEEN_M1_0, "2*x < 1"): "x negatif olduğundan 2x de negatiftir",
+    (_BETWEEN_M1_0, "1 - x > 0"): "x negatif olduğundan 1 − x, 1'den büyüktür",
+    (_BETWEEN_M1_0, "x > F(1, 2)"): "x negatif olduğundan 1/2'den küçüktür",
+    (_BETWEEN_M1_0, "x**2 > 0"): _SQUARE_POSITIVE,
+    (_BETWEEN_M1_0, "1/x < x"): "x, −1 ile 0 arasında olduğundan 1/x, −1'den küçük; x ise −1'den büyüktür",
+    (_BETWEEN_M1_0, "x + 1 > 0"): "x, −1'den büyük olduğundan x + 1 pozitiftir",
+    (_BETWEEN_1_2, "x**2 < x"): "x, 1'den büyük olduğundan x² = x · x, x'ten büyüktür",
+    (_BETWEEN_1_2, "1/x > 1"): "x, 1'den büyük olduğundan 1/x, 1'den küçüktür",
+    (_BETWEEN_1_2, "x/2 < x"): "x pozitif olduğundan yarısı kendisinden küçüktür",
+    (_BETWEEN_1_2, "x**3 < x**2"): "x, 1'den büyük olduğundan x³ = x² · x, x²'den büyüktür",
+    (_BETWEEN_1_2, "2*x < 1"): "x, 1'den büyük olduğundan 2x, 2'den büyüktür",
+    (_BETWEEN_1_2, "1 - x > 0"): "x, 1'den büyük olduğundan 1 − x negatiftir",
+    (_BETWEEN_1_2, "x > F(1, 2)"): "x, 1'den büyük olduğundan 1/2'den de büyüktür",
+    (_BETWEEN_1_2, "x**2 > 0"): _SQUARE_POSITIVE,
+    (_BETWEEN_1_2, "1/x < x"): "1/x, 1'den küçük; x ise 1'den büyüktür",
+    (_BETWEEN_1_2, "x + 1 > 0"): "x pozitif olduğundan x + 1 de pozitiftir",
+}
+
+
 @family(2, 2)
 def fraction_statements(rng, v):
     draft = None
@@ -894,7 +929,8 @@ def fraction_statements(rng, v):
         shown, condition = rng.choice(FRACTION_CONDITIONS)
         values = sorted({F(p, q) for q in range(1, 13) for p in range(-24, 25)})
         draft = statement_draft(rng, f"{shown} (0, 1 ve 2 hariç) bir rasyonel sayı olduğuna göre,", condition,
-                            {"x": values}, FRACTION_STATEMENTS, "sure" if v == 0 else "false")
+                            {"x": values}, FRACTION_STATEMENTS, "sure" if v == 0 else "false",
+                                reason=lambda expr, verdict, c=condition: FRACTION_REASONS.get((c, expr)))
     return draft
 
 

@@ -628,13 +628,36 @@ POWER_STATEMENTS = [("x² pozitiftir.", "x**2 > 0"), ("x³ negatiftir.", "x**3 <
                     ("(−1)ˣ = 1'dir.", "(-1)**x == 1"), ("x², x'ten büyüktür.", "x**2 > x")]
 
 
+def power_reason(condition):
+    """Why a power statement holds or fails: x's sign, and whether it lies beyond 1 or −1."""
+    sx = "negatif" if "<" in condition else "pozitif"
+    other = "pozitif" if sx == "negatif" else "negatif"
+    beyond_one = condition != "x < 0"
+
+    def why(expression, verdict):
+        if verdict == "sometimes":
+            return None
+        return {"x**2 > 0": "x sıfırdan farklı olduğundan x² pozitiftir",
+                "x**3 < 0": f"{sx} bir sayının küpü {sx}tir", "(-x)**3 > 0": f"−x {other} olduğundan (−x)³ de {other}tir",
+                "x**4 > x**2": "x², 1'den büyük olduğundan x⁴ = x² · x², x²'den büyüktür" if beyond_one else None,
+                "F(2)**x < 1": "üs negatif olduğundan 2ˣ = 1/2⁻ˣ, 1'den küçüktür" if sx == "negatif" else
+                "üs 1'den büyük olduğundan 2ˣ, 2'den büyüktür",
+                "F(1, x) < 0": f"x⁻¹ = 1/x, x ile aynı işaretlidir: {sx}",
+                "x**3 > x**2": "x³ negatif, x² pozitif olduğundan x³ daha küçüktür" if sx == "negatif" else
+                "x³ = x² · x ve x, 1'den büyük olduğundan x³ daha büyüktür",
+                "x**2 > x": "x² pozitif, x negatif olduğundan x² daha büyüktür" if sx == "negatif" else
+                "x² = x · x ve x, 1'den büyük olduğundan x² daha büyüktür"}.get(expression)
+    return why
+
+
 @family(2, 2)
 def power_statements(rng, v):
     draft = None
     while draft is None:
         shown, condition = rng.choice(POWER_CONDITIONS)
         draft = statement_draft(rng, f"{shown}.[br]Buna göre,", condition,
-                            {"x": [k for k in range(-9, 10) if k]}, POWER_STATEMENTS, "sure" if v == 0 else "false")
+                            {"x": [k for k in range(-9, 10) if k]}, POWER_STATEMENTS, "sure" if v == 0 else "false",
+                                reason=power_reason(condition))
     return draft
 
 
