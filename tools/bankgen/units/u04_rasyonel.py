@@ -378,8 +378,8 @@ def fabric_pieces(rng, v):
                      positive=True, fmt=lambda x: num(x) if F(x).denominator == 1 else dec(x),
                      params={"total": total, "piece": piece},
                      steps=["Parça sayısı = toplam uzunluk : bir parçanın uzunluğu.",
-                            f"{num(total) if total.denominator == 1 else dec(total)} : {num(piece)} = "
-                            f"{num(total)} · {piece.denominator}/{piece.numerator} = {count}."])
+                            (f"{dec(total)} = {num(total)} olduğundan " if total.denominator != 1 else "")
+                            + f"{num(total)} : {num(piece)} = {num(total)} · {piece.denominator}/{piece.numerator} = {count}."])
     bottle, glass = rng.choice([(F(3, 2), F(1, 4)), (F(5, 2), F(1, 5)), (F(3, 4), F(1, 8)), (F(2, 1), F(2, 5)),
                                 (F(9, 4), F(3, 8))])
     bottles = rng.randint(2, 8)
@@ -767,7 +767,7 @@ def decimal_fraction(rng, v):
                      {"power_of_ten_short": F(int(shown.split(",")[1]), 10 ** (places - 1)) if places > 1 else x * 3,
                       "top_off_by_one": F(x.numerator + 1, x.denominator), "inverted": 1 / x,
                       "bottom_doubled": F(x.numerator, 2 * x.denominator)}, params={"shown": shown, "ask": "fraction"},
-                     steps=[f"Virgülden sonra {places} basamak vardır: {shown} = {int(shown.split(',')[1])}/{num(10 ** places)}.",
+                     steps=[f"Virgülden sonra {places} basamak vardır: {shown} = {int(shown.split(',')[1])}/{10 ** places}.",
                             f"Pay ve payda {int(shown.split(',')[1]) // x.numerator} ile sadeleşir: {num(x)}."])
     x = rng.choice([F(3, 8), F(5, 8), F(7, 8), F(1, 8), F(3, 16), F(7, 20), F(9, 25), F(11, 40), F(3, 40), F(13, 20)])
     return Draft(f"{num(x)} kesrinin ondalık gösterimi aşağıdakilerden hangisidir?", x,
@@ -775,8 +775,8 @@ def decimal_fraction(rng, v):
                   "inverted": 1 / x, "comma_one_left": x / 10, "comma_one_right": x * 10}, fmt=dec,
                  params={"x": x, "ask": "decimal"},
                  steps=[f"Payda 10'un bir kuvveti olacak biçimde genişletilir: {num(x)} = "
-                        f"{x.numerator * 10 ** _places(x) // x.denominator}/{num(10 ** _places(x))}.",
-                        f"{x.numerator * 10 ** _places(x) // x.denominator}/{num(10 ** _places(x))} = {dec(x)}."])
+                        f"{x.numerator * 10 ** _places(x) // x.denominator}/{10 ** _places(x)}.",
+                        f"{x.numerator * 10 ** _places(x) // x.denominator}/{10 ** _places(x)} = {dec(x)}."])
 
 
 @family(2, 2)

@@ -433,8 +433,8 @@ def root_product(rng, v):
         return Draft(f"√{a} · √{b} işleminin sonucu kaçtır?", r * s * t,
                      {"root_lost": s * t, "doubled": 2 * r * s * t, "added": a + b, "product_inside": a * b},
                      positive=True, params={"a": a, "b": b, "op": "mul"},
-                     steps=[f"√{a} = {root(s, r)} ve √{b} = {root(t, r)}.",
-                            f"{root(s, r)} · {root(t, r)} = {s} · {t} · (√{r})² = {s} · {t} · {r} = {r * s * t}."])
+                     steps=[" ve ".join(f"√{x} = {root(k, r)}" for x, k in ((a, s), (b, t)) if k > 1) + ".",
+                            f"{root(s, r)} · {root(t, r)} = {s * t} · (√{r})² = {s * t} · {r} = {r * s * t}."])
     return Draft(f"√{a * t * t} : √{a} işleminin sonucu kaçtır?", t,
                  {"radicands_divided": t * t, "inverted": F(1, t), "one_more": t + 1,
                   "difference": a * t * t - a}, positive=True, params={"a": a * t * t, "b": a, "op": "div"},
