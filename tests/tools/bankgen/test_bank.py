@@ -33,7 +33,7 @@ ASSETS = os.path.join(ROOT, "assets")
 LETTERS = "ABCDE"
 # Turned on once every family writes its worked solution: then every shipped
 # question must have one.
-EVERY_QUESTION_SOLVED = False
+EVERY_QUESTION_SOLVED = True
 
 
 def shipped_questions(with_image=False):
