@@ -155,8 +155,10 @@ TEST_F(RevealAdTest, AfterARevealTheWrongAnswerCardKeepsNoGap) {
     const std::string cozumAt = h().PositionOf("LoadQuestion.cozumButton");
     h().Call("LoadQuestion.ReklamiKapat", std::nullopt);
     h().Frames(1);
-    EXPECT_EQ(h().PositionOf("LoadQuestion.devamButton"), cozumAt)
-        << "continue moves up into the hidden button's place";
+    // The card's next control moves up: the worked solution's when the question has one, else continue.
+    const std::string next =
+        h().Shown("LoadQuestion.cozumCardButton") ? "LoadQuestion.cozumCardButton" : "LoadQuestion.devamButton";
+    EXPECT_EQ(h().PositionOf(next), cozumAt) << next << " moves up into the hidden button's place";
 }
 
 // The student's time: the practice clock stands still while the rewarded ad
