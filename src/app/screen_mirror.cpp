@@ -75,7 +75,7 @@ std::string ButtonName(ov::GameObject& o) {
         if (InStatePill(part, o)) return;   // the state, not the name
         if (auto* t = part.GetComponent<ov::Text>()) {
             std::string plain = Plain(t->text);
-            if (!plain.empty()) texts.push_back(plain);
+            if (!plain.empty() && plain != "✓" && plain != "✗") texts.push_back(plain);   // a mark beside its word
         }
     });
     std::string name;
