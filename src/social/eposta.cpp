@@ -18,7 +18,7 @@ std::string Eposta::Body(int unite, int konu, const std::string& question) {
 
 void Eposta::sendEMailToSingleRecipient() {
     auto numbers = ovelta::social::CurrentReportNumbers();
-    std::string body = Body(numbers.unite, numbers.konu, soruText->text);
+    std::string body = ovelta::social::WithSolutionFault(Body(numbers.unite, numbers.konu, soruText->text));
     StartCoroutine(ovelta::social::SendReport(
         email_string, subject_string, body,
         ovelta::social::MailLink(email_string, ovelta::social::EscapeUrlForMail(subject_string),

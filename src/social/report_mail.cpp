@@ -75,6 +75,14 @@ ReportNumbers CurrentReportNumbers() {
     return {chosen.unite, chosen.konu};
 }
 
+std::string WithSolutionFault(std::string body) {
+    const ov::GameObject* panel = alive(LoadExam::instance)       ? LoadExam::instance->cozumPanel.get()
+                                  : alive(LoadQuestion::instance) ? LoadQuestion::instance->cozumPanel.get()
+                                                                  : nullptr;
+    if (panel && panel->activeSelf()) body += "\n" + std::string(ovelta::words::kSolutionFault);
+    return body;
+}
+
 std::string MailLink(const std::string& address, const std::string& escapedSubject,
                      const std::string& escapedBody) {
     return "mailto:" + address + "?subject=" + escapedSubject + "&body=" + escapedBody;

@@ -18,6 +18,11 @@ struct ReportNumbers {
 };
 ReportNumbers CurrentReportNumbers();
 
+// The body of a report sent while the shown question's worked solution is open
+// gains a last line "\nÇözümde hata": the fault is in the solution, not the
+// question. Any other report's body comes back unchanged.
+std::string WithSolutionFault(std::string body);
+
 // "mailto:" + address + "?subject=" + subject + "&body=" + body, with subject
 // and body already escaped by the caller; the address is written as it is.
 std::string MailLink(const std::string& address, const std::string& escapedSubject,

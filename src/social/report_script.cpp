@@ -22,7 +22,7 @@ std::string ReportScript::EscapeURLFunction(const std::string& url) {
 
 void ReportScript::sendEMailToSingleRecipient() {
     auto numbers = ovelta::social::CurrentReportNumbers();
-    std::string body = Body(numbers.unite, numbers.konu, soruText->text);
+    std::string body = ovelta::social::WithSolutionFault(Body(numbers.unite, numbers.konu, soruText->text));
     StartCoroutine(ovelta::social::SendReport(
         email_string, subject_string, body,
         ovelta::social::MailLink(email_string, EscapeURLFunction(subject_string), EscapeURLFunction(body))));

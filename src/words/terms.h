@@ -67,6 +67,8 @@ inline constexpr std::string_view kLinkFailed = "Bağlantı açılamadı.";
 // The report of a faulty question when no mail program takes it.
 inline constexpr std::string_view kReportTitle = "Hata Bildirimi";
 inline constexpr std::string_view kReportTo = "Alıcı";
+// The last line of a report sent from an open worked solution.
+inline constexpr std::string_view kSolutionFault = "Çözümde hata";
 inline constexpr std::string_view kAdReady = "Reklam hazır.";
 inline constexpr std::string_view kAdLoading = "Reklam yükleniyor…";
 inline constexpr std::string_view kAdNone = "Şu an gösterilecek reklam yok.";

@@ -13,6 +13,7 @@
 #include "app/components.h"
 #include "app/keyboard_map.h"
 #include "bank/solutions.h"
+#include "platform/engine/application.h"
 #include "platform/engine/log.h"
 #include "platform/engine/preferences.h"
 #include "platform/engine/time.h"
@@ -96,6 +97,29 @@ TEST_F(PracticeSolution, AWrongAnswerOpensItsSolutionWithTheShownAnswerBeforeAnd
     EXPECT_FALSE(host->Shown(kCardControl));
     host->Key("S");
     EXPECT_FALSE(open());
+}
+
+// A report sent from the open solution says the fault is in the solution; the
+// question card's report, with the panel closed, keeps its plain body.
+TEST_F(PracticeSolution, AReportFromTheOpenSolutionNamesTheSolution) {
+    const std::string faultLine = "%0a%c3%87%c3%b6z%c3%bcmde%20hata";   // "\nÇözümde hata", escaped
+    auto body = [](const std::string& link) { return link.substr(link.find("&body=") + 6); };
+    Open(SolutionsFile::ForEveryQuestion);
+    Application::TakeOpenedUrls();
+    AnswerFirst(false);
+    host->Wait(1.5);
+    host->Tap(kCardControl);
+    ASSERT_TRUE(open());
+    host->Tap("/Canvas/CozumPanel/Card/CozumHataButton");
+    auto fromPanel = Application::TakeOpenedUrls();
+    ASSERT_EQ(fromPanel.size(), 1u);
+    host->Key("Escape");
+    host->Call("Eposta.sendEMailToSingleRecipient", std::nullopt);   // the question card's report
+    auto plain = Application::TakeOpenedUrls();
+    ASSERT_EQ(plain.size(), 1u);
+    EXPECT_EQ(plain[0].find(faultLine), std::string::npos) << plain[0];
+    EXPECT_EQ(body(fromPanel[0]), body(plain[0]) + faultLine);
+    EXPECT_EQ(body(plain[0]).rfind("%0aUnite%3a%201%0aKonu%3a%201%0a", 0), 0u) << plain[0];
 }
 
 TEST_F(PracticeSolution, ARightAnswersPauseOffersTheSolutionAndWaitsWhileItIsOpen) {
