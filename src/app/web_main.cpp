@@ -2,13 +2,19 @@
 // app's shipped bank, or the bank a published site fetched into /bank (checked
 // when it was published), and hands the frame loop to the page; shares go to
 // the browser's share sheet first.
+#include <emscripten.h>
+
 #include "app_setup.h"
 #include "platform/host/web_host.h"
 #include "screen_mirror.h"
 #include "platform/share/browser_share.h"
+#include "screens/own_bank.h"
 
 int main() {
     ovelta::InstallApp();
+    // A published site names its bank (web/index.html's SITE): the main menu shows it.
+    ovelta::own_bank::SetStartBankName(
+        emscripten_run_script_string("(Module.ovelta && Module.ovelta.site && Module.ovelta.site.name) || ''"));
     ovelta::InstallScreenMirror();
     ov::ShareSheet::SetSystemSheet(ov::share_sheet::ShareInBrowser);
     ov::RunWeb();

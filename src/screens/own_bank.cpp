@@ -71,6 +71,7 @@ struct OwnBankRunning {
     bool ownBank = false;
     bool bankGivenAtStart = false;
     std::string startBank;   // the bank the host started with (the shipped one, --bank DIR, a published site's)
+    std::string startBankName;   // its name, when the host gave one
 };
 OwnBankRunning& ownBankRunning() {
     static OwnBankRunning r;
@@ -252,6 +253,15 @@ void ApplyChoiceAtStart() {
     ownBankRunning().startBank = ov::Resources::BankFolder();
     if (ownBankRunning().bankGivenAtStart) return;
     if (Chosen(ov::Application::PersistentDataPath())) SwitchOwnBankStore(true, false);
+}
+
+void SetStartBankName(const std::string& name) { ownBankRunning().startBankName = name; }
+
+std::string RunningBankName() {
+    if (!ownBankRunning().ownBank) return ownBankRunning().startBankName;
+    const std::string opened = OpenedName(ov::Application::PersistentDataPath());
+    const std::string stem = fs::path(opened).stem().string();
+    return stem.empty() ? opened : stem;
 }
 
 }  // namespace ovelta::own_bank

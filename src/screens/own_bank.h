@@ -58,4 +58,10 @@ void SetBankGivenAtStart(bool given);
 // own bank when it was chosen and no other bank was given.
 void ApplyChoiceAtStart();
 
+// The name of the bank the app runs on, for the main menu: the own bank's
+// (its file name without the extension), else the one the host named at start
+// (a published site's), else "" (the shipped bank: the screens' own text).
+void SetStartBankName(const std::string& name);
+std::string RunningBankName();
+
 }  // namespace ovelta::own_bank

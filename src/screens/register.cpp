@@ -2,6 +2,7 @@
 #include "screens/register.h"
 
 #include "platform/engine/reflection.h"
+#include "screens/bank_brand.h"
 #include "screens/control_ratio.h"
 #include "screens/istatistik_giris.h"
 #include "screens/kapak.h"
@@ -36,6 +37,7 @@ void RegisterScreensComponents() {
     ov::Reflection::Register<RefusedBankScreen>("RefusedBankScreen");
     ov::Reflection::Register<MistakesEntry>("MistakesEntry");
     ov::Reflection::Register<ReviewEntry>("ReviewEntry");
+    ov::Reflection::Register<BankBrand>("BankBrand");
     ov::Reflection::Register<StudyPlanSettings>("StudyPlanSettings");
     ov::Reflection::Register<LookSettings>("LookSettings");
     ov::Reflection::Register<TopicProgressRows>("TopicProgressRows");
