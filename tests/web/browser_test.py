@@ -434,6 +434,7 @@ class PublishedBanks(unittest.TestCase):
         manifest = page.js("return fetch('manifest.webmanifest').then(r => r.json())")
         self.assertEqual((manifest["name"], manifest["theme_color"]), ("Örnek Banka", "#0F766E"))
         enter_main_menu(page)
+        self.assertEqual(page.text("BankBrand.subject"), "Örnek Banka")
         page.screenshot(SHOTS / "published-menu.png")
         total = take_topic_test(page, 0, 0)
         page.wait_for(lambda: page.js("return !!navigator.serviceWorker.controller"), 20, "the service worker")
@@ -448,11 +449,13 @@ class PublishedBanks(unittest.TestCase):
 
     def test_2_a_second_bank_and_the_main_app_keep_their_own_results(self):
         page = self.page
-        for path, title in (("ikinci/", "İkinci Banka"), ("", "Ovelta — Temel Matematik")):
+        for path, title, brand in (("ikinci/", "İkinci Banka", "İkinci Banka"),
+                                   ("", "Ovelta — Temel Matematik", "Temel Matematik")):
             page.driver.get(self.server.url + path)
             page.wait_started(60)
             self.assertEqual(page.js("return document.title"), title)
             enter_main_menu(page)
+            self.assertEqual(page.text("BankBrand.subject"), brand)
             self.assertIsNone(statistics_rows(page), f"{title} shows another app's results")
         self.assertEqual(page.errors(), [])
 
