@@ -8,8 +8,10 @@
 #include <cstdlib>
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include "platform/engine/picture_file.h"
+#include "platform/render/byte_writer.h"
 
 namespace ov::bank::import {
 namespace {
@@ -94,34 +96,6 @@ std::optional<std::pair<double, double>> SvgSize(std::string_view b) {
     return std::pair<double, double>{bw, bh};
 }
 
-// An SDL_RWops that appends what is written to a string.
-struct PngSink {
-    std::string* out;
-    Sint64 position = 0;
-};
-
-Sint64 PngSinkSize(SDL_RWops* rw) { return static_cast<Sint64>(static_cast<PngSink*>(rw->hidden.unknown.data1)->out->size()); }
-Sint64 PngSinkSeek(SDL_RWops* rw, Sint64 offset, int whence) {
-    auto* sink = static_cast<PngSink*>(rw->hidden.unknown.data1);
-    const Sint64 base = whence == RW_SEEK_SET ? 0 : whence == RW_SEEK_CUR ? sink->position : PngSinkSize(rw);
-    if (base + offset < 0) return SDL_SetError("seek before the start");
-    return sink->position = base + offset;
-}
-size_t PngSinkRead(SDL_RWops*, void*, size_t, size_t) { return 0; }
-size_t PngSinkWrite(SDL_RWops* rw, const void* data, size_t size, size_t count) {
-    auto* sink = static_cast<PngSink*>(rw->hidden.unknown.data1);
-    const std::size_t bytes = size * count;
-    const std::size_t end = static_cast<std::size_t>(sink->position) + bytes;
-    if (end > sink->out->size()) sink->out->resize(end);
-    sink->out->replace(static_cast<std::size_t>(sink->position), bytes, static_cast<const char*>(data), bytes);
-    sink->position = static_cast<Sint64>(end);
-    return count;
-}
-int PngSinkClose(SDL_RWops* rw) {
-    SDL_FreeRW(rw);
-    return 0;
-}
-
 }  // namespace
 
 PngConversion ConvertToPng(std::string_view bytes, std::string_view kind) {
@@ -178,24 +152,12 @@ PngConversion ConvertToPng(std::string_view bytes, std::string_view kind) {
         result.error = SDL_GetError();
         return result;
     }
-    PngSink sink{&result.png};
-    SDL_RWops* out = SDL_AllocRW();
-    bool saved = false;
-    if (out) {
-        out->type = SDL_RWOPS_UNKNOWN;
-        out->hidden.unknown.data1 = &sink;
-        out->size = PngSinkSize;
-        out->seek = PngSinkSeek;
-        out->read = PngSinkRead;
-        out->write = PngSinkWrite;
-        out->close = PngSinkClose;
-        saved = IMG_SavePNG_RW(rgba, out, 1) == 0;
-    }
+    std::vector<uint8_t> png;
+    SDL_RWops* out = ov::render::OpenByteWriter(png);
+    const bool saved = out && IMG_SavePNG_RW(rgba, out, 1) == 0;
     SDL_FreeSurface(rgba);
-    if (!saved) {
-        result.png.clear();
-        result.error = IMG_GetError();
-    }
+    if (saved) result.png.assign(png.begin(), png.end());
+    else result.error = IMG_GetError();
     return result;
 }
 

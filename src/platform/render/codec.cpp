@@ -6,6 +6,7 @@
 
 #include <cstring>
 
+#include "platform/render/byte_writer.h"
 #include "platform/render/render.h"
 #include "platform/render/render_log.h"
 
@@ -28,39 +29,6 @@ void InstallCodec(std::unique_ptr<ImageCodec> codec) { Installed() = std::move(c
 namespace ov::render {
 namespace {
 
-// An SDL_RWops that appends everything written to a byte vector.
-struct VectorSink {
-    std::vector<uint8_t>* out;
-    Sint64 pos = 0;
-};
-
-Sint64 SinkSize(SDL_RWops* rw) { return static_cast<Sint64>(static_cast<VectorSink*>(rw->hidden.unknown.data1)->out->size()); }
-
-Sint64 SinkSeek(SDL_RWops* rw, Sint64 offset, int whence) {
-    auto* sink = static_cast<VectorSink*>(rw->hidden.unknown.data1);
-    Sint64 base = whence == RW_SEEK_SET ? 0 : whence == RW_SEEK_CUR ? sink->pos : static_cast<Sint64>(sink->out->size());
-    if (base + offset < 0) return SDL_SetError("seek before the start");
-    sink->pos = base + offset;
-    return sink->pos;
-}
-
-size_t SinkRead(SDL_RWops*, void*, size_t, size_t) { return 0; }
-
-size_t SinkWrite(SDL_RWops* rw, const void* data, size_t size, size_t count) {
-    auto* sink = static_cast<VectorSink*>(rw->hidden.unknown.data1);
-    size_t bytes = size * count;
-    size_t end = static_cast<size_t>(sink->pos) + bytes;
-    if (end > sink->out->size()) sink->out->resize(end);
-    std::memcpy(sink->out->data() + sink->pos, data, bytes);
-    sink->pos = static_cast<Sint64>(end);
-    return count;
-}
-
-int SinkClose(SDL_RWops* rw) {
-    SDL_FreeRW(rw);
-    return 0;
-}
-
 class SdlCodec final : public ImageCodec {
 public:
     bool EncodePng(const RgbImage& image, std::vector<uint8_t>& out) override {
@@ -78,19 +46,8 @@ public:
             return false;
         }
         std::vector<uint8_t> bytes;
-        VectorSink sink{&bytes};
-        SDL_RWops* rw = SDL_AllocRW();
-        bool ok = false;
-        if (rw) {
-            rw->type = SDL_RWOPS_UNKNOWN;
-            rw->hidden.unknown.data1 = &sink;
-            rw->size = SinkSize;
-            rw->seek = SinkSeek;
-            rw->read = SinkRead;
-            rw->write = SinkWrite;
-            rw->close = SinkClose;
-            ok = IMG_SavePNG_RW(s, rw, 1) == 0;
-        }
+        SDL_RWops* rw = OpenByteWriter(bytes);
+        const bool ok = rw && IMG_SavePNG_RW(s, rw, 1) == 0;
         SDL_FreeSurface(s);
         if (!ok) {
             LogWarning("codec.cpp", "EncodePng", std::string("IMG_SavePNG_RW failed: ") + IMG_GetError());
