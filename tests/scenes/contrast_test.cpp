@@ -9,6 +9,7 @@
 
 #include "app/components.h"
 #include "platform/engine/builtin_components.h"
+#include "platform/engine/focus_ring.h"
 #include "platform/engine/preferences.h"
 #include "platform/engine/resources.h"
 #include "platform/engine/scene.h"
@@ -41,19 +42,6 @@ std::string ContrastHex(Color c) {
     return out.str();
 }
 
-// What an object's text is drawn on: the frame's background under the plain
-// fills of the object and its ancestors, each drawn through the theme.
-Color ContrastBackdropOf(const GameObject& o) {
-    std::vector<const GameObject*> chain;
-    for (const GameObject* p = &o; p; p = p->parent()) chain.push_back(p);
-    Color behind = Theme::Background();
-    for (auto it = chain.rbegin(); it != chain.rend(); ++it)
-        for (const auto& c : (*it)->components())
-            if (auto* image = dynamic_cast<const Image*>(c.get()); image && image->enabled && !image->sprite)
-                behind = Over(Theme::Fill(image->color), behind);
-    return behind;
-}
-
 std::vector<std::string> ContrastSceneNames() {
     std::vector<std::string> names;
     for (auto& e : fs::directory_iterator(Resources::ScenesFolder()))
@@ -78,11 +66,31 @@ TEST_P(Contrast, EveryTextOfEveryScreenStandsOutFromWhatItIsDrawnOn) {
         VisitTrees(scene->roots, TreeWalk::Alive, [&](GameObject& o) {
             auto* t = o.GetComponent<Text>();
             if (!t || t->color.a <= 0) return;
-            const Color behind = ContrastBackdropOf(o);
+            const Color behind = BackdropOf(o);
             const Color ink = Over(Theme::Ink(t->color), behind);
             EXPECT_GE(ContrastRatio(ink, behind), RequiredContrastOf(*t))
                 << GetParam().name << ": " << name << " " << o.Path() << " (\"" << t->text << "\"): " << ContrastHex(ink)
                 << " on " << ContrastHex(behind);
+        });
+    }
+}
+
+// The focus ring stands out round every control of every screen: its outer
+// band against what lies round the control, or its inner band against the
+// control's own fill, at 3:1, and its two bands apart from each other.
+TEST_P(Contrast, TheFocusRingStandsOutRoundEveryControl) {
+    ovelta::RegisterAppComponents();
+    HeadlessHost host({.draw = false});
+    for (const std::string& name : ContrastSceneNames()) {
+        std::unique_ptr<Scene> scene = LoadSceneFile(name);
+        VisitTrees(scene->roots, TreeWalk::Alive, [&](GameObject& o) {
+            if (!o.GetComponent<Button>() || !o.parent()) return;
+            const Color fill = BackdropOf(o), around = BackdropOf(*o.parent());
+            const FocusRingBands ring = FocusRingBandsFor(around);
+            EXPECT_GE(std::max(ContrastRatio(ring.inner, fill), ContrastRatio(ring.outer, around)), 3.0f)
+                << GetParam().name << ": " << name << " " << o.Path() << ": " << ContrastHex(fill) << " on "
+                << ContrastHex(around);
+            EXPECT_GE(ContrastRatio(ring.inner, ring.outer), 3.0f) << GetParam().name << ": " << o.Path();
         });
     }
 }

@@ -6,6 +6,7 @@
 
 #include "builtin_components.h"
 #include "canvas.h"
+#include "focus_ring.h"
 #include "key_events.h"
 #include "overlay.h"
 #include "scene_stage.h"
@@ -21,22 +22,6 @@ Color multiply(Color a, Color b) {
 }  // namespace
 
 namespace {
-// The focus ring: a white band round the button inside a dark one, thick
-// enough to see at the window's half size, so that one of them stands out
-// against every button colour and every background in every theme.
-void appendFocusRing(DrawList& list, RectF r) {
-    const Color dark = Theme::Fill(palette::kText), light = Theme::Fill(palette::kWhite);
-    const float t = std::max(4.0f, r.h * 0.04f);   // each band's thickness
-    auto band = [&](float inset, Color c) {
-        RectF o{r.x - inset - t, r.y - inset - t, r.w + 2 * (inset + t), r.h + 2 * (inset + t)};
-        list.push_back(RectCommand({o.x, o.y, o.w, t}, c));
-        list.push_back(RectCommand({o.x, o.y + o.h - t, o.w, t}, c));
-        list.push_back(RectCommand({o.x, o.y + t, t, o.h - 2 * t}, c));
-        list.push_back(RectCommand({o.x + o.w - t, o.y + t, t, o.h - 2 * t}, c));
-    };
-    band(0, light);
-    band(t, dark);
-}
 // In the high-contrast theme a control's fill is black or white: a band of
 // the other colour round it, under the fill (inset by the band), shows its
 // edge on a background of its own colour.
@@ -138,7 +123,7 @@ DrawList Drawing::BuildDrawList(bool overUi) {
         VisitTree(*root, TreeWalk::Active, enter, leave);
     }
     if (!overUi) return list;
-    if (GameObject* focus = keys_.focused()) appendFocusRing(list, canvas_.PixelRect(*focus));
+    if (GameObject* focus = keys_.focused()) AppendFocusRing(list, *focus, canvas_.PixelRect(*focus));
     // The overlays draw their own commands: the theme colours them too.
     const size_t overlaysFrom = list.size();
     Overlays::AppendDrawAll(list, canvas_.width(), canvas_.height());
