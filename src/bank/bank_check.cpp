@@ -9,6 +9,7 @@
 
 #include "bank/bank_read.h"
 #include "bank/check_internal.h"
+#include "bank/deneme_weights.h"
 #include "bank/solutions.h"
 #include "bank/utf8_text.h"
 #include "platform/engine/bounded_file.h"
@@ -140,7 +141,12 @@ int CheckReport::Errors() const {
                                           [](const Finding& f) { return f.severity == Severity::Error; }));
 }
 
-int CheckReport::Warnings() const { return static_cast<int>(findings.size()) - Errors(); }
+int CheckReport::Warnings() const {
+    return static_cast<int>(std::count_if(findings.begin(), findings.end(),
+                                          [](const Finding& f) { return f.severity == Severity::Warning; }));
+}
+
+int CheckReport::Notes() const { return static_cast<int>(findings.size()) - Errors() - Warnings(); }
 
 std::string Printable(std::string_view text) {
     std::string out;
@@ -181,7 +187,9 @@ std::string Printable(std::string_view text) {
 
 std::string FormatFinding(const Finding& finding) {
     return Printable(finding.file + ":" + std::to_string(finding.line) + ": " +
-                     (finding.severity == Severity::Error ? "error: " : "warning: ") + finding.reason);
+                     (finding.severity == Severity::Error     ? "error: "
+                                                          : finding.severity == Severity::Warning ? "warning: "
+                                                                                                  : "note: ") + finding.reason);
 }
 
 CheckReport CheckBankTexts(const BankTexts& texts, std::string_view folder, const CheckOptions& options,
@@ -238,8 +246,11 @@ CheckReport CheckBankTexts(const BankTexts& texts, std::string_view folder, cons
         if (all.readable && unitsReadable && unitFiles.size() == static_cast<std::size_t>(kUnitCount)) {
             check::CheckCopies(unitFiles, allFile, all, sink);
         }
+        check::CheckDenemeWeights(texts.denemeWeights, Label(folder, std::string(kDenemeWeightsFile)),
+                                  all.readable ? &*texts.allQuestions : nullptr, sink);
     } else {
         missing(allFile);
+        check::CheckDenemeWeights(texts.denemeWeights, Label(folder, std::string(kDenemeWeightsFile)), nullptr, sink);
     }
 
     if (texts.solutions) {
@@ -273,6 +284,16 @@ CheckReport CheckBankTexts(const BankTexts& texts, std::string_view folder, cons
         }
     }
 
+    // A companion file (solutions, weights) refused unread: the app runs without
+    // it, so its refusal is a warning.
+    for (const Finding& refused : texts.refused) {
+        for (const std::string_view name : {kSolutionsFile, kDenemeWeightsFile}) {
+            if (refused.file != Label(folder, std::string(name))) continue;
+            report.findings.push_back(refused);
+            report.findings.back().severity = Severity::Warning;
+        }
+    }
+
     SortFindings(report, folder);
     return report;
 }
@@ -303,8 +324,12 @@ CheckReport CheckBank(const std::filesystem::path& dir, const CheckOptions& opti
     texts.allQuestions = read(BankFile::AllQuestions);
     texts.unitList = read(BankFile::UnitList);
     texts.topicList = read(BankFile::TopicList);
-    texts.solutions = ReadFile(dir, dir / std::string(kSolutionsFile), Label(dir.string(), std::string(kSolutionsFile)),
-                               options.language, texts.refused);
+    const auto readCompanion = [&](std::string_view name) {
+        return ReadFile(dir, dir / std::string(name), Label(dir.string(), std::string(name)), options.language,
+                        texts.refused);
+    };
+    texts.solutions = readCompanion(kSolutionsFile);
+    texts.denemeWeights = readCompanion(kDenemeWeightsFile);
 
     std::vector<std::filesystem::path> roots{dir / kPicturesFolder};
     roots.insert(roots.end(), options.pictureRoots.begin(), options.pictureRoots.end());

@@ -8,9 +8,12 @@
 // file; a topic without button or questions; escapes, comments, tags or unknown
 // [..] marks in a text; an empty option between filled ones; an empty cevap in a
 // unit file; a missing picture; fewer than 1000 questions in hepsi.xml; a
-// solution of cozumler.xml naming no question as it is now). The app
-// refuses a bank with errors and runs one with warnings only. Messages come in
-// the language of CheckOptions (check_messages.h).
+// solution of cozumler.xml naming no question as it is now; a mock exam weights
+// table the app can not use as written). Notes say what works as designed but a
+// teacher may want to know (a solution taller than its panel, which scrolls);
+// they never fail a check, not even a strict one. The app refuses a bank with
+// errors and runs one with warnings only. Messages come in the language of
+// CheckOptions (check_messages.h).
 #pragma once
 #include <array>
 #include <filesystem>
@@ -26,7 +29,7 @@
 
 namespace ov::bank {
 
-enum class Severity { Error, Warning };
+enum class Severity { Error, Warning, Note };
 
 struct Finding {
     Severity severity = Severity::Error;
@@ -49,13 +52,15 @@ struct CheckReport {
     std::vector<Finding> findings;   // by file (check order), then by line
     int Errors() const;
     int Warnings() const;
+    int Notes() const;
     bool HasErrors() const { return Errors() > 0; }
 };
 
 // Orders findings by file (check order of the bank's files, others first) then line.
 void SortFindings(CheckReport& report, std::string_view folder);
 
-// "FILE:LINE: error: reason" / "FILE:LINE: warning: reason", made Printable.
+// "FILE:LINE: error: reason" / "FILE:LINE: warning: reason" / "FILE:LINE: note:
+// reason", made Printable.
 std::string FormatFinding(const Finding& finding);
 
 // `text` as one printable line: every control character (C0 ones such as ESC,
@@ -82,6 +87,7 @@ struct BankTexts {
     std::optional<std::string> unitList;
     std::optional<std::string> topicList;
     std::optional<std::string> solutions;   // cozumler.xml; absent when the bank has none
+    std::optional<std::string> denemeWeights;   // deneme_agirliklari.xml; absent when the bank has none
     // Files present but not read (too large, unreadable), by file name, with the
     // finding that says why; their absent text is not reported as missing.
     std::vector<Finding> refused;

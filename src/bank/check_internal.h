@@ -22,6 +22,7 @@ public:
     }
     void Error(const std::string& file, int line, std::string reason) { Add(Severity::Error, file, line, std::move(reason)); }
     void Warning(const std::string& file, int line, std::string reason) { Add(Severity::Warning, file, line, std::move(reason)); }
+    void Note(const std::string& file, int line, std::string reason) { Add(Severity::Note, file, line, std::move(reason)); }
 
 private:
     void Add(Severity severity, const std::string& file, int line, std::string reason) {
@@ -86,6 +87,11 @@ struct UnitFile {
     const QuestionFileInfo* info;
 };
 void CheckCopies(const std::vector<UnitFile>& units, const std::string& allFile, const QuestionFileInfo& all, Sink& sink);
+
+// deneme_agirliklari.xml (absent: nullopt) against hepsi.xml's questions
+// (`allText`, null when that file could not be read).
+void CheckDenemeWeights(const std::optional<std::string>& weights, const std::string& weightsFile,
+                        const std::string* allText, Sink& sink);
 
 TopicListInfo CheckTopicList(std::string_view text, const std::string& file, int topicButtons, Sink& sink);
 void CheckUnitList(std::string_view text, const std::string& file, Sink& sink);

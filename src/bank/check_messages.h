@@ -259,7 +259,36 @@ Language LanguageFromLocale(std::string_view lcAll, std::string_view lcMessages,
       "not show it",                                                                                               \
       "{1}. çözüm {2} dosyasının {3}. sorusunu gösteriyor; o soru yok ya da değişmiş (iz {4}); uygulama bu "         \
       "çözümü göstermez")                                                                                          \
+    X(DenemeRootWrong, "the root element is <{1}>, not <{2}>", "kök öğe <{1}>; <{2}> olmalı")                        \
+    X(DenemeEntryWithout, "unit entry {1} has no <{2}>", "{1}. <unite> kaydında <{2}> yok")                         \
+    X(DenemeNotInteger, "unit entry {1}: <{2}> must be a whole number, not \"{3}\"",                              \
+      "{1}. <unite> kaydı: <{2}> bir tam sayı olmalı, \"{3}\" değil")                                              \
+    X(DenemeUnitOutOfRange, "unit entry {1} names unit {2}; a bank has units 1 to {3}",                            \
+      "{1}. <unite> kaydı {2}. üniteyi gösteriyor; bir bankada 1'den {3}'a kadar ünite olur")                      \
+    X(DenemeShareBelowZero, "unit entry {1}: the share <soruSayisi> is {2}; it must be 0 or more",                 \
+      "{1}. <unite> kaydı: <soruSayisi> payı {2}; 0 ya da daha büyük olmalı")                                      \
+    X(DenemeUnitTwice, "unit entry {1} names unit {2} again; a unit has one share",                                \
+      "{1}. <unite> kaydı {2}. üniteyi yeniden gösteriyor; bir ünitenin tek payı olur")                            \
+    X(DenemeNoShare, "no unit has a share above 0", "hiçbir ünitenin payı 0'dan büyük değil")                        \
+    X(DenemeFallsBack, "; the mock exam draws evenly over the bank's topics instead",                              \
+      "; TYT Denemesi bunun yerine her konudan eşit sayıda soru çeker")                                            \
+    X(DenemeUnitEmpty,                                                                                             \
+      "unit {1} is given {2} of the mock exam's {3} questions, but hepsi.xml holds no question of unit {1} the "   \
+      "exam can take (one with <unite>, <konu> and a <cevap> of 1 to 5); they come from the other units",          \
+      "{1}. üniteye denemenin {3} sorusundan {2} tanesi veriliyor, ama hepsi.xml içinde denemenin alabileceği "     \
+      "(<unite>, <konu> ve 1-5 arası <cevap> taşıyan) {1}. ünite sorusu yok; bu sorular öteki ünitelerden gelir")  \
+    X(DenemeUnitShort,                                                                                             \
+      "unit {1} is given {2} of the mock exam's {3} questions, but hepsi.xml holds only {4} of its questions of "  \
+      "distinct shapes (questions that differ only in their numbers and names count once); the other {5} come "    \
+      "from the other units",                                                                                      \
+      "{1}. üniteye denemenin {3} sorusundan {2} tanesi veriliyor, ama hepsi.xml içinde bu ünitenin ayrı "          \
+      "kalıpta yalnızca {4} sorusu var (yalnızca sayıları ve adları farklı sorular bir sayılır); kalan {5} soru "   \
+      "öteki ünitelerden gelir")                                                                                   \
+    X(DenemeCounts, "the shares add up to {1}, not {2}; the mock exam divides its {2} questions in proportion: {3}", \
+      "payların toplamı {1}, {2} değil; TYT Denemesi {2} sorusunu paylara orantılı böler: {3}")                     \
+    X(DenemeUnitCount, "unit {1}: {2}", "{1}. ünite: {2}")                                                          \
     X(Summary, "{1}: {2} error(s), {3} warning(s)", "{1}: {2} hata, {3} uyarı")                                     \
+    X(SummaryWithNotes, "{1}: {2} error(s), {3} warning(s), {4} note(s)", "{1}: {2} hata, {3} uyarı, {4} bilgi")    \
     X(RefusedAtStart, "the question bank in {1} has {2} error(s); the app does not start on it",                   \
       "{1} içindeki soru bankasında {2} hata var; uygulama onunla açılmaz")
 

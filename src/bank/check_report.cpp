@@ -34,8 +34,10 @@ void PrintReport(const CheckReport& report, std::string_view dir, Language langu
             }
         }
     }
-    out << Printable(Say(language, Message::Summary,
-                         {folder, std::to_string(report.Errors()), std::to_string(report.Warnings())}))
+    const std::string errors = std::to_string(report.Errors()), warnings = std::to_string(report.Warnings());
+    out << Printable(report.Notes() == 0
+                         ? Say(language, Message::Summary, {folder, errors, warnings})
+                         : Say(language, Message::SummaryWithNotes, {folder, errors, warnings, std::to_string(report.Notes())}))
         << '\n';
 }
 

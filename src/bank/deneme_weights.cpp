@@ -7,52 +7,69 @@
 
 #include "bank/bank_files.h"
 #include "bank/bank_read.h"
+#include "platform/engine/class_library.h"
 #include "platform/engine/log.h"
 #include "platform/engine/resources.h"
 
 namespace ov::bank {
 namespace {
 
-const std::string kFile(kDenemeWeightsFile);
-
-std::nullopt_t Refuse(int entry, const std::string& reason) {
-    const std::string where = entry < 0 ? "" : ", unit " + std::to_string(entry);   // as ReadPlace names it
-    Log::Warning("bank " + kFile + where + ": " + reason +
-                 "; the mock exam draws evenly over the bank's topics instead");
-    return std::nullopt;
-}
+int LineOfNode(const xml::Node& node) { return std::max(1, node.SourcePosition().line); }
 
 }  // namespace
 
-std::string DenemeWeightsAssetPath() { return "bank/" + kFile; }
+std::string DenemeWeightsFault::Say(Language language) const {
+    return bank::Say(language, message, {args[0], args[1], args[2]});
+}
 
-std::optional<std::vector<UnitShare>> ReadDenemeWeights(std::string_view text) {
-    const xml::Document doc = ParseBankText(text, kFile);
-    const std::string root(kDenemeWeightsRoot);
-    const xml::NodeList entries = doc.Select(root + "/" + std::string(kDenemeUnitElement));
-    if (doc.Select(root).Count() != 1) return Refuse(-1, "the root element is not <" + root + ">");
-    std::vector<UnitShare> shares;
+std::string DenemeWeightsAssetPath() { return "bank/" + std::string(kDenemeWeightsFile); }
+
+DenemeWeightsRead ReadDenemeWeightsDocument(const xml::Document& doc) {
+    DenemeWeightsRead read;
+    const auto refuse = [&read](Message message, int line, std::array<std::string, 3> args = {}) {
+        read.shares.clear();
+        read.lines.clear();
+        read.fault = DenemeWeightsFault{message, line, std::move(args)};
+        return read;
+    };
+    const std::string root(kDenemeWeightsRoot), unitElement(kDenemeUnitElement), shareElement(kDenemeShareElement);
+    const xml::Node top = doc.DocumentElement();
+    if (top.IsNull() || top.Name() != root) return refuse(Message::DenemeRootWrong, top.IsNull() ? 1 : LineOfNode(top), {top.IsNull() ? "" : top.Name(), root});
+    const xml::NodeList entries = doc.Select(root + "/" + unitElement);
     std::set<int> seen;
     for (std::size_t i = 0; i < entries.Count(); ++i) {
         const xml::Node e = entries.At(i);
-        const int at = int(i);
+        const int line = LineOfNode(e);
+        const std::string entry = std::to_string(i + 1);
         const xml::Node no = e.Child(kNumberElement);
-        const xml::Node share = e.Child(kDenemeShareElement);
-        if (no.IsNull()) return Refuse(at, "no <no> element");
-        if (share.IsNull()) return Refuse(at, "no <" + std::string(kDenemeShareElement) + "> element");
-        const ReadPlace place{kFile, at, "unit"};
-        const auto unit = ReadInt(no.TextContent(), "no", place);
-        const auto count = ReadInt(share.TextContent(), kDenemeShareElement, place);
-        if (!unit || !count) return Refuse(at, "the entry is not read");
+        const xml::Node share = e.Child(shareElement.c_str());
+        if (no.IsNull()) return refuse(Message::DenemeEntryWithout, line, {entry, "no"});
+        if (share.IsNull()) return refuse(Message::DenemeEntryWithout, line, {entry, shareElement});
+        const auto unit = TryParseInt(no.TextContent());
+        if (!unit) return refuse(Message::DenemeNotInteger, LineOfNode(no), {entry, "no", no.TextContent()});
+        const auto count = TryParseInt(share.TextContent());
+        if (!count) return refuse(Message::DenemeNotInteger, LineOfNode(share), {entry, shareElement, share.TextContent()});
         if (*unit < 1 || *unit > kUnitCount)
-            return Refuse(at, "unit " + std::to_string(*unit) + " is not 1.." + std::to_string(kUnitCount));
-        if (*count < 0) return Refuse(at, "a share below 0 (" + std::to_string(*count) + ")");
-        if (!seen.insert(*unit).second) return Refuse(at, "unit " + std::to_string(*unit) + " is named twice");
-        shares.push_back({*unit, *count});
+            return refuse(Message::DenemeUnitOutOfRange, LineOfNode(no), {entry, std::to_string(*unit), std::to_string(kUnitCount)});
+        if (*count < 0) return refuse(Message::DenemeShareBelowZero, LineOfNode(share), {entry, std::to_string(*count)});
+        if (!seen.insert(*unit).second) return refuse(Message::DenemeUnitTwice, line, {entry, std::to_string(*unit)});
+        read.shares.push_back({*unit, *count});
+        read.lines.push_back(line);
     }
-    const bool anyShare = std::any_of(shares.begin(), shares.end(), [](const UnitShare& s) { return s.questions > 0; });
-    if (!anyShare) return Refuse(-1, "no unit has a share above 0");
-    return shares;
+    const bool anyShare =
+        std::any_of(read.shares.begin(), read.shares.end(), [](const UnitShare& s) { return s.questions > 0; });
+    if (!anyShare) return refuse(Message::DenemeNoShare, LineOfNode(top));
+    return read;
+}
+
+std::optional<std::vector<UnitShare>> ReadDenemeWeights(std::string_view text) {
+    const std::string file(kDenemeWeightsFile);
+    const xml::Document doc = ParseBankText(text, file);   // a parse fault is logged there
+    const DenemeWeightsRead read = ReadDenemeWeightsDocument(doc);
+    if (!read.fault) return read.shares;
+    Log::Warning("bank " + file + ":" + std::to_string(read.fault->line) + ": " + read.fault->Say(Language::English) +
+                 bank::Say(Language::English, Message::DenemeFallsBack));
+    return std::nullopt;
 }
 
 std::optional<std::vector<UnitShare>> LoadDenemeWeights() {

@@ -10,10 +10,14 @@
 // into whole counts of any exam size (the shipped table's shares sum to 40, so
 // they are the counts themselves).
 #pragma once
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "bank/check_messages.h"
+#include "platform/xml/document.h"
 
 namespace ov::bank {
 
@@ -28,10 +32,28 @@ struct UnitShare {
     bool operator==(const UnitShare&) const = default;
 };
 
-// The shares in file order. A table that cannot be used as a whole (not XML,
-// another root, an entry without a unit 1..10 or a share 0 or more, a unit
-// twice, no share above 0) gives nullopt and one warning naming the file, the
-// entry and the reason.
+// Why a table cannot be used as a whole: the message and its arguments, at the
+// line of the entry (or of the root) it names.
+struct DenemeWeightsFault {
+    Message message = Message::DenemeRootWrong;
+    int line = 1;
+    std::array<std::string, 3> args;
+    std::string Say(Language language) const;
+};
+
+struct DenemeWeightsRead {
+    std::vector<UnitShare> shares;   // in file order
+    std::vector<int> lines;          // each share's entry line
+    std::optional<DenemeWeightsFault> fault;
+};
+
+// The shares of a parsed table, or the first fault: another root, an entry
+// without a unit 1..10 or a share 0 or more, a unit twice, no share above 0.
+DenemeWeightsRead ReadDenemeWeightsDocument(const xml::Document& doc);
+
+// The shares in file order. A table that cannot be used as a whole (not XML or
+// a fault above) gives nullopt and one warning naming the file, the line and
+// the reason.
 std::optional<std::vector<UnitShare>> ReadDenemeWeights(std::string_view text);
 
 // The table of the bank the app runs on; nullopt without one (no warning) or

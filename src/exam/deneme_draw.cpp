@@ -7,8 +7,6 @@
 #include <map>
 #include <set>
 
-#include "bank/bank_read.h"
-#include "bank/question_shape.h"
 #include "platform/engine/class_library.h"
 #include "platform/engine/log.h"
 
@@ -56,25 +54,6 @@ std::string GroupName(const Group& g) {
 }
 
 }  // namespace
-
-std::vector<Candidate> Candidates(const ov::xml::NodeList& questions, int count, const std::string& file) {
-    using ov::bank::QuestionChild;
-    std::vector<Candidate> pool;
-    for (int i = 0; i < count; ++i) {
-        const ov::bank::ReadPlace place{file, i};
-        const ov::xml::Node e = ov::bank::EntryAt(questions, i, place);
-        if (!e) continue;
-        const auto unit = ov::bank::ReadInt(ov::bank::ChildByName(e, QuestionChild::Unite, place).TextContent(),
-                                            "unite", place);
-        const auto konu =
-            ov::bank::ReadInt(ov::bank::ChildByName(e, QuestionChild::Konu, place).TextContent(), "konu", place);
-        const std::string cevap = ov::bank::ChildByName(e, QuestionChild::Cevap, place).TextContent();
-        if (!unit || !konu || cevap.size() != 1 || cevap[0] < '1' || cevap[0] > '5') continue;
-        pool.push_back({i, *unit, *konu,
-                        ov::bank::QuestionShape(ov::bank::ChildByName(e, QuestionChild::Soru, place).TextContent())});
-    }
-    return pool;
-}
 
 std::vector<int> Draw(const std::vector<Candidate>& pool,
                       const std::optional<std::vector<ov::bank::UnitShare>>& weights, int total) {

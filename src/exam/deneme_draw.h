@@ -9,23 +9,14 @@
 #include <string>
 #include <vector>
 
+#include "bank/deneme_pool.h"
 #include "bank/deneme_weights.h"
 #include "platform/xml/document.h"
 
 namespace ovelta::deneme {
 
-inline constexpr int kQuestions = 40;
-
-// A question the draw may take.
-struct Candidate {
-    int index = 0;        // its question index in the file
-    int unit = 0, konu = 0;
-    std::string shape;    // ov::bank::QuestionShape of its text
-};
-
-// Every question of the file with a readable unit and topic and a correct
-// option 1..5; a question breaking the format is left out (warned by the readers).
-std::vector<Candidate> Candidates(const ov::xml::NodeList& questions, int count, const std::string& file);
+inline constexpr int kQuestions = ov::bank::kDenemeQuestions;
+using Candidate = ov::bank::DenemeCandidate;
 
 // `total` question indices, or every question there is when the pool holds
 // fewer distinct shapes. A unit or topic that has too few questions for its

@@ -41,7 +41,7 @@ std::string UnitName(int unit, const std::vector<ov::bank::UnitLabel>& units) {
 }  // namespace
 
 void LoadExam::drawDeneme(const ov::xml::NodeList& questions, int available) {
-    const std::vector<ovelta::deneme::Candidate> pool = ovelta::deneme::Candidates(questions, available, bankFileName());
+    const std::vector<ovelta::deneme::Candidate> pool = ov::bank::DenemeCandidates(questions, available, bankFileName());
     const auto weights = ov::bank::LoadDenemeWeights();
     denemeWeighted_ = weights.has_value();
     RndTest = ovelta::deneme::Draw(pool, weights);

@@ -26,7 +26,7 @@ std::string ReadShipped(const std::string& name) {
 TEST(DenemeDraw, TheShippedBankGivesFortyDistinctQuestionsByTheTableWithNoShapeTwice) {
     const ov::xml::Document doc = ov::bank::ParseBankText(ReadShipped("hepsi.xml"), "hepsi.xml");
     const std::vector<Candidate> pool =
-        Candidates(ov::bank::IndexQuestions(doc), int(ov::bank::CountQuestions(doc)), "hepsi.xml");
+        ov::bank::DenemeCandidates(ov::bank::IndexQuestions(doc), int(ov::bank::CountQuestions(doc)), "hepsi.xml");
     const auto table = ov::bank::ReadDenemeWeights(ReadShipped(std::string(ov::bank::kDenemeWeightsFile)));
     ASSERT_TRUE(table);
     std::map<int, const Candidate*> byIndex;
