@@ -258,7 +258,13 @@ void ApplyChoiceAtStart() {
 void SetStartBankName(const std::string& name) { ownBankRunning().startBankName = name; }
 
 std::string RunningBankName() {
-    if (!ownBankRunning().ownBank) return ownBankRunning().startBankName;
+    const OwnBankRunning& running = ownBankRunning();
+    if (!running.ownBank) {
+        if (!running.startBankName.empty() || !running.bankGivenAtStart) return running.startBankName;
+        // A folder given at start (`--bank DIR`) is named as an opened file is: by its own name.
+        const fs::path folder = fs::absolute(running.startBank).lexically_normal();   // "dir/", "." too
+        return (folder.has_filename() ? folder : folder.parent_path()).filename().string();
+    }
     const std::string opened = OpenedName(ov::Application::PersistentDataPath());
     const std::string stem = fs::path(opened).stem().string();
     return stem.empty() ? opened : stem;

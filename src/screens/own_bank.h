@@ -60,7 +60,8 @@ void ApplyChoiceAtStart();
 
 // The name of the bank the app runs on, for the main menu: the own bank's
 // (its file name without the extension), else the one the host named at start
-// (a published site's), else "" (the shipped bank: the screens' own text).
+// (a published site's), else a folder's given at start (its folder name), else
+// "" (the shipped bank: the screens' own text).
 void SetStartBankName(const std::string& name);
 std::string RunningBankName();
 
