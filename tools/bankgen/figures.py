@@ -558,3 +558,125 @@ def gear_row(path, gears):
         _named_text(c, f"{teeth} diş", cx, cy + s * max(t for _, t in gears) + 44, FIGURE_TYPE, Part("caption", name))
         x += 2 * radius
     return c.save(path)
+
+
+# Folded and punched paper ------------------------------------------------------------
+
+SHEET = 12               # the sheet's side in half cells: 6 x 6 cells, fold lines at 6
+PAPER, GRID = 243, 150   # ink of the paper and of its grid lines
+
+
+def fold_region(folds):
+    """The part of the sheet that stays in place after each fold, as (x0, x1, y0, y1)
+    in half cells (y down): a fold ("V" or "H", the moving side) keeps the other half."""
+    region = [0, SHEET, 0, SHEET]
+    regions = [tuple(region)]
+    for axis, moving in folds:
+        k = 0 if axis == "V" else 2
+        mid = (region[k] + region[k + 1]) // 2
+        if moving in ("left", "top"):
+            region[k] = mid
+        else:
+            region[k + 1] = mid
+        regions.append(tuple(region))
+    return regions
+
+
+def _arrow(c, start, end, bulge):
+    """A curved arrow from start to end, bowed by `bulge` pixels to its left."""
+    (x0, y0), (x1, y1) = start, end
+    nx, ny = _unit(y1 - y0, -(x1 - x0))
+    cx, cy = (x0 + x1) / 2 + nx * bulge, (y0 + y1) / 2 + ny * bulge
+    pts = [((1 - t) ** 2 * x0 + 2 * t * (1 - t) * cx + t * t * x1, (1 - t) ** 2 * y0 + 2 * t * (1 - t) * cy + t * t * y1)
+           for t in (k / 24 for k in range(25))]
+    c.polyline(pts, 3.0, 30)
+    ux, uy = _unit(x1 - pts[-3][0], y1 - pts[-3][1])
+    for side in (1, -1):
+        c.line(x1, y1, x1 - 16 * ux + side * 9 * uy, y1 - 16 * uy - side * 9 * ux, 3.0, 30)
+
+
+def _hole(c, cx, cy, radius, clip):
+    """A punched hole: a dark disc, cut to the paper (a hole on a folded edge shows
+    as a half disc, one in the folded corner as a quarter)."""
+    x0, x1, y0, y1 = clip
+    for y in range(int(max(cy - radius - 1, y0)), int(min(cy + radius + 2, y1))):
+        for x in range(int(max(cx - radius - 1, x0)), int(min(cx + radius + 2, x1))):
+            c._plot(x, y, radius + 0.5 - math.hypot(x + 0.5 - cx, y + 0.5 - cy), 30)
+
+
+def _sheet_part(c, region, px, py):
+    """A part of the sheet: paper, its grid, its outline and the names of its
+    columns (above) and rows (left)."""
+    x0, x1, y0, y1 = region
+    c.fill_rect(px(x0), py(y0), px(x1), py(y1), PAPER)
+    for x in range(x0 + 2, x1, 2):
+        c.line(px(x), py(y0), px(x), py(y1), 1.4, GRID)
+    for y in range(y0 + 2, y1, 2):
+        c.line(px(x0), py(y), px(x1), py(y), 1.4, GRID)
+    c.polyline([(px(x0), py(y0)), (px(x1), py(y0)), (px(x1), py(y1)), (px(x0), py(y1))], 3.0, 40, closed=True)
+    for x in range(x0 + 1, x1, 2):
+        _named_text(c, "ABCDEF"[x // 2], px(x), py(y0) - 14, PAPER_TYPE, Part("caption", "column"))
+    for y in range(y0 + 1, y1, 2):
+        _named_text(c, str(y // 2 + 1), px(x0) - 22, py(y) + PAPER_TYPE * 0.36, PAPER_TYPE, Part("caption", "row"))
+
+
+def _fold_mark(c, number, fold, region, px, py, numbered=True):
+    """A fold on `region`: its line dashed across the part and an arrow, numbered at
+    its tail where there are two, from the half that moves onto the half that stays (the first fold's
+    near the top or right edge, the second's near the bottom or left, so the two do
+    not cross)."""
+    axis, moving = fold
+    x0, x1, y0, y1 = region
+    if axis == "V":
+        mid = (x0 + x1) / 2
+        c.dashed(px(mid), py(y0) - 6, px(mid), py(y1) + 6, 3.4, 20, 14, 8)
+        away = (x0 + mid) / 2 if moving == "left" else (mid + x1) / 2
+        at = y0 + 1.5 if number == 1 else y1 - 1.5
+        start, stop = (px(away), py(at)), (px(2 * mid - away), py(at))
+        tail = (start[0] + (-1 if moving == "left" else 1) * 0.5 * PAPER_TYPE, start[1] + PAPER_TYPE * 0.36)
+    else:
+        mid = (y0 + y1) / 2
+        c.dashed(px(x0) - 6, py(mid), px(x1) + 6, py(mid), 3.4, 20, 14, 8)
+        away = (y0 + mid) / 2 if moving == "top" else (mid + y1) / 2
+        at = x1 - 1.5 if number == 1 else x0 + 1.5
+        start, stop = (px(at), py(away)), (px(at), py(2 * mid - away))
+        tail = (start[0], start[1] + (-0.3 if moving == "top" else 1.05) * PAPER_TYPE)
+    if numbered:
+        _named_text(c, str(number), tail[0], tail[1], PAPER_TYPE, Part("caption", "fold"), bold=True)
+    bow = 1 if (axis == "V") == (number == 1) else -1
+    _arrow(c, start, stop, bow * 0.3 * math.dist(start, stop))
+
+
+PAPER_TYPE = 30          # pixels per em of a folded-paper picture's texts
+
+
+def folded_paper(path, folds, holes):
+    """The folding of a square sheet of 6 x 6 named squares (columns A-F, rows 1-6)
+    in two panels as large as a 900 x 600 picture allows, one scale for both: the
+    open sheet with each fold line dashed and numbered and an arrow from the half
+    that moves (the second fold's on the part the first leaves), and beside it the
+    folded part with the holes punched through it. `folds`: one or two ("V" or "H",
+    the moving side); `holes`: centres in half squares (y down) inside the folded
+    part, on a fold line for a hole cut at a folded edge."""
+    regions = fold_region(folds)
+    last = regions[-1]
+    width, top, left, gap, caption = int(1.5 * W), 56, 44, 70, 66
+    part_width = (last[1] - last[0]) / SHEET
+    side = min((width - 2 * left - gap - 20) / (1 + part_width), 1.5 * H - top - caption)
+    unit = side / SHEET
+    c = Figure(width, int(top + side + caption))
+    sheet_x = (width - side * (1 + part_width) - 2 * left - gap) / 2 + left
+    part_x = sheet_x + side + gap + left - last[0] * unit
+    for ox, region in ((sheet_x, regions[0]), (part_x, last)):
+        _sheet_part(c, region, lambda x, ox=ox: ox + x * unit, lambda y: top + y * unit)
+    sx, py = (lambda x: sheet_x + x * unit), (lambda y: top + y * unit)
+    for number, (fold, region) in enumerate(zip(folds, regions), start=1):
+        _fold_mark(c, number, fold, region, sx, py, numbered=len(folds) > 1)
+    clip = (part_x + last[0] * unit, part_x + last[1] * unit, py(last[2]), py(last[3]))
+    for hx, hy in holes:
+        _hole(c, part_x + hx * unit, py(hy), 0.7 * unit, clip)
+    below = c.height - 20
+    _named_text(c, "Katlama" if len(folds) == 1 else "Katlamalar", sheet_x + side / 2, below, PAPER_TYPE,
+                Part("caption", "folds"), bold=True)
+    _named_text(c, "Delikler", (clip[0] + clip[1]) / 2, below, PAPER_TYPE, Part("caption", "holes"), bold=True)
+    return c.save(path)

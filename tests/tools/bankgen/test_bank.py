@@ -257,6 +257,12 @@ class SecondComputations(unittest.TestCase):
         CASES = [  # (module, family, variant, givens, answer)
             ("u06_denklemler", "distance_on_road", 0, {"a": 16, "d": 17}, 34),    # behind the start: 33 + 1 km
             ("u06_denklemler", "distance_on_road", 0, {"a": 40, "d": 12}, 80),
+            ("folded_paper", "folded_paper", 0, {"folds": (("V", "left"), ("H", "top")), "holes": ((7, 7),),
+                                                 "ask": "squares"}, "C3, C4, D3, D4"),
+            ("folded_paper", "folded_paper", 1, {"folds": (("H", "bottom"),), "holes": ((3, 3), (9, 5)),
+                                                 "ask": "squares"}, "B2, B5, E3, E4"),
+            ("folded_paper", "folded_paper", 2, {"folds": (("V", "left"), ("H", "top")),     # corner, square, edge
+                                                 "holes": ((6, 6), (9, 9), (6, 9)), "ask": "count"}, 1 + 4 + 2),
             ("u03_ebob_ekok", "gcd_statements", 0,                                # a · b, 25 ile: a = 150, b = 6
              dict(self.GCD_6, statements=["a % 3 == 0", "a * b % 36 == 0", "a * b % 25 == 0"], ask="sure"), "I ve II"),
         ]
@@ -272,6 +278,19 @@ class SecondComputations(unittest.TestCase):
         for module, name, givens in CASES:
             with self.assertRaises(AssertionError, msg=name):
                 self.check(module, name)(givens, 1, None)
+
+    def test_folded_paper_keys_what_folding_the_sheet_gives(self):
+        # Every fold order, side and punch the family can draw, far beyond the bank's few.
+        import random
+        from units.folded_paper import folded_paper
+        check = self.check("folded_paper", "folded_paper")
+        wrong = []
+        for seed, variant in itertools.product(range(150), range(folded_paper.variants)):
+            draft = folded_paper(random.Random(seed), variant)
+            keyed = draft.fmt(draft.correct) if draft.fmt else draft.correct
+            if check(draft.params, variant, None) != keyed:
+                wrong.append(f"{variant} seed {seed}: {draft.params} keyed {keyed!r}")
+        self.assertFalse(wrong, "\n".join(wrong[:20]))
 
     def test_every_statement_family_keys_what_a_wider_search_finds(self):
         # Many more draws than the bank ships, so a verdict reached over too few values

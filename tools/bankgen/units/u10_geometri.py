@@ -8,6 +8,7 @@ from families import family
 from kit import signed, term
 from model import Draft
 from statements import statement_draft
+from units.folded_paper import folded_paper
 from turkish import PEOPLE, dec, ek, fraction_words, num
 
 TRIPLES = [(3, 4, 5), (5, 12, 13), (8, 15, 17), (7, 24, 25), (6, 8, 10), (9, 12, 15)]
@@ -1121,7 +1122,8 @@ UNIT = {
         ("Dik Üçgen ve Pisagor Bağıntısı", [hypotenuse, right_perimeter, altitude_to_hypotenuse, is_right_triangle,
                                             special_right, ladder, tv_size]),
         ("Üçgende Alan", [base_height, right_area, area_ratio, coordinates_area, median_area, garden_triangle, sail_area]),
-        ("Dörtgenler", [rectangle, square_diagonal, parallelogram, trapezoid, rhombus, room_tiles, fence_and_area]),
+        ("Dörtgenler", [rectangle, square_diagonal, parallelogram, trapezoid, rhombus, room_tiles, fence_and_area,
+                        folded_paper]),
         ("Çember ve Daire", [circle_measures, from_diameter, ring_area, sector, inscribed_angle, wheel_turns,
                              round_table_cover]),
         ("Katı Cisimler", [cuboid_volume, cube_measures, cylinder_measures, unknown_dimension, aquarium, paint_box,
