@@ -9,6 +9,7 @@
 #include <cstring>
 #include <string>
 
+#include "dummy_video_window.h"
 #include "navigation_fixture.h"
 #include "platform/engine/engine.h"
 #include "platform/render/render.h"
@@ -16,24 +17,6 @@
 using namespace navigation_testing;
 
 namespace {
-
-// The window surface's pixels as packed RGB rows.
-ov::RgbImage SurfaceImage(SDL_Surface* s) {
-    ov::RgbImage out;
-    out.width = s->w;
-    out.height = s->h;
-    out.pixels.resize(std::size_t(s->w) * s->h * 3);
-    SDL_LockSurface(s);
-    for (int y = 0; y < s->h; ++y)
-        for (int x = 0; x < s->w; ++x) {
-            Uint32 px = 0;
-            std::memcpy(&px, static_cast<Uint8*>(s->pixels) + y * s->pitch + x * 4, 4);
-            Uint8* o = &out.pixels[(std::size_t(y) * s->w + x) * 3];
-            SDL_GetRGB(px, s->format, &o[0], &o[1], &o[2]);
-        }
-    SDL_UnlockSurface(s);
-    return out;
-}
 
 // The box the frame takes in the window: what is not the black letterbox.
 SDL_Rect FrameBox(const ov::RgbImage& shown) {
@@ -59,7 +42,7 @@ ov::RgbImage ScaledInto(const ov::RgbImage& frame, SDL_Rect box, int w, int h) {
         }
     SDL_FillRect(dst, nullptr, SDL_MapRGB(dst->format, 0, 0, 0));
     SDL_SoftStretchLinear(src, nullptr, dst, &box);
-    ov::RgbImage out = SurfaceImage(dst);
+    ov::RgbImage out = ov::test::SurfacePixels(dst);
     SDL_FreeSurface(src);
     SDL_FreeSurface(dst);
     return out;
@@ -93,22 +76,19 @@ TEST_F(WindowFrameTest, MenuAndTopicScreensMatchOffscreenAtNonIntegerScales) {
         const ov::RgbImage offscreen = h.renderer()->ReadFrame();
         ASSERT_EQ(offscreen.width, 1080);
 
-        SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
-        ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
-        SDL_Window* window = SDL_CreateWindow("frame test", 0, 0, 517, 918, SDL_WINDOW_HIDDEN);
-        ASSERT_NE(window, nullptr) << SDL_GetError();
+        ov::test::DummyVideoWindow window(517, 918);
+        ASSERT_NE(window.get(), nullptr) << window.error();
         {
-            auto r = ov::render::CreateWindowRenderer(window);
+            auto r = ov::render::CreateWindowRenderer(window.get());
             ASSERT_NE(r, nullptr);
             for (auto [w, hgt] : {std::pair{517, 918}, {413, 734}, {733, 1303}}) {
                 SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(hgt));
-                SDL_SetWindowSize(window, w, hgt);
+                SDL_SetWindowSize(window.get(), w, hgt);
                 r->Resize(1080, 1920);
                 r->Draw(list, clear);
                 r->Present();
-                SDL_Surface* surface = SDL_GetWindowSurface(window);
-                ASSERT_NE(surface, nullptr) << SDL_GetError();
-                const ov::RgbImage shown = SurfaceImage(surface);
+                const ov::RgbImage shown = window.Shown();
+                ASSERT_EQ(shown.width, w) << window.error();
                 const SDL_Rect box = FrameBox(shown);
                 EXPECT_NEAR(box.w, 1080.0 * std::min(w / 1080.0, hgt / 1920.0), 2.0);
                 const ov::RgbImage expected = ScaledInto(offscreen, box, w, hgt);
@@ -116,8 +96,6 @@ TEST_F(WindowFrameTest, MenuAndTopicScreensMatchOffscreenAtNonIntegerScales) {
                     << "window pixels that differ from the offscreen frame scaled the same way";
             }
         }
-        SDL_DestroyWindow(window);
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
     }
 }
 

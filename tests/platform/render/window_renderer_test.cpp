@@ -4,23 +4,21 @@
 #include <SDL.h>
 
 #include <algorithm>
-#include <cstring>
 #include <string>
 #include <vector>
 #include <gtest/gtest.h>
 
+#include "dummy_video_window.h"
 #include "render_test_util.h"
 
 namespace ov::render {
 namespace {
 
 TEST(WindowRenderer, DrawsAndReadsBackAtTheEngineSize) {
-    SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
-    ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
-    SDL_Window* window = SDL_CreateWindow("render test", 0, 0, 360, 640, SDL_WINDOW_HIDDEN);
-    ASSERT_NE(window, nullptr) << SDL_GetError();
+    ov::test::DummyVideoWindow window(360, 640);
+    ASSERT_NE(window.get(), nullptr) << window.error();
     {
-        auto r = CreateWindowRenderer(window);
+        auto r = CreateWindowRenderer(window.get());
         ASSERT_NE(r, nullptr);
         EXPECT_EQ(r->Width(), 360);
         EXPECT_EQ(r->Height(), 640);
@@ -63,8 +61,6 @@ TEST(WindowRenderer, DrawsAndReadsBackAtTheEngineSize) {
         EXPECT_EQ(differing, 0);
         EXPECT_GT(drawn, 1000);
     }
-    SDL_DestroyWindow(window);
-    SDL_Quit();
 }
 
 // Rounded pieces meet without seams in the window at any scale: the engine's
@@ -72,12 +68,10 @@ TEST(WindowRenderer, DrawsAndReadsBackAtTheEngineSize) {
 // resize between them), every window pixel well inside a rounded rectangle
 // has its fill, as offscreen, where each piece is drawn at whole pixels.
 TEST(WindowRenderer, RoundedPiecesMeetWithoutSeamsAtNonIntegerScales) {
-    SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
-    ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
-    SDL_Window* window = SDL_CreateWindow("render test", 0, 0, 517, 918, SDL_WINDOW_HIDDEN);
-    ASSERT_NE(window, nullptr) << SDL_GetError();
+    ov::test::DummyVideoWindow window(517, 918);
+    ASSERT_NE(window.get(), nullptr) << window.error();
     {
-        auto r = CreateWindowRenderer(window);
+        auto r = CreateWindowRenderer(window.get());
         ASSERT_NE(r, nullptr);
         r->Resize(1080, 1920);
         const Color orange{0xF5 / 255.0f, 0x9E / 255.0f, 0x0B / 255.0f, 1};
@@ -90,38 +84,29 @@ TEST(WindowRenderer, RoundedPiecesMeetWithoutSeamsAtNonIntegerScales) {
         for (const RectF& p : pieces) list.push_back(test::RectCmd(p, orange, 24));
         for (auto [w, h] : {std::pair{517, 918}, {413, 734}, {733, 1303}}) {
             SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
-            SDL_SetWindowSize(window, w, h);
+            SDL_SetWindowSize(window.get(), w, h);
             r->Resize(1080, 1920);
             r->Draw(list, {0.957f, 0.965f, 0.984f, 1});
             r->Present();
-            SDL_Surface* shown = SDL_GetWindowSurface(window);
-            ASSERT_NE(shown, nullptr) << SDL_GetError();
-            ASSERT_EQ(shown->w, w);
+            const RgbImage shown = window.Shown();
+            ASSERT_EQ(shown.width, w) << window.error();
             const float s = std::min(float(w) / 1080, float(h) / 1920);
             const float ox = (float(w) - 1080 * s) / 2, oy = (float(h) - 1920 * s) / 2;
             int off = 0, inside = 0;
-            SDL_LockSurface(shown);
             for (const RectF& p : pieces) {
                 // Well inside: past the rounded corners' reach on each side.
                 const int x0 = int(ox + (p.x + 24) * s) + 2, x1 = int(ox + (p.x + p.w - 24) * s) - 2;
                 const int y0 = int(oy + (p.y + 3) * s) + 2, y1 = int(oy + (p.y + p.h - 3) * s) - 2;
                 for (int y = y0; y <= y1; ++y)
                     for (int x = x0; x <= x1; ++x) {
-                        Uint32 px = 0;
-                        std::memcpy(&px, static_cast<uint8_t*>(shown->pixels) + y * shown->pitch + x * 4, 4);
-                        Uint8 rr, gg, bb;
-                        SDL_GetRGB(px, shown->format, &rr, &gg, &bb);
-                        off += !test::Near({rr, gg, bb}, {0xF5, 0x9E, 0x0B}, 2);
+                        off += !test::Near(test::PixelAt(shown, x, y), {0xF5, 0x9E, 0x0B}, 2);
                         ++inside;
                     }
             }
-            SDL_UnlockSurface(shown);
             EXPECT_GT(inside, 1000);
             EXPECT_EQ(off, 0) << "pixels inside the pieces that are not their fill (a seam)";
         }
     }
-    SDL_DestroyWindow(window);
-    SDL_Quit();
 }
 
 }  // namespace
