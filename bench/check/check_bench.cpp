@@ -127,6 +127,17 @@ void ReportLinear(benchmark::State& state, const std::vector<std::size_t>& sizes
     state.counters["samples"] = double(largest.size());
 }
 
+// ReportLinear over one input per size: `make(size)` builds it up front, and
+// `measure(input)` is timed on it.
+template <typename Input>
+void ReportLinearOver(benchmark::State& state, const std::vector<std::size_t>& sizes, const std::string& unit,
+                      const std::string& what, const std::function<Input(std::size_t)>& make,
+                      const std::function<double(const Input&)>& measure) {
+    std::vector<Input> inputs;
+    for (std::size_t size : sizes) inputs.push_back(make(size));
+    ReportLinear(state, sizes, unit, what, [&](std::size_t k) { return measure(inputs[k]); });
+}
+
 template <typename F>
 double Millis(F&& run) {
     const auto start = Clock::now();
@@ -151,11 +162,9 @@ std::string ReferenceUnitFile(std::size_t mib) {
 }
 
 void BM_CheckReferences(benchmark::State& state) {
-    const std::vector<std::size_t> sizes{1, 4, 32};
-    std::vector<ov::bank::BankTexts> banks;
-    for (std::size_t mib : sizes) banks.push_back(BankWithUnitFile(ReferenceUnitFile(mib)));
-    ReportLinear(state, sizes, "MiB", "bank check, one text of &amp; references at 1 / 4 / 32 MiB",
-                 [&](std::size_t k) { return CheckMillis(banks[k]); });
+    ReportLinearOver<ov::bank::BankTexts>(
+        state, {1, 4, 32}, "MiB", "bank check, one text of &amp; references at 1 / 4 / 32 MiB",
+        [](std::size_t mib) { return BankWithUnitFile(ReferenceUnitFile(mib)); }, CheckMillis);
 }
 BENCHMARK(BM_CheckReferences)->Iterations(5)->Unit(benchmark::kMillisecond);
 
@@ -175,11 +184,9 @@ std::string ReferenceMoodleFile(std::size_t mib) {
 }
 
 void BM_ImportReferences(benchmark::State& state) {
-    const std::vector<std::size_t> sizes{1, 4, 16};
-    std::vector<std::string> files;
-    for (std::size_t mib : sizes) files.push_back(ReferenceMoodleFile(mib));
-    ReportLinear(state, sizes, "MiB", "import, one Moodle XML text of &amp; references at 1 / 4 / 16 MiB",
-                 [&](std::size_t k) { return ImportMillis([&] { return ov::bank::import::ReadMoodleXml(files[k]); }); });
+    ReportLinearOver<std::string>(
+        state, {1, 4, 16}, "MiB", "import, one Moodle XML text of &amp; references at 1 / 4 / 16 MiB", ReferenceMoodleFile,
+        [](const std::string& file) { return ImportMillis([&] { return ov::bank::import::ReadMoodleXml(file); }); });
 }
 BENCHMARK(BM_ImportReferences)->Iterations(5)->Unit(benchmark::kMillisecond);
 
@@ -194,13 +201,11 @@ std::string DistinctNamesCsv(std::size_t rows) {
 }
 
 void BM_ImportDistinctNames(benchmark::State& state) {
-    const std::vector<std::size_t> sizes{30000, 300000};
-    std::vector<std::string> files;
-    for (std::size_t rows : sizes) files.push_back(DistinctNamesCsv(rows));
-    ReportLinear(state, sizes, "1000 names", "import, a CSV of 30 000 / 300 000 distinct unit and topic names",
-                 [&](std::size_t k) {
-                     return 1000 * ImportMillis([&] { return ov::bank::import::ReadSpreadsheetCsv(files[k], "."); });
-                 });
+    ReportLinearOver<std::string>(
+        state, {30000, 300000}, "1000 names", "import, a CSV of 30 000 / 300 000 distinct unit and topic names",
+        DistinctNamesCsv, [](const std::string& file) {
+            return 1000 * ImportMillis([&] { return ov::bank::import::ReadSpreadsheetCsv(file, "."); });
+        });
 }
 BENCHMARK(BM_ImportDistinctNames)->Iterations(5)->Unit(benchmark::kMillisecond);
 
