@@ -1,7 +1,9 @@
 // Every scene file of the app: it loads (every class, field, operation, path and
 // asset checked), and in every display it is made for, each shown label's text
-// fits its rectangle and no two shown buttons overlap; the same for the topic
-// panels of the main menus and the unit screen with every row in use.
+// fits its rectangle, is at least 36 units, and no two shown buttons overlap or
+// are under 126 units across (48 CSS px on a 412-px phone, whose 1080 pixels
+// are 2.62 a CSS px); the same for the topic panels of the main menus and the
+// unit screen with every row in use.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -41,6 +43,10 @@ std::vector<Display> displaysFor(const std::string& name) {
     return {std::begin(kDisplays), std::end(kDisplays)};
 }
 
+// A thumb's and an eye's smallest: a control's smaller side and a text's size, in layout units.
+constexpr float kSmallestControl = 126;
+constexpr float kSmallestText = 36;
+
 bool overlaps(const RectF& a, const RectF& b) {
     const float e = 0.5f;
     return a.x + e < b.x + b.w && b.x + e < a.x + a.w && a.y + e < b.y + b.h && b.y + e < a.y + a.h;
@@ -50,6 +56,13 @@ bool isAncestor(const GameObject* a, const GameObject* b) {
     for (const GameObject* o = b->parent(); o; o = o->parent())
         if (o == a) return true;
     return false;
+}
+
+// The scroll view a control's list scrolls in, if any.
+const GameObject* scrollViewOf(const GameObject& o) {
+    for (const GameObject* p = o.parent(); p; p = p->parent())
+        if (p->GetComponent<ScrollView>()) return p;
+    return nullptr;
 }
 
 // `panel`: only that panel (one that covers the screen), else every root.
@@ -63,12 +76,18 @@ void checkLayout(const std::string& scene, const Display& d, Renderer& renderer,
             TextStyle style = DrawnTextStyle(*t, s, r, renderer);
             Vec2 size = renderer.MeasureText(t->text, style, style.wrap ? r.w : 0);
             EXPECT_LE(size.x, r.w + 1) << scene << " " << d.w << "x" << d.h << ": text of " << o.Path()
-                                       << " is wider than its rectangle";
+                                       << " is wider than its rectangle (" << size.x << " in " << r.w << ")";
             EXPECT_LE(size.y, r.h + 1) << scene << " " << d.w << "x" << d.h << ": text of " << o.Path()
-                                       << " is taller than its rectangle";
-            EXPECT_GE(t->fontSize, 28) << scene << ": text of " << o.Path() << " is below 28 units";
+                                       << " is taller than its rectangle (" << size.y << " in " << r.h << ")";
+            EXPECT_GE(t->fontSize, kSmallestText) << scene << " " << d.w << "x" << d.h << ": text of " << o.Path()
+                                                  << " (\"" << t->text << "\") is below " << kSmallestText << " units";
         }
-        if (o.GetComponent<Button>()) buttons.push_back({&o, r});
+        if (o.GetComponent<Button>()) {
+            buttons.push_back({&o, r});
+            const float across = std::min(r.w, r.h) / Engine::Get().CanvasScale(o.scene());
+            EXPECT_GE(across, kSmallestControl - 0.5f) << scene << " " << d.w << "x" << d.h << ": control " << o.Path()
+                                                       << " is " << across << " units across";
+        }
         for (auto& ch : o.children()) walk(*ch);
     };
     if (panel) walk(*panel);
@@ -82,8 +101,9 @@ void checkLayout(const std::string& scene, const Display& d, Renderer& renderer,
             EXPECT_FALSE(overlaps(ra, rb)) << scene << " " << d.w << "x" << d.h << ": buttons " << a->Path()
                                            << " and " << b->Path() << " overlap";
         }
-    // Everything shown lies on the display.
-    for (auto& [o, r] : buttons) {
+    // Everything shown lies on the display (a scrolling list's controls: its view).
+    for (auto [o, r] : buttons) {
+        if (const GameObject* view = scrollViewOf(*o)) r = Engine::Get().PixelRect(*view);
         EXPECT_GE(r.x, -0.5f) << scene << ": " << o->Path() << " leaves the display";
         EXPECT_GE(r.y, -0.5f) << scene << ": " << o->Path() << " leaves the display";
         EXPECT_LE(r.x + r.w, d.w + 0.5f) << scene << ": " << o->Path() << " leaves the display";
@@ -146,12 +166,38 @@ TEST(Scenes, LabelsFitAndButtonsDoNotOverlapInEveryDisplayAtEveryTextSize) {
     }
 }
 
+// The same two sizes for what waits hidden too (dialogs, result and review
+// panels, the settings' choices, the row templates lists are made of), as
+// each scene's own layout places it on every display it is made for.
+TEST(Scenes, EveryControlAndTextOfEveryPanelIsLargeEnoughInEveryDisplay) {
+    ovelta::RegisterAppComponents();
+    for (auto& name : sceneNames()) {
+        for (const Display& d : displaysFor(name)) {
+            HeadlessHost host({.width = d.w, .height = d.h, .draw = false});
+            Prefs().SetInt("firstTime", 1);
+            host.Load(name);
+            host.Frames(1);
+            const std::string where = name + " " + std::to_string(d.w) + "x" + std::to_string(d.h);
+            VisitTrees(Engine::Get().roots(), TreeWalk::Alive, [&](GameObject& o) {
+                if (auto* t = o.GetComponent<Text>(); t && t->color.a > 0)
+                    EXPECT_GE(t->fontSize, kSmallestText) << where << ": text of " << o.Path() << " (\"" << t->text
+                                                          << "\") is below " << kSmallestText << " units";
+                if (o.GetComponent<Button>()) {
+                    const RectF r = Engine::Get().LayoutRect(o);
+                    EXPECT_GE(std::min(r.w, r.h), kSmallestControl - 0.5f)
+                        << where << ": control " << o.Path() << " is " << std::min(r.w, r.h) << " units across";
+                }
+            });
+        }
+    }
+}
+
 // The topic panel of each main menu and of the unit screen (on every display)
 // with all eight rows shown, every unit's names, and the widest figures line a
 // topic of the shipped bank can give (28 questions, all right, a best of
-// 100 %): the rows stay below the hint, apart, on the display, at least 120
+// 100 %): the rows stay below the hint, apart, on the display, at least 126
 // units tall, with the Test tag and the bar inside their row. On every screen
-// the rows and the unit buttons (at least 120 units tall) reach down to the
+// the rows and the unit buttons (at least 126 units tall) reach down to the
 // banner's strip, not past it.
 TEST(Scenes, TopicPanelRowsFitInEveryDisplayAtEveryTextSize) {
     ovelta::RegisterAppComponents();
@@ -176,8 +222,8 @@ TEST(Scenes, TopicPanelRowsFitInEveryDisplayAtEveryTextSize) {
             };
             for (int u = 0; u < 10; ++u)
                 EXPECT_GE(Engine::Get().PixelRect(host.Resolve("LoadUniteler.uniteButtons[" + std::to_string(u) + "]")).h,
-                          120 * scale - 0.5f)
-                    << where << ": unit button " << u + 1 << " is below 120 units";
+                          kSmallestControl * scale - 0.5f)
+                    << where << ": unit button " << u + 1 << " is below the smallest control";
             reachesBanner(Engine::Get().PixelRect(host.Resolve("LoadUniteler.uniteButtons[9]")), "the unit list");
             for (int unit = 1; unit <= 10; ++unit) {
                 host.Call("LoadUniteler.LoadKonu", std::to_string(unit));
@@ -189,7 +235,7 @@ TEST(Scenes, TopicPanelRowsFitInEveryDisplayAtEveryTextSize) {
                         ASSERT_NE(row.Find(part), nullptr) << where << ": row " << k + 1 << " has no " << part;
                     row.Find("Progress")->GetComponent<Text>()->text = widest;
                     rows.push_back(Engine::Get().PixelRect(row));
-                    EXPECT_GE(rows.back().h, 120 * scale - 0.5f) << where << ": row " << k + 1 << " is below 120 units";
+                    EXPECT_GE(rows.back().h, kSmallestControl * scale - 0.5f) << where << ": row " << k + 1 << " is below the smallest control";
                     for (const char* inside : {"TestTag", "Bar", "Label", "Progress"}) {
                         const RectF r = Engine::Get().PixelRect(*row.Find(inside));
                         EXPECT_TRUE(r.x >= rows.back().x && r.y >= rows.back().y - 0.5f &&
@@ -205,7 +251,13 @@ TEST(Scenes, TopicPanelRowsFitInEveryDisplayAtEveryTextSize) {
                     const RectF h = Engine::Get().PixelRect(hint);
                     EXPECT_GE(rows.front().y + 0.5f, h.y + h.h) << where << ": the first row covers the hint";
                 }
-                if (unit == 1) reachesBanner(rows.back(), "the topic rows");
+                if (unit == 1) {
+                    // A list longer than its view ends at the view's end.
+                    const GameObject* view = scrollViewOf(host.Resolve("LoadUniteler.konuButtons[7]"));
+                    const RectF viewRect = view ? Engine::Get().PixelRect(*view) : rows.back();
+                    reachesBanner(rows.back().y + rows.back().h > viewRect.y + viewRect.h ? viewRect : rows.back(),
+                                  "the topic rows");
+                }
             }
         }
     }
