@@ -13,17 +13,10 @@
 #include "platform/engine/log.h"
 #include "platform/engine/preferences.h"
 #include "stats/stored_fields.h"
+#include "stats/stored_list.h"
 
 namespace ovelta::mistakes {
 namespace {
-
-constexpr char kFieldSeparator = '|';
-constexpr char kLineSeparator = '\n';
-
-const std::string& mistakesKey() {
-    static const std::string k(kKey);
-    return k;
-}
 
 // An index or a streak: a stored number, never negative.
 std::optional<int> ReadCount(std::string_view text) {
@@ -31,50 +24,21 @@ std::optional<int> ReadCount(std::string_view text) {
     return value && *value >= 0 ? value : std::nullopt;
 }
 
-std::vector<Entry> ParseMistakes(std::string_view value) {
-    std::vector<Entry> entries;
-    int lineNo = 0;
-    while (!value.empty()) {
-        ++lineNo;
-        const std::size_t end = value.find(kLineSeparator);
-        const std::string_view line = value.substr(0, end);
-        value = end == std::string_view::npos ? std::string_view() : value.substr(end + 1);
-        const std::vector<std::string_view> fields = ovelta::stats::SplitFields(line, kFieldSeparator);
-        const auto index = fields.size() == 4 ? ReadCount(fields[1]) : std::nullopt;
-        const auto streak = fields.size() == 4 ? ReadCount(fields[3]) : std::nullopt;
-        if (!index || !streak || !ov::bank::IsQuestionFile(std::string(fields[0])) || fields[2].empty()) {
-            ov::Log::Warning("mistakes_store.cpp: preference " + mistakesKey() + ", line " + std::to_string(lineNo) +
-                             ": not \"file|index|fingerprint|streak\", skipped: \"" + std::string(line) + "\"");
-            continue;
-        }
-        entries.push_back({{std::string(fields[0]), *index, std::string(fields[2])}, *streak});
-    }
-    return entries;
+std::optional<Entry> ParseMistakeLine(std::string_view line) {
+    const std::vector<std::string_view> fields = ovelta::stats::SplitFields(line, ovelta::stats::kListFieldSeparator);
+    const auto index = fields.size() == 4 ? ReadCount(fields[1]) : std::nullopt;
+    const auto streak = fields.size() == 4 ? ReadCount(fields[3]) : std::nullopt;
+    if (!index || !streak || !ov::bank::IsQuestionFile(std::string(fields[0])) || fields[2].empty()) return std::nullopt;
+    return Entry{{std::string(fields[0]), *index, std::string(fields[2])}, *streak};
 }
 
-std::string FormatMistakes(const std::vector<Entry>& entries) {
-    std::string out;
-    for (const Entry& e : entries) {
-        if (!out.empty()) out += kLineSeparator;
-        out += e.file + kFieldSeparator + std::to_string(e.index) + kFieldSeparator + e.fingerprint +
-               kFieldSeparator + std::to_string(e.streak);
-    }
-    return out;
+std::string FormatMistakeLine(const Entry& e) {
+    constexpr char bar = ovelta::stats::kListFieldSeparator;
+    return e.file + bar + std::to_string(e.index) + bar + e.fingerprint + bar + std::to_string(e.streak);
 }
 
-// One read-change-write of the key; an empty list deletes it. Update keeps the
-// change until saved (the store's Edit), so it owns what it uses.
-template <typename Change>
-void UpdateIn(ov::PreferencesStore::Transaction& tx, const Change& change) {
-    std::vector<Entry> entries = ParseMistakes(tx.StoredString(mistakesKey()).value_or(""));
-    change(entries);
-    if (entries.empty()) tx.DeleteKey(mistakesKey());
-    else tx.SetString(mistakesKey(), FormatMistakes(entries));
-}
-template <typename Change>
-void Update(Change change) {
-    ov::Prefs().Transact([change](ov::PreferencesStore::Transaction& tx) { UpdateIn(tx, change); });
-}
+constexpr ovelta::stats::StoredList<Entry> kMistakes{kKey, "mistakes_store.cpp", "file|index|fingerprint|streak",
+                                                     ParseMistakeLine, FormatMistakeLine};
 
 // The entry names that question (its streak aside).
 bool SamePlace(const Entry& entry, const ov::bank::QuestionRef& question) {
@@ -89,12 +53,12 @@ std::vector<Entry>& activeDrill() {
 }  // namespace
 
 std::vector<Entry> Read() {
-    return ParseMistakes(ov::Prefs().GetString(mistakesKey()));
+    return kMistakes.Read();
 }
 
 void Remember(ov::PreferencesStore::Transaction& tx, const std::vector<ov::bank::QuestionRef>& questions) {
     if (questions.empty()) return;
-    UpdateIn(tx, [&questions](std::vector<Entry>& entries) {
+    kMistakes.UpdateIn(tx, [&questions](std::vector<Entry>& entries) {
         for (const ov::bank::QuestionRef& q : questions) {
             auto known = std::find_if(entries.begin(), entries.end(), [&](const Entry& e) { return SamePlace(e, q); });
             if (known != entries.end()) known->streak = 0;
@@ -116,9 +80,9 @@ void NoteWrong(const std::string& file, std::string_view bankText, const std::ve
 }
 
 int Prune() {
-    if (!ov::Prefs().HasKey(mistakesKey())) return 0;
+    if (!ov::Prefs().HasKey(std::string(kKey))) return 0;
     auto bank = std::make_shared<ov::bank::QuestionLookup>();
-    Update([bank](std::vector<Entry>& entries) {
+    kMistakes.Update([bank](std::vector<Entry>& entries) {
         std::erase_if(entries, [&](const Entry& e) { return !bank->Find(e); });
     });
     return int(Read().size());
@@ -149,7 +113,7 @@ void NoteDrillAnswer(int position, bool right) {
         return;
     }
     const Entry asked = drill[std::size_t(position)];
-    Update([asked, right](std::vector<Entry>& entries) {
+    kMistakes.Update([asked, right](std::vector<Entry>& entries) {
         auto known = std::find_if(entries.begin(), entries.end(), [&](const Entry& e) { return SamePlace(e, asked); });
         if (known == entries.end()) return;
         known->streak = right ? ov::SaturatingIncrement(known->streak) : 0;

@@ -12,12 +12,14 @@
 #include "stats/review_day.h"
 #include "stats/study_plan.h"
 #include "stats/stored_fields.h"
+#include "stats/stored_list.h"
 
 namespace ovelta::review {
 namespace {
 
-constexpr char kPlanFieldSeparator = '|';
-constexpr char kPlanLineSeparator = '\n';
+using ovelta::stats::ForEachStoredLine;
+using ovelta::stats::kListFieldSeparator;
+
 constexpr std::size_t kPlanFields = 7;
 
 const std::string& key() {
@@ -38,26 +40,8 @@ std::string DecimalText(double value) {
     return error == std::errc() ? std::string(buffer, end) : std::string("1");
 }
 
-// Calls `each(line, lineNo)` for every line of the stored value.
-template <typename Each>
-void ForEachLine(std::string_view value, Each each) {
-    int lineNo = 0;
-    while (!value.empty()) {
-        ++lineNo;
-        const std::size_t end = value.find(kPlanLineSeparator);
-        each(value.substr(0, end), lineNo);
-        value = end == std::string_view::npos ? std::string_view() : value.substr(end + 1);
-    }
-}
-
-void WarnDamaged(int lineNo, std::string_view line) {
-    ov::Log::Warning("review_schedule.cpp: preference " + key() + ", line " + std::to_string(lineNo) +
-                     ": not \"fingerprint|file|index|stability|difficulty|last|due\", skipped: \"" +
-                     std::string(line) + "\"");
-}
-
 std::optional<Entry> ParsePlanLine(std::string_view line) {
-    const std::vector<std::string_view> f = ovelta::stats::SplitFields(line, kPlanFieldSeparator);
+    const std::vector<std::string_view> f = ovelta::stats::SplitFields(line, kListFieldSeparator);
     if (f.size() != kPlanFields || f[0].empty() || !ov::bank::IsQuestionFile(std::string(f[1]))) return std::nullopt;
     const auto index = ovelta::stats::ReadNumber(f[2]);
     const auto stability = ReadDecimal(f[3]);
@@ -73,48 +57,22 @@ std::optional<Entry> ParsePlanLine(std::string_view line) {
     return e;
 }
 
-std::vector<Entry> Parse(std::string_view value) {
-    std::vector<Entry> entries;
-    ForEachLine(value, [&](std::string_view line, int lineNo) {
-        if (auto e = ParsePlanLine(line)) entries.push_back(std::move(*e));
-        else WarnDamaged(lineNo, line);
-    });
-    return entries;
+std::string FormatPlanLine(const Entry& e) {
+    constexpr char bar = kListFieldSeparator;
+    return e.fingerprint + bar + e.file + bar + std::to_string(e.index) + bar + DecimalText(e.memory.stability) + bar +
+           DecimalText(e.memory.difficulty) + bar + DateText(e.lastDay) + bar + DateText(e.dueDay);
 }
 
-std::string FormatPlan(const std::vector<Entry>& entries) {
-    std::string out;
-    out.reserve(entries.size() * 80);
-    for (const Entry& e : entries) {
-        if (!out.empty()) out += kPlanLineSeparator;
-        out += e.fingerprint + kPlanFieldSeparator + e.file + kPlanFieldSeparator + std::to_string(e.index) + kPlanFieldSeparator +
-               DecimalText(e.memory.stability) + kPlanFieldSeparator + DecimalText(e.memory.difficulty) +
-               kPlanFieldSeparator + DateText(e.lastDay) + kPlanFieldSeparator + DateText(e.dueDay);
-    }
-    return out;
-}
-
-// One read-change-write of the key; an empty list deletes it. The change may
-// run more than once (the store's Edit), so it owns what it uses.
-template <typename Change>
-void UpdatePlanIn(ov::PreferencesStore::Transaction& tx, const Change& change) {
-    std::vector<Entry> entries = Parse(tx.StoredString(key()).value_or(""));
-    change(entries);
-    if (entries.empty()) tx.DeleteKey(key());
-    else tx.SetString(key(), FormatPlan(entries));
-}
-template <typename Change>
-void UpdatePlan(Change change) {
-    ov::Prefs().Transact([change](ov::PreferencesStore::Transaction& tx) { UpdatePlanIn(tx, change); });
-}
+constexpr ovelta::stats::StoredList<Entry> kReviewPlan{
+    kKey, "review_schedule.cpp", "fingerprint|file|index|stability|difficulty|last|due", ParsePlanLine, FormatPlanLine};
 
 // The due day of every line whose due field reads; the rest of a line is not
 // parsed (the menu counts over the whole schedule when it opens).
 template <typename Each>
 void ForEachDue(Each each) {
     const std::string value = ov::Prefs().GetString(key());
-    ForEachLine(value, [&](std::string_view line, int) {
-        const std::size_t bar = line.rfind(kPlanFieldSeparator);
+    ForEachStoredLine(value, [&](std::string_view line, int) {
+        const std::size_t bar = line.rfind(kListFieldSeparator);
         if (bar == std::string_view::npos) return;
         if (const auto due = ReadDate(line.substr(bar + 1))) each(*due);
     });
@@ -125,8 +83,8 @@ std::vector<Entry> DueEntries(int day) {
     // Only the due lines are parsed whole: the menu asks over the whole schedule.
     std::vector<Entry> due;
     const std::string value = ov::Prefs().GetString(key());
-    ForEachLine(value, [&](std::string_view line, int) {
-        const std::size_t bar = line.rfind(kPlanFieldSeparator);
+    ForEachStoredLine(value, [&](std::string_view line, int) {
+        const std::size_t bar = line.rfind(kListFieldSeparator);
         const auto dueDay = bar == std::string_view::npos ? std::nullopt : ReadDate(line.substr(bar + 1));
         if (!dueDay || *dueDay > day) return;
         if (auto e = ParsePlanLine(line)) due.push_back(std::move(*e));
@@ -140,7 +98,7 @@ std::vector<Entry> DueEntries(int day) {
 
 void Forget(std::vector<std::string> fingerprints) {
     if (fingerprints.empty()) return;
-    UpdatePlan([fingerprints](std::vector<Entry>& entries) {
+    kReviewPlan.Update([fingerprints](std::vector<Entry>& entries) {
         std::erase_if(entries, [&](const Entry& e) {
             return std::find(fingerprints.begin(), fingerprints.end(), e.fingerprint) != fingerprints.end();
         });
@@ -150,12 +108,12 @@ void Forget(std::vector<std::string> fingerprints) {
 }  // namespace
 
 std::vector<Entry> Read() {
-    return Parse(ov::Prefs().GetString(key()));
+    return kReviewPlan.Read();
 }
 
 void Note(ov::PreferencesStore::Transaction& tx, const std::vector<Answered>& answers, int today) {
     if (answers.empty()) return;
-    UpdatePlanIn(tx, [&answers, today](std::vector<Entry>& entries) {
+    kReviewPlan.UpdateIn(tx, [&answers, today](std::vector<Entry>& entries) {
         std::unordered_map<std::string, std::size_t> at;
         for (std::size_t i = 0; i < entries.size(); ++i) at.emplace(entries[i].fingerprint, i);
         for (const Answered& a : answers) {
