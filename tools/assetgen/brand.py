@@ -3,21 +3,28 @@
 (pictures/app/icon.png, 256 x 256), the desktop's icon theme sizes and the
 page's install icons (web/icons/: the same icon, and a maskable one whose
 mark stays inside the safe circle any mask keeps)."""
+import json
 import os
 
 import strokefont
 from raster import Canvas, hex_colour
 
+# The icon's mark (its square, ring, disc and check on the icon's grid) has one
+# home, icon_mark.json beside this file: the published site's icons
+# (tools/publish/site_icon.cpp) are drawn from it too.
+with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "icon_mark.json"), encoding="utf-8") as f:
+    MARK = json.load(f)
+GRID = MARK["grid"]
+
 PRIMARY = hex_colour("#1E3A8A")
 PRIMARY_DARK = hex_colour("#172E6E")
-ACCENT = hex_colour("#F59E0B")
+ACCENT = hex_colour(MARK["disc"]["colour"])
 WHITE = (1.0, 1.0, 1.0, 1.0)
 SOFT_WHITE = hex_colour("#DBE4F7")
 
 
 def _check(m, cx, cy, scale, width):
-    m.polyline([(cx - 26 * scale, cy + 2 * scale), (cx - 8 * scale, cy + 20 * scale),
-                (cx + 28 * scale, cy - 18 * scale)], width)
+    m.polyline([(cx + x * scale, cy + y * scale) for x, y in MARK["check"]["points"]], width)
 
 
 def share_card():
@@ -35,21 +42,28 @@ def share_card():
 
 
 def _mark(canvas, k, shrink=1.0):
-    """The ring and the checked disc on the 256-unit grid, scaled by `shrink`
+    """The ring and the checked disc on the icon's grid, scaled by `shrink`
     about the centre."""
+    middle = GRID / 2
+
     def at(v):
-        return (128 + (v - 128) * shrink) * k
+        return (middle + (v - middle) * shrink) * k
     s = shrink * k
-    canvas.fill(WHITE, lambda m: m.ring(at(128), at(128), 74 * s, 30 * s))
-    canvas.fill(ACCENT, lambda m: m.circle(at(186), at(186), 40 * s))
-    canvas.fill(WHITE, lambda m: _check(m, at(186), at(186), 0.8 * s, 11 * s))
+    ring, disc, check = MARK["ring"], MARK["disc"], MARK["check"]
+    canvas.fill(WHITE, lambda m: m.ring(at(ring["centre"]), at(ring["centre"]), ring["radius"] * s,
+                                        ring["width"] * s))
+    canvas.fill(ACCENT, lambda m: m.circle(at(disc["centre"]), at(disc["centre"]), disc["radius"] * s))
+    canvas.fill(WHITE, lambda m: _check(m, at(disc["centre"]), at(disc["centre"]), check["scale"] * s,
+                                        check["width"] * s))
 
 
 def app_icon(size=256):
-    """The icon drawn on a 256-unit grid, scaled to `size` pixels."""
-    k = size / 256.0
+    """The icon drawn on its grid, scaled to `size` pixels."""
+    k = size / float(GRID)
+    square = MARK["square"]
     canvas = Canvas(size, size)
-    canvas.fill(PRIMARY, lambda m: m.rounded_rect(8 * k, 8 * k, 248 * k, 248 * k, 56 * k))
+    canvas.fill(PRIMARY, lambda m: m.rounded_rect(square["from"] * k, square["from"] * k, square["to"] * k,
+                                                  square["to"] * k, square["radius"] * k))
     _mark(canvas, k)
     return canvas
 
@@ -57,12 +71,12 @@ def app_icon(size=256):
 # A maskable icon's mask may keep only the centred circle of 80 % of its
 # width: the mark's farthest point (the disc's edge, 122 units out) is drawn
 # at 0.8 of its size, 98 of the 102 units that circle leaves.
-MASKABLE_SHRINK = 0.8
+MASKABLE_SHRINK = MARK["maskable_shrink"]
 
 
 def maskable_icon(size):
     """The icon's mark on a full square of the theme colour."""
-    k = size / 256.0
+    k = size / float(GRID)
     canvas = Canvas(size, size, PRIMARY)
     _mark(canvas, k, MASKABLE_SHRINK)
     return canvas

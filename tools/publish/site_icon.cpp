@@ -1,6 +1,6 @@
 // Draws the icon by coverage: each pixel is sampled 4 x 4 times against the
-// shapes of the mark on the 256-unit grid of the app's icon, and written as a
-// PNG through zlib.
+// shapes of the mark on the grid of the app's icon (icon_mark.h), and written
+// as a PNG through zlib.
 #include "site_icon.h"
 
 #include <zlib.h>
@@ -8,6 +8,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cctype>
+#include <iterator>
+
+#include "icon_mark.h"
 
 namespace ov::publish {
 namespace {
@@ -17,8 +20,7 @@ struct Rgba {
 };
 
 constexpr Rgba kWhite{1, 1, 1, 1};
-constexpr Rgba kAccent{0xF5 / 255.0, 0x9E / 255.0, 0x0B / 255.0, 1};   // the mark's amber
-constexpr double kMaskableShrink = 0.8;   // the mark inside the maskable safe circle
+constexpr Rgba kAccent{mark::kDiscRed / 255.0, mark::kDiscGreen / 255.0, mark::kDiscBlue / 255.0, 1};
 
 double SegmentDistance(double px, double py, double ax, double ay, double bx, double by) {
     double dx = bx - ax, dy = by - ay;
@@ -31,22 +33,25 @@ bool InRoundedSquare(double x, double y, double lo, double hi, double radius) {
     return x >= lo && x <= hi && y >= lo && y <= hi && std::hypot(x - cx, y - cy) <= radius;
 }
 
-// The colour at (x, y) of the 256-unit grid, painted back to front.
+// The colour at (x, y) of the icon's grid, painted back to front.
 Rgba Paint(double x, double y, const Rgba& background, bool maskable) {
     Rgba out{0, 0, 0, 0};
-    if (maskable || InRoundedSquare(x, y, 8, 248, 56)) out = background;
+    if (maskable || InRoundedSquare(x, y, mark::kSquareFrom, mark::kSquareTo, mark::kSquareRadius)) out = background;
     if (out.a == 0) return out;
-    double k = maskable ? kMaskableShrink : 1.0;
-    auto at = [k](double v) { return 128 + (v - 128) * k; };
-    double ring = std::hypot(x - 128, y - 128);
-    if (std::abs(ring - 74 * k) <= 15 * k) out = kWhite;
-    double cx = at(186), cy = at(186);
-    if (std::hypot(x - cx, y - cy) <= 40 * k) {
+    const double k = maskable ? mark::kMaskableShrink : 1.0;
+    const double middle = mark::kGrid / 2;
+    auto at = [k, middle](double v) { return middle + (v - middle) * k; };
+    const double ring = std::hypot(x - at(mark::kRingCentre), y - at(mark::kRingCentre));
+    if (std::abs(ring - mark::kRingRadius * k) <= mark::kRingWidth / 2 * k) out = kWhite;
+    const double cx = at(mark::kDiscCentre), cy = at(mark::kDiscCentre);
+    if (std::hypot(x - cx, y - cy) <= mark::kDiscRadius * k) {
         out = kAccent;
-        double s = 0.8 * k, half = 5.5 * k;
-        double ax = cx - 26 * s, ay = cy + 2 * s, bx = cx - 8 * s, by = cy + 20 * s, ex = cx + 28 * s, ey = cy - 18 * s;
-        if (SegmentDistance(x, y, ax, ay, bx, by) <= half || SegmentDistance(x, y, bx, by, ex, ey) <= half)
-            out = kWhite;
+        const double s = mark::kCheckScale * k, half = mark::kCheckWidth / 2 * k;
+        for (std::size_t i = 1; i < std::size(mark::kCheckPoints); ++i) {
+            const auto& a = mark::kCheckPoints[i - 1];
+            const auto& b = mark::kCheckPoints[i];
+            if (SegmentDistance(x, y, cx + a[0] * s, cy + a[1] * s, cx + b[0] * s, cy + b[1] * s) <= half) out = kWhite;
+        }
     }
     return out;
 }
@@ -78,7 +83,7 @@ bool ParseColour(const std::string& text, Rgb& out) {
 
 std::vector<uint8_t> DrawIcon(int size, Rgb colour, bool maskable) {
     const Rgba background{colour.r / 255.0, colour.g / 255.0, colour.b / 255.0, 1};
-    const double unit = 256.0 / size;
+    const double unit = mark::kGrid / size;
     std::vector<uint8_t> rows;
     rows.reserve(size_t(size) * (size_t(size) * 4 + 1));
     for (int y = 0; y < size; ++y) {

@@ -1,6 +1,7 @@
 // The install icons of a published bank: the app's mark (a white ring, an
-// amber disc with a white check) on the teacher's colour, as the page's own
-// icons draw it (tools/assetgen/brand.py): an "any" icon on a rounded square,
+// amber disc with a white check) on the teacher's colour, drawn from the same
+// geometry as the page's own icons (tools/assetgen/icon_mark.json, which
+// tools/assetgen/brand.py reads too): an "any" icon on a rounded square,
 // and a maskable one on the full square with the mark inside the safe circle.
 #pragma once
 #include <cstdint>
