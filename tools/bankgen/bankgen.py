@@ -13,7 +13,6 @@ again rewrites the same files byte for byte.
 """
 import argparse
 import os
-from fractions import Fraction
 import random
 import re
 import shutil
@@ -23,7 +22,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 
 import families as fam  # noqa: E402
-from model import Question, make_family_question  # noqa: E402
+from model import Question, deals_whole_options, make_family_question  # noqa: E402
 from units import (u01_temel, u02_bolunebilme, u03_ebob_ekok, u04_rasyonel, u05_uslu_koklu,  # noqa: E402
                    u06_denklemler, u07_problemler, u08_yuzde, u09_sayma, u10_geometri)
 from xmlout import write_questions, write_solutions, write_topic_list, write_unit_list  # noqa: E402
@@ -64,9 +63,7 @@ def generate_family_topic(unit_no, topic_no, families, pictures_dir, counters, r
             key = (draft.text, repr(draft.extra.get("key")), repr(draft.correct))
             if key in seen or shapes.get(fam.shape(draft.text), 0) >= fam.MAX_SHAPE_REPEATS:
                 continue
-            # A story whose answer is a whole count or amount gets whole wrong options too.
-            draft.whole = draft.whole or (fn.level == 3 and draft.fmt is None and Fraction(draft.correct).denominator == 1
-                                          if isinstance(draft.correct, (int, Fraction)) else draft.whole)
+            draft.whole = deals_whole_options(draft, fn.level)
             made = make_family_question(draft, unit_no, topic_no, rng, deck, taken)
             if made:
                 break

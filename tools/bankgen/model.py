@@ -42,6 +42,21 @@ class Draft:
     #                                              from the givens; the last ends with fmt(correct)
 
 
+ASKS_TIME_OR_ANGLE = re.compile(r"\bkaç (?:saat|dakika|saniye|derece)")
+
+
+def deals_whole_options(draft, level):
+    """Whether a question's wrong options must be whole numbers like its key: a
+    story's count or amount (a level-3 question keyed by a plain whole number), and
+    any time or angle asked for ("kaç dakika", "kaç saatte", "kaç derece") with a
+    whole key, beside which "45/2" minutes or "15/2°" is no mistake a student makes."""
+    if draft.whole:
+        return True
+    if not isinstance(draft.correct, (int, Fraction)) or Fraction(draft.correct).denominator != 1:
+        return False
+    return (level == 3 and draft.fmt is None) or bool(ASKS_TIME_OR_ANGLE.search(draft.text))
+
+
 _LONG_NUMBER = re.compile(r"(?<![\d.,\w])(\d{4,})(?![\d\w]|[.,]\d)(?! yıl)")
 
 

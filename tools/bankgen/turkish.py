@@ -117,6 +117,13 @@ def dec(value, places=None):
     return sign + text + ("," + digits if digits else "")
 
 
+def deg(value):
+    """An angle as written: "36°", a part of a degree as a decimal ("22,5°"). An angle
+    with no short decimal form (40/3) has no written form: ValueError, so no option
+    or answer shows one."""
+    return f"{dec(value)}°"
+
+
 def ek(n, kind, shown=None):
     """n with a suffix, e.g. ek(3, 'in') -> "3'ün"; `shown` replaces the digits."""
     text = shown if shown is not None else num(n)

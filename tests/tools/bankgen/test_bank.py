@@ -292,6 +292,20 @@ class SecondComputations(unittest.TestCase):
                 wrong.append(f"{variant} seed {seed}: {draft.params} keyed {keyed!r}")
         self.assertFalse(wrong, "\n".join(wrong[:20]))
 
+    def test_a_statement_about_natural_numbers_is_judged_from_zero(self):
+        # In school mathematics 0 is a natural number: a verdict on "n bir doğal sayıdır"
+        # must hold at n = 0 too.
+        import random
+        from_one = []
+        for _, (module, fams) in family_topics().items():
+            for fn in (f for f in fams if f.__name__.endswith("_statements")):
+                for seed, variant in itertools.product(range(10), (0, 1)):
+                    draft = fn(random.Random(seed), variant)
+                    if "doğal sayı" in draft.text:
+                        from_one += [f"{fn.__name__}: {name}" for name, values in draft.params["ranges"].items()
+                                     if 0 not in values]
+        self.assertFalse(sorted(set(from_one)))
+
     def test_every_statement_family_keys_what_a_wider_search_finds(self):
         # Many more draws than the bank ships, so a verdict reached over too few values
         # shows whichever statements the seed happened to pick.
@@ -384,6 +398,9 @@ class TurkishLint(unittest.TestCase):
         ("class_size", "72 kişilik bir sınıfta", "32 kişilik bir sınıfta"),
         ("square_as_rectangle", "Boyutları 3 m ve 3 m olan dikdörtgen biçimindeki bir oda",
          "Boyutları 3 m ve 4 m olan dikdörtgen biçimindeki bir oda"),
+        ("angle_as_fraction", "m(ACD) = 71/2°", "m(ACD) = 35,5°"),
+        ("span_end_unsaid", "3 saat içinde (başlangıç dahil) kaç kez birlikte yanarlar?",
+         "3 saat içinde (başlangıç ve bitiş anları dahil) kaç kez birlikte yanarlar?"),
         ("rule_stated", "2, 5, 11, ?[br]Dizide her terim önceki terimin 2 katının 1 fazlasıdır.",
          "2, 5, 11, ?[br]Yukarıdaki sayı dizisi belli bir kurala göre devam etmektedir."),
     ]
@@ -396,6 +413,17 @@ class TurkishLint(unittest.TestCase):
     def test_a_solution_may_state_a_pattern_s_rule_but_keeps_the_other_rules(self):
         self.assertEqual(turkish_lint.solution_findings("Her terim önceki terimin 2 katının 1 fazlasıdır: 2 · 11 + 1 = 23."), [])
         self.assertIn("hyphen_minus", [r for r, _ in turkish_lint.solution_findings("x = 3 - 8 = -5.")])
+
+    def test_a_time_or_an_angle_asked_for_is_not_offered_as_a_fraction(self):
+        CASES = [  # (text, options, flagged)
+            ("Boyacı kalan işi kaç saatte bitirir?", ["9/2", "3", "6", "4", "2"], True),
+            ("Günlük ortalama okuma süresi kaç dakikadır?", ["20", "45/2", "18", "25", "100"], True),
+            ("Boyacı kalan işi kaç saatte bitirir?", ["5", "3", "6", "4", "2"], False),
+            ("Buna göre x kaçtır?", ["9/2", "3", "6", "4", "2"], False),      # a number may be a fraction
+        ]
+        for text, options, flagged in CASES:
+            found = "time_or_angle_as_fraction" in [r for r, _ in turkish_lint.findings(text, options)]
+            self.assertEqual(found, flagged, (text, options))
 
     def test_a_year_and_a_fraction_keep_their_plain_digits(self):
         self.assertEqual(turkish_lint.findings("2007 yılında doğan biri 12.000 TL biriktirir; oran 3520/13"), [])

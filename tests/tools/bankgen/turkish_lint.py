@@ -26,9 +26,16 @@ RULES = [
     # A pattern question does not state its own rule.
     # Two equal dimensions are a square's: "kenarı 3 m olan kare", never "boyutları 3 m ve 3 m olan dikdörtgen".
     ("square_as_rectangle", re.compile(r"\b(?:[Bb]oyutları|[Kk]enar uzunlukları) (\d+(?:,\d+)?) (\w+) ve \1 \2\b")),
+    # A part of a degree as a decimal ("35,5°"), never a fraction ("71/2°").
+    ("angle_as_fraction", re.compile(r"(?<![\d,])\d+/\d+°")),
+    # Counting events over a span: both ends counted are both said ("başlangıç ve bitiş anları dahil").
+    ("span_end_unsaid", re.compile(r"\bbaşlangıç dahil\b")),
     ("rule_stated", re.compile(r"(önceki terimin \d+ katı|fark(?:ı)? her adımda|her adımda \d+ (?:artmaktadır|"
                                r"azalmaktadır|eklenir)|terim(?:ler)? arasındaki fark \d+)")),
 ]
+# A time or an angle asked for is never offered as a fraction ("45/2" minutes, "9/2" hours).
+ASKS_TIME_OR_ANGLE = re.compile(r"\bkaç (?:saat|dakika|saniye|derece)")
+FRACTION = re.compile(r"(?<![\d,])\d+/\d+(?![\d,])")
 CLASS_SIZE = re.compile(r"(\d+) (?:kişilik|öğrencili) (?:bir )?sınıf|sınıf(?:ta|taki) (\d+) öğrenci")
 CLASS_RANGE = range(24, 37)
 
@@ -42,6 +49,10 @@ def findings(text, options=()):
             if m:
                 out.append((name, m.group(0)))
                 break
+    if ASKS_TIME_OR_ANGLE.search(text):
+        offered = [o for o in options if FRACTION.search(o)]
+        if offered:
+            out.append(("time_or_angle_as_fraction", offered[0]))
     if ANGLE_WORDS.search(text):
         for m in re.finditer(r"(?<![\d°,.])(\d+)(?![\d°,.])'\w+", text):
             out.append(("angle_without_degree", m.group(0)))

@@ -743,6 +743,8 @@ DIVISIBILITY_CONDITIONS = [("n, 6 ile tam bölünebilen bir doğal sayıdır", "
                            ("n, 12 ile tam bölünebilen bir doğal sayıdır", "n % 12 == 0"),
                            ("n, 15 ile tam bölünebilen bir doğal sayıdır", "n % 15 == 0"),
                            ("n, hem 4 hem 9 ile tam bölünebilen bir doğal sayıdır", "n % 4 == 0 and n % 9 == 0")]
+# The natural numbers the statements are judged over: 0 is one (a multiple of every number).
+NATURALS = list(range(0, 721))
 DIVISIBILITY_STATEMENTS = [("n, 3 ile tam bölünür.", "n % 3 == 0"), ("n, 12 ile tam bölünür.", "n % 12 == 0"),
                            ("n + 3, 3 ile tam bölünür.", "(n + 3) % 3 == 0"), ("n², 4 ile tam bölünür.", "n**2 % 4 == 0"),
                            ("n, 9 ile tam bölünür.", "n % 9 == 0"), ("n + 1 tek sayıdır.", "(n + 1) % 2 == 1"),
@@ -758,7 +760,7 @@ def divisibility_reason(condition):
     """Why a statement about n holds or fails when n is a multiple of M: the
     remainder of a·n + c by d is c's whenever d divides a·M."""
     m = 0
-    for n in range(1, 721):
+    for n in NATURALS:
         if eval(condition, {}, {"n": n}):
             m = gcd(m, n)
 
@@ -783,7 +785,7 @@ def divisibility_statements(rng, v):
     draft = None
     while draft is None:
         shown, condition = rng.choice(DIVISIBILITY_CONDITIONS)
-        draft = statement_draft(rng, f"{shown}.[br]Buna göre,", condition, {"n": list(range(1, 721))},
+        draft = statement_draft(rng, f"{shown}.[br]Buna göre,", condition, {"n": NATURALS},
                                 DIVISIBILITY_STATEMENTS, "sure" if v == 0 else "false", reason=divisibility_reason(condition))
     return draft
 

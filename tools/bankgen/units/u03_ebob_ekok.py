@@ -346,7 +346,7 @@ def bells(rng, v):
     hours = rng.randint(2, 4)
     count = hours * 60 // l + 1
     return Draft(f"Bir limanda iki fener biri {vals[0]}, diğeri {vals[1]} dakikada bir yanıp sönmektedir. İkisi birlikte "
-                 f"yandıktan sonraki {hours} saat içinde (başlangıç dahil) kaç kez birlikte yanarlar?",
+                 f"yandıktan sonraki {hours} saat içinde (başlangıç ve bitiş anları dahil) kaç kez birlikte yanarlar?",
                  hours * 60 // lcm(vals[0], vals[1]) + 1,
                  {"start_left_out": hours * 60 // lcm(vals[0], vals[1]), "product_used": hours * 60 // (vals[0] * vals[1]) + 1,
                   "gcd_used": hours * 60 // gcd(vals[0], vals[1]) + 1, "one_hour": 60 // lcm(vals[0], vals[1]) + 1},
@@ -604,7 +604,7 @@ def medicine(rng, v):
                             f"{start:02d}.00 + {l} saat: {'ertesi gün ' if start + l >= 24 else ''}saat {(start + l) % 24:02d}.00."])
     days = rng.randint(2, 4)
     return Draft(f"Bir hasta bir ilacı {a} saatte bir, başka bir ilacı {b} saatte bir alıyor. İki ilacı birlikte aldığı "
-                 f"andan başlayarak {days} gün ({days * 24} saat) boyunca, başlangıç dahil, iki ilacı kaç kez birlikte "
+                 f"andan başlayarak {days} gün ({days * 24} saat) boyunca, başlangıç ve bitiş anları dahil, iki ilacı kaç kez birlikte "
                  f"alır?", days * 24 // l + 1,
                  {"start_left_out": days * 24 // l, "product_used": days * 24 // (a * b) + 1,
                   "gcd_used": days * 24 // gcd(a, b) + 1, "first_medicine": days * 24 // a + 1}, positive=True,

@@ -1,6 +1,6 @@
 """Unit 7: Problemler."""
 from fractions import Fraction as F
-from math import gcd
+from math import gcd, lcm
 
 import figures
 from families import family
@@ -665,13 +665,14 @@ def paint_rooms(rng, v):
                             f"{num(together)} saatte biter.", f"{rooms} oda için süre {rooms} · {num(together)} = {num(together * rooms)} saat."])
     hours = rng.randint(1, min(a, b) - 1)
     done = hours * (F(1, a) + F(1, b))
-    if done >= 1:
-        return paint_rooms(rng, v)
     rest_time = (1 - done) * a
+    if done >= 1 or rest_time.denominator != 1:   # a time of a story in whole hours
+        return paint_rooms(rng, v)
     return Draft(f"Bir boyacı bir odayı {a} saatte, çırağı {b} saatte boyuyor. İkisi birlikte {hours} saat çalıştıktan sonra "
                  f"çırak ayrılıyor.[br]Boyacı kalan işi kaç saatte bitirir?", rest_time,
                  {"apprentice_alone": (1 - done) * b, "whole_alone": a - hours, "together_rest": (1 - done) * together,
-                  "work_done_as_time": done * a}, positive=True, params={"a": a, "b": b, "hours": hours},
+                  "work_done_as_time": done * a, "time_from_the_start": hours + rest_time,
+                  "apprentice_time_left": b - hours}, positive=True, params={"a": a, "b": b, "hours": hours},
                  steps=[f"Birlikte bir saatte 1/{a} + 1/{b} = {num(F(1, a) + F(1, b))} oda boyarlar; {hours} saatte "
                         f"{num(done)} kısmı biter, {num(1 - done)} kısmı kalır.",
                         f"Boyacının kalan iş için süresi {num(1 - done)} · {a} = {num(rest_time)} saat."])
@@ -688,7 +689,9 @@ def three_taps(rng, v):
         return Draft(f"Bir havuzu A musluğu {a} saatte, B musluğu {b} saatte dolduruyor; C musluğu dolu havuzu {c} saatte "
                      f"boşaltıyor.[br]Boş havuza üç musluk birlikte açılırsa havuz kaç saatte dolar?", 1 / rate,
                      {"drain_as_fill": 1 / (F(1, a) + F(1, b) + F(1, c)), "drain_ignored": 1 / (F(1, a) + F(1, b)),
-                      "hours_combined": a + b - c if a + b > c else a + b, "mean": F(a + b + c, 3)}, positive=True,
+                      "hours_combined": a + b - c if a + b > c else a + b, "mean": F(a + b + c, 3),
+                      # The pool taken as EKOK(a, b, c) litres: the volume, or the litres an hour, given as the time.
+                      "volume_as_time": lcm(a, b, c), "hourly_litres_as_time": lcm(a, b, c) * rate}, positive=True,
                      params={"fill": [a, b], "drain": [c]},
                      steps=[f"Bir saatte A havuzun 1/{a}, B 1/{b} kısmını doldurur; C 1/{c} kısmını boşaltır.",
                             f"Birlikte bir saatte 1/{a} + 1/{b} − 1/{c} = {num(rate)} kısmı dolar.",
@@ -698,7 +701,8 @@ def three_taps(rng, v):
     return Draft(f"Bir musluk boş bir havuzun {fraction_words(part, 'sini')} {hours} saatte dolduruyor.[br]Bu musluk havuzun "
                  f"tamamını kaç saatte doldurur?", hours * part.denominator,
                  {"part_only": hours, "divided": F(hours, part.denominator), "rest_only": hours * (part.denominator - 1),
-                  "one_more": hours * part.denominator + 1}, positive=True, params={"part": part, "hours": hours},
+                  "one_more": hours * part.denominator + 1, "added_not_multiplied": hours + part.denominator},
+                 positive=True, params={"part": part, "hours": hours},
                  steps=[f"Havuzun tamamı, {num(part)} kısmın {part.denominator} katıdır.",
                         f"{part.denominator} · {hours} = {hours * part.denominator} saat."])
 
@@ -855,11 +859,14 @@ def river_boat(rng, v):
     t = rng.randint(1, 4)
     d = (boat + current) * t
     back = F(d, boat - current)
+    if v == 0 and back.denominator != 1:   # the way back in whole hours
+        return river_boat(rng, v)
     if v == 0:
         return Draft(f"Durgun sudaki hızı saatte {boat} km olan bir tekne, hızı saatte {current} km olan bir nehirde akıntı "
                      f"yönünde {d} km yolu {t} saatte alıyor.[br]Tekne aynı yolu akıntıya karşı kaç saatte döner?", back,
                      {"same_time": t, "current_ignored": F(d, boat), "both_with_current": F(d, boat + current) + 1,
-                      "speeds_swapped": F(d, current) if current else t}, positive=True,
+                      "speeds_swapped": F(d, current) if current else t, "round_trip": back + t,
+                      **({"current_taken_twice": F(d, boat - 2 * current)} if boat > 2 * current else {})}, positive=True,
                      params={"boat": boat, "current": current, "d": d, "ask": "back"},
                      steps=[f"Akıntı yönünde hız {boat} + {current} = {boat + current} km'dir (yol {d} km).",
                             f"Akıntıya karşı hız {boat} − {current} = {boat - current} km'dir.",

@@ -7,7 +7,7 @@ import figures
 from families import family
 from kit import paren, signed, term
 from model import Draft
-from turkish import MINUS, PEOPLE, dec, ek, num, percent, sup
+from turkish import MINUS, PEOPLE, dec, deg, ek, num, percent, sup
 
 M = MINUS
 DAYS = ["pazartesi", "salı", "çarşamba", "perşembe", "cuma", "cumartesi", "pazar"]
@@ -1006,7 +1006,7 @@ def chart_budget(rng, v):
     return Draft(f"{CHART} bir ailenin aylık giderleri (yüz TL) verilmiştir."
                  f"[br]Daire grafiğinde mutfak diliminin merkez açısı kaç derece olur?", angle,
                  {"percent_instead": F(values[1] * 100, total), "half_turn_base": F(values[1] * 180, total),
-                  "value_itself": values[1], "equal_slices": 72}, fmt=lambda x: f"{num(x)}°" if F(x).denominator == 1 else f"{dec(x)}°",
+                  "value_itself": values[1], "equal_slices": 72}, fmt=deg,
                  positive=True, image=_picture(values, step, "budget"), image_kind="grafik",
                  params={"values": values, "ask": "angle"}, extra={"key": tuple(values)},
                  steps=[f"Toplam gider {_joined(values)} = {total} (yüz TL); mutfak {values[1]}.",

@@ -9,13 +9,9 @@ from kit import signed, term
 from model import Draft
 from statements import statement_draft
 from units.folded_paper import folded_paper
-from turkish import PEOPLE, dec, ek, fraction_words, num
+from turkish import PEOPLE, dec, deg, ek, fraction_words, num
 
 TRIPLES = [(3, 4, 5), (5, 12, 13), (8, 15, 17), (7, 24, 25), (6, 8, 10), (9, 12, 15)]
-
-
-def deg(v):
-    return f"{num(v)}°"
 
 
 def _quot(a, b):
@@ -25,11 +21,6 @@ def _quot(a, b):
     if gcd(a, b) == 1:
         return num(F(a, b))
     return f"{num(a)} / {num(b)} = {num(F(a, b))}"
-
-
-def _deg_any(x):
-    """An angle that may be a fraction of a degree, as the bisector families write it."""
-    return deg(x) if F(x).denominator == 1 else "%s°" % num(x)
 
 
 def _ceil_line(total, each, unit):
@@ -201,18 +192,18 @@ def fan_blades(rng, v):
         return Draft(f"Bir tavan vantilatörünün {n} eş kanadı, merkezden eşit açılarla yerleştirilmiştir.[br]Komşu iki kanat "
                      f"arasındaki açı kaç derecedir?", F(360, n),
                      {"straight_used": F(180, n), "one_less": F(360, n - 1), "times": 360 * n // 10 if n > 3 else 90,
-                      "right_used": F(90, n)}, fmt=lambda x: deg(x) if F(x).denominator == 1 else "%s°" % num(x),
+                      "right_used": F(90, n)}, fmt=deg,
                      positive=True, params={"n": n, "ask": "gap"},
-                     steps=[f"{n} kanat tam turu (360°) {n} eş açıya böler.", f"360° / {n} = {_deg_any(F(360, n))}."])
+                     steps=[f"{n} kanat tam turu (360°) {n} eş açıya böler.", f"360° / {n} = {deg(F(360, n))}."])
     n = max(n, 4)
     k = rng.randint(2, n // 2)
     return Draft(f"Bir pastanın üst yüzü, merkezden çıkan kesimlerle {n} eş dilime ayrılıyor.[br]{k} dilimin oluşturduğu "
                  f"merkez açı kaç derecedir?", F(360 * k, n),
                  {"one_slice": F(360, n), "straight_used": F(180 * k, n), "slices_over": F(360, n * k),
-                  "rest": 360 - F(360 * k, n)}, fmt=lambda x: deg(x) if F(x).denominator == 1 else "%s°" % num(x),
+                  "rest": 360 - F(360 * k, n)}, fmt=deg,
                  positive=True, params={"n": n, "k": k, "ask": "slices"},
-                 steps=[f"Bir dilimin merkez açısı 360° / {n} = {_deg_any(F(360, n))}.",
-                        f"{k} dilim: {k} · {_deg_any(F(360, n))} = {_deg_any(F(360 * k, n))}."])
+                 steps=[f"Bir dilimin merkez açısı 360° / {n} = {deg(F(360, n))}.",
+                        f"{k} dilim: {k} · {deg(F(360, n))} = {deg(F(360 * k, n))}."])
 
 
 # 10.2 Üçgende Açılar -------------------------------------------------------------
@@ -330,19 +321,19 @@ def triangle_flag(rng, v):
         return Draft(f"Bir ABC üçgeninde m(A) = {a}° ve m(B) = {b}°'dir. C köşesinden çizilen açıortay, AB kenarını D "
                      f"noktasında kesiyor.[br]m(ACD) kaç derecedir?", bis,
                      {"whole_angle": c, "a_halved": F(a, 2), "sum_halved": F(a + b, 2), "exterior_halved": F(a + b, 2) + 10},
-                     fmt=lambda x: deg(x) if F(x).denominator == 1 else "%s°" % num(x), positive=True,
+                     fmt=deg, positive=True,
                      params={"a": a, "b": b, "ask": "bisector"},
                      steps=[f"m(C) = 180° − {a}° − {b}° = {c}°.",
-                            f"Açıortay C açısını iki eş parçaya böler: m(ACD) = {c}° / 2 = {_deg_any(bis)}."])
+                            f"Açıortay C açısını iki eş parçaya böler: m(ACD) = {c}° / 2 = {deg(bis)}."])
     c = 180 - a - b
     adb = 180 - a - F(c, 2)
     return Draft(f"Bir ABC üçgeninde m(A) = {a}° ve m(B) = {b}°'dir. C köşesinden çizilen açıortay AB kenarını D noktasında "
                  f"kesiyor.[br]m(ADC) kaç derecedir?", adb,
                  {"bdc_instead": 180 - b - F(c, 2), "half_angle": F(c, 2), "whole_c_used": 180 - a - c,
-                  "supplement_of_a": 180 - a}, fmt=lambda x: deg(x) if F(x).denominator == 1 else "%s°" % num(x),
+                  "supplement_of_a": 180 - a}, fmt=deg,
                  positive=True, params={"a": a, "b": b, "ask": "adc"},
-                 steps=[f"m(C) = 180° − {a}° − {b}° = {c}°; açıortayla m(ACD) = {c}° / 2 = {_deg_any(F(c, 2))}.",
-                        f"ADC üçgeninde m(ADC) = 180° − {a}° − {_deg_any(F(c, 2))} = {_deg_any(adb)}."])
+                 steps=[f"m(C) = 180° − {a}° − {b}° = {c}°; açıortayla m(ACD) = {c}° / 2 = {deg(F(c, 2))}.",
+                        f"ADC üçgeninde m(ADC) = 180° − {a}° − {deg(F(c, 2))} = {deg(adb)}."])
 
 
 @family(2, 2)

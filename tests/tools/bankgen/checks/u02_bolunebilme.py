@@ -224,4 +224,4 @@ CHECKS = {
     "exponent_from_count": _exponent, "square_divisors": _squares, "groups": _groups, "garden_fence": _fence,
 }
 
-CHECKS.update({"divisibility_statements": statements.judged_over({"n": range(1, 3601)})})
+CHECKS.update({"divisibility_statements": statements.judged_over({"n": range(0, 3601)})})   # 0 is a natural number
