@@ -4,7 +4,8 @@
 // error is found (or, with --strict, any warning), 0 otherwise. `messages` lists
 // every message the check can give, in both languages. Besides the file rules,
 // every text is measured on the exam and practice screens of each layout with the
-// app's own text layout and font (--no-screens leaves that out). `import` turns a
+// app's own text layout and font, and every worked solution on its panel at each
+// text size (--no-screens leaves that out). `import` turns a
 // Moodle XML, GIFT, Aiken or CSV file into a bank folder and checks it.
 // `publish` turns a bank that passes the check into an installable web app
 // (tools/publish/publish_site.h).
@@ -14,6 +15,7 @@
 
 #include "app/app_setup.h"
 #include "app/bank_layout_check.h"
+#include "app/solution_fit_check.h"
 #include "bank/bank_check.h"
 #include "bank/import/bank_import.h"
 #include "platform/engine/log.h"
@@ -41,6 +43,7 @@ ov::bank::CheckReport CheckFolder(const std::string& dir, const ov::bank::CheckO
         ov::Log::SetEcho(false);
         ovelta::InstallApp();
         ovelta::CheckTextsFitScreens(dir, options, report);
+        ovelta::CheckSolutionsFitPanel(dir, options, report);
     }
     return report;
 }
@@ -67,7 +70,8 @@ int main(int argc, char** argv) {
     check->add_flag("--strict", strict, "treat warnings as errors");
     check->add_flag("-q,--quiet", quiet, "print only the summary line");
     check->add_flag("--no-screens", noScreens,
-                    "do not measure the texts on the exam and practice screens of every layout (faster)");
+                    "do not measure the texts on the exam and practice screens nor the solutions on their panel, on every "
+                    "layout (faster)");
     CLI::App* messages = app.add_subcommand("messages", "list every message of the check in English and Turkish");
     CLI::App* import = app.add_subcommand("import", "turn a Moodle XML, GIFT, Aiken or CSV file into a bank folder");
     std::string source, out, format;

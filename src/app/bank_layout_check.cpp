@@ -6,14 +6,13 @@
 #include <set>
 #include <sstream>
 
+#include "app/check_layouts.h"
 #include "bank/bank_files.h"
 #include "bank/bank_read.h"
 #include "bank/question_text.h"
-#include "bank/test_choice.h"
 #include "exam/load_exam.h"
 #include "exam/question_card_layout.h"
 #include "platform/engine/engine.h"
-#include "platform/engine/log.h"
 #include "platform/engine/text_size.h"
 #include "platform/host/headless_host.h"
 #include "practice/load_question.h"
@@ -22,16 +21,6 @@ namespace ovelta {
 namespace {
 
 using ov::bank::Message;
-
-// The layout variants: the display, the scenes' suffix and the name a person reads.
-struct Variant {
-    int suffix;
-    int width, height;
-    const char* name;
-};
-constexpr Variant kVariants[] = {{1, 1080, 1920, "16:9, 1080 × 1920"},   {2, 1536, 2048, "4:3, 1536 × 2048"},
-                                 {3, 1080, 2160, "18:9, 1080 × 2160"},   {4, 1080, 2340, "19.5:9, 1080 × 2340"},
-                                 {5, 1080, 2520, "21:9, 1080 × 2520"}};
 
 enum class Screen { Exam, Practice };
 
@@ -141,7 +130,7 @@ bool Fits(ov::Text& label, const std::string& text, float fontSize) {
 // Layout names per entry and screen where the text does not fit.
 using Misfits = std::map<std::size_t, std::map<Screen, std::vector<std::string>>>;
 
-void MeasureScreen(ov::HeadlessHost& host, Screen screen, const Variant& variant, const std::vector<Entry>& entries,
+void MeasureScreen(ov::HeadlessHost& host, Screen screen, const CheckLayout& variant, const std::vector<Entry>& entries,
                    Misfits& misfits, float& smallest) {
     ScreenLabels labels = LabelsOf(screen);
     if (!labels.question) return;
@@ -176,7 +165,7 @@ std::string DescribeScreens(const std::map<Screen, std::vector<std::string>>& sc
     std::string out;
     for (const auto& [screen, layouts] : screens) {
         std::string joined;
-        if (layouts.size() == std::size(kVariants)) {
+        if (layouts.size() == std::size(kCheckLayouts)) {
             joined = ov::bank::Say(language, Message::EveryLayout);
         } else {
             for (const std::string& name : layouts) joined += (joined.empty() ? "" : "; ") + name;
@@ -197,15 +186,12 @@ void CheckTextsFitScreens(const std::filesystem::path& bankDir, const ov::bank::
     if (entries.empty()) return;
     Misfits misfits;
     float smallest = 32;
-    for (const Variant& variant : kVariants) {
-        ov::HeadlessHost host(ov::HostOptions{.width = variant.width, .height = variant.height, .seed = 1});
-        ov::bank::WriteChoice(ov::bank::TestChoice::OfTopic(1, 1));
-        host.Load(std::to_string(variant.suffix));
-        MeasureScreen(host, Screen::Exam, variant, entries, misfits, smallest);
-        host.Load("TestScene" + std::to_string(variant.suffix));
-        MeasureScreen(host, Screen::Practice, variant, entries, misfits, smallest);
-    }
-    ov::Log::TakeRecorded();
+    ForEachCheckLayout([&](ov::HeadlessHost& host, const CheckLayout& layout) {
+        host.Load(ExamSceneOf(layout));
+        MeasureScreen(host, Screen::Exam, layout, entries, misfits, smallest);
+        host.Load(PracticeSceneOf(layout));
+        MeasureScreen(host, Screen::Practice, layout, entries, misfits, smallest);
+    });
     const ov::bank::Language language = options.language;
     for (const auto& [index, screens] : misfits) {
         const Entry& e = entries[index];

@@ -287,6 +287,17 @@ Language LanguageFromLocale(std::string_view lcAll, std::string_view lcMessages,
     X(DenemeCounts, "the shares add up to {1}, not {2}; the mock exam divides its {2} questions in proportion: {3}", \
       "payların toplamı {1}, {2} değil; TYT Denemesi {2} sorusunu paylara orantılı böler: {3}")                     \
     X(DenemeUnitCount, "unit {1}: {2}", "{1}. ünite: {2}")                                                          \
+    X(SolutionsScroll,                                                                                             \
+      "{1} of the {2} solutions are taller than the solution panel on the tightest layout ({3}) at some text size "\
+      "and scroll there ({4} at Normal, {5} at Büyük, {6} at En Büyük); the panel scrolls, so they are read whole; "\
+      "the {7} tallest follow",                                                                                    \
+      "{2} çözümden {1} tanesi en dar düzende ({3}) bazı yazı boyutlarında çözüm panelinden uzun ve orada kayar "     \
+      "(Normal'de {4}, Büyük'te {5}, En Büyük'te {6}); panel kaydığı için öğrenci onları bütün okur; en uzun {7} "   \
+      "tanesi aşağıda")                                                                                            \
+    X(SolutionScrolls,                                                                                             \
+      "solution {1} ({2}, sira {3}) is {4} times the panel's visible height at {5} text size and {6} times at {7}", \
+      "{1}. çözüm ({2}, sira {3}) {5} yazı boyutunda panelin görünen yüksekliğinin {4} katı, {7} boyutunda {6} "   \
+      "katı")                                                                                                      \
     X(Summary, "{1}: {2} error(s), {3} warning(s)", "{1}: {2} hata, {3} uyarı")                                     \
     X(SummaryWithNotes, "{1}: {2} error(s), {3} warning(s), {4} note(s)", "{1}: {2} hata, {3} uyarı, {4} bilgi")    \
     X(RefusedAtStart, "the question bank in {1} has {2} error(s); the app does not start on it",                   \

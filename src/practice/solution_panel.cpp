@@ -27,18 +27,28 @@ void SolutionPanel::Open() {
     if (!solution_) return;
     body->text = BodyText(*solution_, letter_, option_);
     gameObject().SetActive(true);
-    const float text = ovelta::stats::FitLabelHeight(*body, 0, 24);
+    const float text = ovelta::stats::FitLabelHeight(*body, 0, kBodyPadding);
     // A short solution gets a short card; a long one the screen's height, and scrolls.
     if (ov::GameObject* c = card.get()) {
-        ov::Engine& engine = ov::Engine::Get();
-        const float scale = engine.CanvasScale(engine.SceneOf(gameObject()));
-        const float screen = scale > 0 ? engine.PixelRect(gameObject()).h / scale : 0;
-        if (screen > 0) c->rect.size.y = -(screen - std::min(screen - margin, chrome + text));
+        const float screen = ScreenHeight();
+        if (screen > 0) c->rect.size.y = -(screen - chrome - std::min(BodyRoom(), text));
     }
     if (scroll) {
         scroll->offset = 0;
         body->gameObject().rect.position.y = 0;
     }
+}
+
+float SolutionPanel::ScreenHeight() const {
+    ov::Engine& engine = ov::Engine::Get();
+    const float scale = engine.CanvasScale(engine.SceneOf(gameObject()));
+    return scale > 0 ? engine.PixelRect(gameObject()).h / scale : 0;
+}
+
+float SolutionPanel::BodyRoom() const { return ScreenHeight() - margin - chrome; }
+
+bool SolutionPanel::FitsWithoutScrolling() const {
+    return IsOpen() && body && body->gameObject().rect.size.y <= BodyRoom() + 0.5f;
 }
 
 void SolutionPanel::Close() { gameObject().SetActive(false); }

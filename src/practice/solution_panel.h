@@ -31,6 +31,12 @@ public:
     void Open();    // the "Çözüm" controls and S; nothing without a solution
     void Close();   // its "Kapat" control and Esc
 
+    // The tallest body the card shows without scrolling, in layout units (the
+    // screen's height less the margins and the card's chrome), and whether the
+    // open panel's body is within it.
+    float BodyRoom() const;
+    bool FitsWithoutScrolling() const;
+
     // The body's text: the steps, then the answer line in bold, in the question
     // text's display form.
     static std::string BodyText(const ov::bank::Solution& solution, char letter, const std::string& optionMarkup);
@@ -38,6 +44,8 @@ public:
     static void Describe(ov::ClassBuilder<SolutionPanel>& c);
 
 private:
+    static constexpr float kBodyPadding = 24;   // below the body's last line
+    float ScreenHeight() const;                 // the panel's, in layout units; 0 before a layout
     std::optional<ov::bank::Solution> solution_;
     char letter_ = 'A';
     std::string option_;
