@@ -7,6 +7,7 @@
 #include <map>
 
 #include "app/check_layouts.h"
+#include "bank/bank_files.h"
 #include "bank/bank_read.h"
 #include "bank/question_ref.h"
 #include "bank/solutions.h"
@@ -48,20 +49,13 @@ std::vector<ShownSolution> ReadShownSolutions(const std::filesystem::path& bankD
     ov::xml::Document doc;
     if (!doc.Parse(*text)) return shown;
     rootLine = std::max(1, doc.DocumentElement().SourcePosition().line);
-    // Each entry's place by its file and index (the reader skips broken entries).
-    std::map<std::pair<std::string, int>, std::pair<int, int>> places;   // -> (entry, line)
-    const ov::xml::NodeList entries =
-        doc.Select(std::string(ov::bank::kSolutionsRoot) + "/" + std::string(ov::bank::kSolutionElement));
-    for (std::size_t i = 0; i < entries.Count(); ++i) {
-        const ov::xml::Node e = entries.At(i);
-        const ov::xml::Node file = e.Child("dosya"), index = e.Child("sira");
-        const auto at = index ? ov::TryParseInt(index.TextContent()) : std::nullopt;
-        if (file && at) places.try_emplace({file.TextContent(), *at}, int(i) + 1, std::max(1, e.SourcePosition().line));
-    }
     std::map<std::string, std::pair<ov::xml::Document, ov::xml::NodeList>> files;
-    for (ov::bank::SolutionEntry& entry : ov::bank::ReadSolutions(*text)) {
+    ov::bank::SolutionsRead read = ov::bank::ReadSolutionsWithPlaces(*text);
+    for (std::size_t k = 0; k < read.entries.size(); ++k) {
+        ov::bank::SolutionEntry& entry = read.entries[k];
         const ov::bank::QuestionRef& ref = entry.question;
-        if (ref.file.find_first_of("/\\") != std::string::npos) continue;   // a bank file names no folder
+        const std::vector<std::string> names = ov::bank::AllFileNames();
+        if (std::find(names.begin(), names.end(), ref.file) == names.end()) continue;   // only the bank's own files
         auto it = files.find(ref.file);
         if (it == files.end()) {
             ov::xml::Document questions;
@@ -76,9 +70,9 @@ std::vector<ShownSolution> ReadShownSolutions(const std::filesystem::path& bankD
         if (ov::bank::Fingerprint(question) != ref.fingerprint) continue;
         const auto correct = ov::TryParseInt(question.Child("cevap").TextContent());
         if (!correct || *correct < 1 || *correct > 5) continue;
-        const auto place = places.find({ref.file, ref.index});
         ShownSolution s;
-        if (place != places.end()) std::tie(s.entry, s.line) = place->second;
+        s.entry = read.places[k].entry;
+        s.line = read.places[k].line;
         s.letter = "ABCDE"[*correct - 1];
         s.optionMarkup = question.Child(std::string(ov::bank::ChildName(ov::bank::OptionChild(*correct)))).InnerMarkup();
         s.solution = std::move(entry);

@@ -258,7 +258,12 @@ CheckReport CheckBankTexts(const BankTexts& texts, std::string_view folder, cons
         // with its fingerprint.
         const std::string solutionsFile = Label(folder, std::string(kSolutionsFile));
         std::map<std::string, std::pair<xml::Document, xml::NodeList>> parsed;
-        const std::vector<SolutionEntry> entries = ReadSolutions(*texts.solutions, solutionsFile);
+        const SolutionsRead read = ReadSolutionsWithPlaces(*texts.solutions, solutionsFile);
+        for (const SkippedSolution& skipped : read.skipped)
+            sink.Warning(solutionsFile, skipped.place.line,
+                         sink.Say(Message::SolutionSkipped,
+                                  {std::to_string(skipped.place.entry), skipped.element, skipped.value}));
+        const std::vector<SolutionEntry>& entries = read.entries;
         for (std::size_t i = 0; i < entries.size(); ++i) {
             const QuestionRef& ref = entries[i].question;
             const std::optional<std::string>* text = nullptr;
@@ -278,9 +283,9 @@ CheckReport CheckBankTexts(const BankTexts& texts, std::string_view folder, cons
                         Fingerprint(questions.At(std::size_t(ref.index))) == ref.fingerprint;
             }
             if (!found)
-                sink.Warning(solutionsFile, 1,
-                             sink.Say(Message::SolutionNamesNoQuestion,
-                                      {std::to_string(i + 1), ref.file, std::to_string(ref.index), ref.fingerprint}));
+                sink.Warning(solutionsFile, read.places[i].line,
+                             sink.Say(Message::SolutionNamesNoQuestion, {std::to_string(read.places[i].entry), ref.file,
+                                                                         std::to_string(ref.index), ref.fingerprint}));
         }
     }
 

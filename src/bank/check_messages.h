@@ -287,6 +287,11 @@ Language LanguageFromLocale(std::string_view lcAll, std::string_view lcMessages,
     X(DenemeCounts, "the shares add up to {1}, not {2}; the mock exam divides its {2} questions in proportion: {3}", \
       "payların toplamı {1}, {2} değil; TYT Denemesi {2} sorusunu paylara orantılı böler: {3}")                     \
     X(DenemeUnitCount, "unit {1}: {2}", "{1}. ünite: {2}")                                                          \
+    X(SolutionSkipped,                                                                                             \
+      "solution {1}: its <{2}> is missing or not valid (\"{3}\"); the app skips this solution (<dosya> names a "    \
+      "unit file, <sira> the question's place in it from 0, <iz> its 16-digit fingerprint, <metin> the steps)",    \
+      "{1}. çözüm: <{2}> öğesi yok ya da geçersiz (\"{3}\"); uygulama bu çözümü atlar (<dosya> ünite dosyasını, "    \
+      "<sira> sorunun o dosyada 0'dan başlayan sırasını, <iz> 16 haneli parmak izini, <metin> adımları verir)")     \
     X(SolutionsScroll,                                                                                             \
       "{1} of the {2} solutions are taller than the solution panel on the tightest layout ({3}) at some text size "\
       "and scroll there ({4} at Normal, {5} at Büyük, {6} at En Büyük); the panel scrolls, so they are read whole; "\

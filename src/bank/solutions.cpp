@@ -1,9 +1,11 @@
 // Worked solutions: reading and writing cozumler.xml, and finding a question's solution.
 #include "bank/solutions.h"
 
+#include <algorithm>
 #include <cctype>
 
 #include "bank/bank_read.h"
+#include "platform/engine/class_library.h"
 #include "platform/engine/log.h"
 #include "platform/engine/resources.h"
 #include "platform/xml/document.h"
@@ -42,47 +44,59 @@ void AppendElement(std::string& out, std::string_view name, std::string_view val
 
 }  // namespace
 
-std::vector<SolutionEntry> ReadSolutions(std::string_view text, std::string_view file) {
-    std::vector<SolutionEntry> out;
+SolutionsRead ReadSolutionsWithPlaces(std::string_view text, std::string_view file) {
+    SolutionsRead out;
     const xml::Document doc = ParseBankText(text, file);
     const xml::NodeList entries =
         doc.Select("/" + std::string(kSolutionsRoot) + "/" + std::string(kSolutionElement));
     for (std::size_t i = 0; i < entries.Count(); ++i) {
         const xml::Node entry = entries.At(i);
         const ReadPlace place{std::string(file), int(i), "solution"};
+        const SolutionPlace where{int(i) + 1, std::max(1, entry.SourcePosition().line)};
+        const auto skip = [&](std::string_view element, std::string_view reason) {
+            WarnBadInput(place, element, reason);
+            out.skipped.push_back({where, std::string(element), ChildText(entry, element)});
+        };
         SolutionEntry e;
         e.question.file = ChildText(entry, kFileElement);
         e.question.fingerprint = ChildText(entry, kFingerprintElement);
         e.solution.text = ChildText(entry, kTextElement);
         e.solution.image = ChildText(entry, kImageElement);
         if (e.question.file.empty()) {
-            WarnBadInput(place, kFileElement, "missing or empty; the solution is skipped");
+            skip(kFileElement, "missing or empty; the solution is skipped");
             continue;
         }
         const xml::Node index = entry.Child(kIndexElement);
         if (!index) {
-            WarnBadInput(place, kIndexElement, "missing; the solution is skipped");
+            skip(kIndexElement, "missing; the solution is skipped");
             continue;
         }
-        const auto at = ReadInt(index.TextContent(), kIndexElement, place);
-        if (!at) continue;
+        const auto at = TryParseInt(index.TextContent());
+        if (!at) {
+            skip(kIndexElement, "not an integer: \"" + index.TextContent() + "\"; the solution is skipped");
+            continue;
+        }
         if (*at < 0) {
-            WarnBadInput(place, kIndexElement, "below 0; the solution is skipped");
+            skip(kIndexElement, "below 0; the solution is skipped");
             continue;
         }
         e.question.index = *at;
         if (!IsFingerprint(e.question.fingerprint)) {
-            WarnBadInput(place, kFingerprintElement,
-                         "not 16 hex digits: \"" + e.question.fingerprint + "\"; the solution is skipped");
+            skip(kFingerprintElement, "not 16 hex digits: \"" + e.question.fingerprint + "\"; the solution is skipped");
             continue;
         }
         if (e.solution.text.empty()) {
-            WarnBadInput(place, kTextElement, "missing or empty; the solution is skipped");
+            skip(kTextElement, "missing or empty; the solution is skipped");
             continue;
         }
-        out.push_back(std::move(e));
+        out.entries.push_back(std::move(e));
+        out.places.push_back(where);
     }
     return out;
+}
+
+std::vector<SolutionEntry> ReadSolutions(std::string_view text, std::string_view file) {
+    return ReadSolutionsWithPlaces(text, file).entries;
 }
 
 std::string WriteSolutions(const std::vector<SolutionEntry>& entries) {

@@ -37,6 +37,24 @@ struct SolutionEntry {
 // a warning naming the file and the entry; a text that does not parse gives none.
 std::vector<SolutionEntry> ReadSolutions(std::string_view text, std::string_view file = kSolutionsFile);
 
+// The same, with where each entry stands (for the bank check's findings): the
+// read entries' places and the skipped entries with the element at fault.
+struct SolutionPlace {
+    int entry = 0;   // 1-based, in file order, skipped entries counted
+    int line = 1;
+};
+struct SkippedSolution {
+    SolutionPlace place;
+    std::string element;   // "dosya", "sira", "iz", "metin"
+    std::string value;     // its text as written
+};
+struct SolutionsRead {
+    std::vector<SolutionEntry> entries;
+    std::vector<SolutionPlace> places;   // one per entry
+    std::vector<SkippedSolution> skipped;
+};
+SolutionsRead ReadSolutionsWithPlaces(std::string_view text, std::string_view file = kSolutionsFile);
+
 // The file's text for `entries`, in their order, every value XML-escaped.
 std::string WriteSolutions(const std::vector<SolutionEntry>& entries);
 

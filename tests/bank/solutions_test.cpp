@@ -150,5 +150,29 @@ TEST(Solutions, TheCheckNamesEveryEntryThatNamesNoQuestionAsItIsNow) {
                                                "solution 4 names question 0 of unite9.xml"}));
 }
 
+
+TEST(Solutions, TheCheckNamesASkippedEntryAndCountsEntriesAsTheFileHoldsThem) {
+    const std::string unit = SolutionFixtureBank({SolutionFixtureQuestion("1 + 1 kaçtır?", "2")});
+    std::vector<SolutionEntry> entries = EntriesFor("unite1.xml", unit, {{0, {"1 + 1 = 2.", ""}}});
+    entries.push_back({{"unite1.xml", 3, entries[0].question.fingerprint}, {"x", ""}});   // past the file
+    std::string text = WriteSolutions(entries);
+    // A broken entry first: the reader skips it, the check names it and counts it.
+    const std::string broken = "  <cozum>\n    <dosya>unite1.xml</dosya>\n    <sira>bir</sira>\n  </cozum>\n";
+    text.insert(text.find("  <cozum>"), broken);
+    BankTexts texts;
+    texts.units[0] = unit;
+    texts.solutions = text;
+    const CheckReport report = CheckBankTexts(texts, "b", {}, [](std::string_view) { return PictureVerdict{}; });
+    const std::vector<std::string> expected = {
+        "b/cozumler.xml:3: warning: solution 1: its <sira> is missing or not valid (\"bir\")",
+        "b/cozumler.xml:14: warning: solution 3 names question 3 of unite1.xml, which is not there"};
+    std::vector<std::string> found;
+    for (const Finding& f : report.findings)
+        if (f.file == "b/cozumler.xml") found.push_back(FormatFinding(f));
+    ASSERT_EQ(found.size(), expected.size()) << text;
+    for (std::size_t i = 0; i < found.size(); ++i) EXPECT_EQ(found[i].rfind(expected[i], 0), 0u) << found[i];
+    Log::TakeRecorded();
+}
+
 }  // namespace
 }  // namespace ov::bank
