@@ -1,7 +1,15 @@
-"""A grayscale canvas with anti-aliased strokes, written as PNG with zlib + struct."""
+"""A grayscale canvas with anti-aliased strokes, written as PNG with zlib + struct.
+
+The file holds 16 grey levels (4 bits a pixel): the figures are strokes, labels
+and a few flat fills, whose edges read the same at 16 levels as at 256, and the
+shipped pictures take two thirds of the bytes (a phone downloads all of them on
+its first visit)."""
 import math
 import struct
 import zlib
+
+GREY_BITS = 4
+_LEVEL = bytes((v * 15 + 127) // 255 for v in range(256))   # 0..255 to the nearest of 16 levels
 
 
 class Canvas:
@@ -98,15 +106,23 @@ class Canvas:
         raw = bytearray()
         for y in range(self.height):
             raw.append(0)
-            raw += self.pixels[y * self.width:(y + 1) * self.width]
+            raw += _four_bit_row(self.pixels[y * self.width:(y + 1) * self.width])
         data = zlib.compress(bytes(raw), 9)
 
         def chunk(tag, body):
             return struct.pack(">I", len(body)) + tag + body + struct.pack(">I", zlib.crc32(tag + body) & 0xFFFFFFFF)
 
-        header = struct.pack(">IIBBBBB", self.width, self.height, 8, 0, 0, 0, 0)
+        header = struct.pack(">IIBBBBB", self.width, self.height, GREY_BITS, 0, 0, 0, 0)
         with open(path, "wb") as out:
             out.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", data) + chunk(b"IEND", b""))
+
+
+def _four_bit_row(row):
+    """Two pixels a byte, the first in the high half; an odd row ends on white."""
+    levels = row.translate(_LEVEL)
+    if len(levels) % 2:
+        levels += b"\x0f"
+    return bytes((levels[i] << 4) | levels[i + 1] for i in range(0, len(levels), 2))
 
 
 def _distance(px, py, x0, y0, dx, dy, length2):
