@@ -25,6 +25,10 @@ namespace ovelta {
 
 void InstallApp() {
     RegisterAppComponents();
+    InstallAppHooks();
+}
+
+void InstallAppHooks() {
     auto& hooks = ov::Hooks();
     InstallAdsDriverCommands();
     ov::InstallShareDriverCommands();

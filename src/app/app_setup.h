@@ -12,6 +12,9 @@ inline constexpr const char* kDesktopAppsFile = "apps.json";
 
 // Call once per process before a host is made; installs the host hooks.
 void InstallApp();
+// InstallApp without registering the components (RegisterAppComponents), for a
+// host that registers them in steps of its own first.
+void InstallAppHooks();
 
 // The bank folder check at start: false (with the messages on stderr) when the
 // bank has errors; warnings are printed and the app runs. A refusal is also

@@ -12,13 +12,13 @@
 
 namespace ovelta {
 
+std::vector<void (*)()> AppComponentRegistries() {
+    return {RegisterStatsComponents, RegisterPracticeComponents, RegisterExamComponents,
+            RegisterScreensComponents, RegisterAdsComponents, RegisterSocialComponents};
+}
+
 void RegisterAppComponents() {
-    RegisterStatsComponents();
-    RegisterPracticeComponents();
-    RegisterExamComponents();
-    RegisterScreensComponents();
-    RegisterAdsComponents();
-    RegisterSocialComponents();
+    for (auto registry : AppComponentRegistries()) registry();
 }
 
 }  // namespace ovelta

@@ -6,6 +6,7 @@
 #pragma once
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -153,6 +154,12 @@ public:
     virtual int Width() const = 0;
     virtual int Height() const = 0;
     virtual void Resize(int width, int height) = 0;
+    // While `more` is set, a draw stops before a picture or a text once it
+    // answers false (at least one is drawn each time), and LastDrawCut() says
+    // so: a frame unseen yet can then be drawn over several calls, the fonts,
+    // glyphs and pictures each call met kept for the next. Null: whole draws.
+    virtual void SetDrawCut(std::function<bool()> more) { (void)more; }
+    virtual bool LastDrawCut() const { return false; }
 };
 
 // PNG encoding and decoding, implemented by the render backend (install once).

@@ -10,8 +10,13 @@
 #include <emscripten.h>
 #include <emscripten/html5.h>
 
+#include <GLES2/gl2.h>
+
 #include <algorithm>
+#include <filesystem>
+#include <functional>
 #include <memory>
+#include <vector>
 
 #include "host_hooks.h"
 #include "host_session.h"
@@ -20,6 +25,7 @@
 #include "platform/engine/audio.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/log.h"
+#include "platform/engine/store_warm_up.h"
 #include "platform/render/render.h"
 #include "sdl_input.h"
 #include "window_shape.h"
@@ -31,8 +37,13 @@ namespace {
 constexpr const char* kCacheDir = "/tmp/ovelta";  // in memory only
 constexpr int kFrameRing = 600;
 constexpr double kStillBeforeIdle = 0.5, kIdleWake = 0.25;   // seconds, as on the desktop
+// The first frame is drawn in slices of about this many milliseconds while the
+// canvas is unseen (the page's loading screen shows), then shown whole.
+constexpr double kFirstDrawSliceMs = 8;
 
 struct WebState {
+    std::vector<std::function<void()>> appSteps;   // the app's set-up, RunWeb's
+    std::unique_ptr<StoreWarmUp> storeWarmUp;     // until the session opens the store
     std::unique_ptr<HostSession> session;   // for the page's life
     SDL_Window* window = nullptr;
     std::unique_ptr<Renderer> renderer;
@@ -44,6 +55,7 @@ struct WebState {
     bool laterIn = false;     // ovelta.pack's assets are in the file system
     int cssW = 0, cssH = 0;
     double ratio = 0;
+    int backingW = 1, backingH = 1;   // the canvas's pixels
     std::string lastHandedOnLink;   // the last link handed to the browser's handlers
 };
 
@@ -63,7 +75,18 @@ void PageCanvasSize(int& w, int& h) {
 // Follows the page's size and pixel ratio: the canvas holds one pixel per device
 // pixel, and the app's display is that many pixels, so the layout variant is the
 // one a phone of this shape gets.
+// The app's display: the canvas's backing size.
+void SizeDisplay() {
+    WebState& s = State();
+    s.renderer->Resize(s.backingW, s.backingH);
+    Engine& engine = Engine::Get();
+    engine.SetDisplaySize(s.backingW, s.backingH);
+    engine.RequestDraw();
+}
+
 // True when the size changed (a turn of the phone, a split screen, a zoom).
+// Before the renderer is made only the page's side is set: a canvas resized
+// once its drawing context exists costs a new drawing buffer.
 bool FitCanvas() {
     WebState& s = State();
     int w, h;
@@ -76,16 +99,19 @@ bool FitCanvas() {
     // SDL sizes the window at w x h; the canvas's CSS box and its backing are
     // then set here, both, from this viewport: after a turn SDL alone leaves the
     // box at its old size, and the picture would stretch and taps land elsewhere.
-    SDL_SetWindowSize(s.window, w, h);
-    int pw = std::max(1, int(w * ratio + 0.5)), ph = std::max(1, int(h * ratio + 0.5));
-    emscripten_set_canvas_element_size("#canvas", pw, ph);
+    int sdlW = 0, sdlH = 0;
+    SDL_GetWindowSize(s.window, &sdlW, &sdlH);
+    if (sdlW != w || sdlH != h) SDL_SetWindowSize(s.window, w, h);
+    s.backingW = std::max(1, int(w * ratio + 0.5));
+    s.backingH = std::max(1, int(h * ratio + 0.5));
+    int backingW = 0, backingH = 0;
+    emscripten_get_canvas_element_size("#canvas", &backingW, &backingH);
+    if (backingW != s.backingW || backingH != s.backingH)
+        emscripten_set_canvas_element_size("#canvas", s.backingW, s.backingH);
     emscripten_set_element_css_size("#canvas", w, h);
-    s.renderer->Resize(pw, ph);
-    Engine& engine = Engine::Get();
-    engine.SetDisplaySize(pw, ph);
-    engine.RequestDraw();
+    if (s.renderer) SizeDisplay();
     Log::Info("web: canvas " + std::to_string(w) + "x" + std::to_string(h) + " CSS pixels, display " +
-              std::to_string(pw) + "x" + std::to_string(ph));
+              std::to_string(s.backingW) + "x" + std::to_string(s.backingH));
     return true;
 }
 
@@ -142,12 +168,21 @@ void Frame() {
     // Long enough for an idle wake; a longer stall does not jump the clocks.
     double dt = std::min(0.5, sinceLast);
     s.lastMs = now;
+    if (!s.firstFrameDrawn) s.renderer->SetDrawCut([now] { return emscripten_get_now() - now < kFirstDrawSliceMs; });
     engine.RunFrame(dt);
     s.stillFor = engine.LastFrameDrew() ? 0 : s.stillFor + dt;
     if (engine.LastFrameDrew() && Hooks().afterDrawnFrame) Hooks().afterDrawnFrame();
     double spent = emscripten_get_now() - now;
     if (!s.firstFrameDrawn) {
+        // The browser's GPU side runs this slice's drawing now, while the canvas
+        // is unseen, not all of it in the task that shows the canvas.
+        glFlush();
+    }
+    if (!s.firstFrameDrawn && s.renderer->LastDrawCut()) {
+        engine.RequestDraw();   // the rest of the first frame at the next one
+    } else if (!s.firstFrameDrawn) {
         s.firstFrameDrawn = true;
+        s.renderer->SetDrawCut(nullptr);
         // The page shows the canvas in a task of its own: its restyle and
         // paint would lengthen this frame's.
         EM_ASM({
@@ -186,10 +221,36 @@ std::string PageBankDir() {
     return emscripten_run_script_string("Module.ovelta.bankDir || ''");
 }
 
-// The start-up, one step per animation frame: each is a task of its own for the
-// browser, so the page answers between them (no single long task from the
-// program's start to its first frame). False: the app cannot start (logged).
-bool StartSession() {
+// The start-up in steps, each a task of its own for the browser (the next one
+// is queued when one ends), so the page answers between them: no single long
+// task from the program's start to its first frame. A step answers whether it
+// is done (else it runs again) and whether the app can go on (logged when not).
+enum class StepResult { Done, Again, Stop };
+
+StepResult RunAppStep() {
+    WebState& s = State();
+    if (s.appSteps.empty()) return StepResult::Done;
+    auto step = std::move(s.appSteps.front());
+    s.appSteps.erase(s.appSteps.begin());
+    step();
+    return s.appSteps.empty() ? StepResult::Done : StepResult::Again;
+}
+
+// The store's first calls on a scratch file in the in-memory cache folder (not
+// the data folder: nothing of it reaches IndexedDB).
+StepResult WarmUpStore() {
+    WebState& s = State();
+    if (!s.storeWarmUp) {
+        std::error_code ec;
+        std::filesystem::create_directories(kCacheDir, ec);   // a failure ends the warm-up at its first step
+        s.storeWarmUp = std::make_unique<StoreWarmUp>(std::string(kCacheDir) + "/warm-up.sqlite");
+    }
+    if (s.storeWarmUp->Step()) return StepResult::Again;
+    s.storeWarmUp.reset();
+    return StepResult::Done;
+}
+
+StepResult StartSession() {
     // The log file stays in the in-memory cache folder: every write under the
     // data folder is a flush of it to IndexedDB.
     State().session = std::make_unique<HostSession>(HostSessionOptions{.platform = "web",
@@ -198,21 +259,26 @@ bool StartSession() {
                                                                        .logDir = kCacheDir,
                                                                        .bankDir = PageBankDir(),
                                                                        .urlOpener = OpenInBrowser});
-    return true;
+    return StepResult::Done;
 }
 
-bool StartSdl() {
+StepResult StartSdl() {
+    Engine::Get();   // made here: it registers the engine's own components
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         Log::Warning(std::string("web: SDL cannot start (") + SDL_GetError() + ")");
-        return false;
+        return StepResult::Stop;
     }
-    InstallAudio(CreateMixerAudio());
-    return true;
+    return StepResult::Done;
 }
 
-bool StartWindow() {
+StepResult StartAudio() {
+    InstallAudio(CreateMixerAudio());
+    return StepResult::Done;
+}
+
+StepResult StartWindow() {
     WebState& s = State();
     int w, h;
     PageCanvasSize(w, h);
@@ -222,43 +288,53 @@ bool StartWindow() {
     s.window = SDL_CreateWindow(title.c_str(), 0, 0, w, h, SDL_WINDOW_SHOWN | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!s.window) {
         Log::Warning(std::string("web: no canvas to draw on: ") + SDL_GetError());
-        return false;
+        return StepResult::Stop;
     }
+    FitCanvas();
+    return StepResult::Done;
+}
+
+StepResult StartRenderer() {
+    WebState& s = State();
     render::InstallSdlCodec();
     s.renderer = render::CreateWindowRenderer(s.window);
-    if (!s.renderer) return false;
+    if (!s.renderer) return StepResult::Stop;
     Engine& engine = Engine::Get();
     engine.SetRenderer(s.renderer.get());
     engine.SetDrawEveryFrame(true);
     // The cover needs only what came with the program; every later screen waits
     // for the assets fetched after the first frame.
     engine.SetLoadsWaitFor([] { return State().laterIn; });
-    FitCanvas();
-    return true;
+    SizeDisplay();
+    return StepResult::Done;
 }
 
-bool StartApp() {
+StepResult StartApp() {
     if (Hooks().afterSetup) Hooks().afterSetup();
-    return true;
+    return StepResult::Done;
 }
 
-bool StartCover() {
+StepResult StartCover() {
     if (!Engine::Get().LoadSceneNow("GirisScene")) Log::Warning("web: the start screen GirisScene could not be loaded");
     emscripten_set_visibilitychange_callback(nullptr, EM_FALSE, OnVisibilityChange);
     State().lastMs = emscripten_get_now();
-    return true;
+    return StepResult::Done;
 }
 
-constexpr bool (*kStartSteps[])() = {StartSession, StartSdl, StartWindow, StartApp, StartCover};
+constexpr StepResult (*kStartSteps[])() = {RunAppStep,  WarmUpStore,   StartSession, StartSdl,
+                                           StartAudio,  StartWindow,   StartRenderer, StartApp, StartCover};
 
-// The page's animation frame: the next start-up step, then the app's frames.
-void Tick() {
-    static size_t started = 0;
-    if (started == std::size(kStartSteps)) {
-        Frame();
+// The next start-up step; after the last, the app's frames on the page's
+// animation frame (0 frames per second).
+void StartStep(void*) {
+    static size_t next = 0;
+    const StepResult result = kStartSteps[next]();
+    if (result == StepResult::Stop) return;
+    if (result == StepResult::Done && ++next == std::size(kStartSteps)) {
+        emscripten_set_main_loop(Frame, 0, 0);
         return;
     }
-    if (!kStartSteps[started++]()) emscripten_cancel_main_loop();
+    emscripten_async_call(StartStep, nullptr, 0);
 }
 
 }  // namespace
@@ -283,8 +359,9 @@ extern "C" EMSCRIPTEN_KEEPALIVE void ov_web_later_in() {
     WakeLoop(nullptr);
 }
 
-void RunWeb() {
-    emscripten_set_main_loop(Tick, 0, 0);   // 0 frames per second: the animation frame
+void RunWeb(std::vector<std::function<void()>> appSteps) {
+    State().appSteps = std::move(appSteps);
+    emscripten_async_call(StartStep, nullptr, 0);
 }
 
 }  // namespace ov

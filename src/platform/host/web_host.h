@@ -6,11 +6,15 @@
 // sharing and failures to open them through the page (web_host.js).
 #pragma once
 
+#include <functional>
+#include <vector>
+
 namespace ov {
 
 // Sets the app up and hands the frame loop to the browser; returns at once
-// (the page keeps running). The data folder must already hold what the page
+// (the page keeps running). `appSteps` are the app's own set-up, run first, each
+// in a task of its own. The data folder must already hold what the page
 // stored before (web_host.js mounts and reads it before main runs).
-void RunWeb();
+void RunWeb(std::vector<std::function<void()>> appSteps);
 
 }  // namespace ov

@@ -121,8 +121,10 @@ Module.ovelta = Module.ovelta || {};
   // The assets the first screen does without (ovelta.pack: the other screens,
   // the bank, its pictures, the sounds; web/later_pack.py) are fetched once the first frame
   // is drawn, so they do not share the link with the program, and unpacked
-  // into the file system; scene loads wait for them (web_host.cpp). A failed
+  // into the file system a slice at a time (the page answers between slices);
+  // scene loads wait for them (web_host.cpp). A failed
   // fetch is tried again. ov.later resolves once they are in.
+  var UNPACK_SLICE_MS = 8;
   var laterIn;
   ov.later = new Promise(function (resolve) { laterIn = resolve; });
   ov.loadLater = function () {
@@ -133,14 +135,27 @@ Module.ovelta = Module.ovelta || {};
     }).then(function (buffer) {
       var size = new DataView(buffer).getUint32(0, true);
       var index = JSON.parse(new TextDecoder().decode(new Uint8Array(buffer, 4, size)));
-      var at = 4 + size;
-      index.forEach(function (entry) {
-        var path = entry[0];
-        FS.mkdirTree(path.substring(0, path.lastIndexOf('/')));
-        FS.writeFile(path, new Uint8Array(buffer, at, entry[1]));
-        at += entry[1];
+      var at = 4 + size, next = 0;
+      var total = index.reduce(function (sum, entry) { return sum + entry[1]; }, at);
+      if (total !== buffer.byteLength) throw new Error(url + ': ' + (buffer.byteLength - total) + ' bytes past its index');
+      return new Promise(function (done, failed) {
+        (function unpackSlice() {
+          try {
+            var until = performance.now() + UNPACK_SLICE_MS;
+            while (next < index.length && performance.now() < until) {
+              var path = index[next][0], length = index[next++][1];
+              FS.mkdirTree(path.substring(0, path.lastIndexOf('/')));
+              FS.writeFile(path, new Uint8Array(buffer, at, length));
+              at += length;
+            }
+          } catch (e) {
+            failed(e);
+            return;
+          }
+          if (next < index.length) setTimeout(unpackSlice, 0); else done();
+        })();
       });
-      if (at !== buffer.byteLength) throw new Error(url + ': ' + (buffer.byteLength - at) + ' bytes past its index');
+    }).then(function () {
       Module._ov_web_later_in();
       laterIn();
     }).catch(function (e) {

@@ -4,7 +4,6 @@
 #include <SDL_ttf.h>
 
 #include <fstream>
-#include <iterator>
 
 #include "platform/render/render_log.h"
 
@@ -39,8 +38,15 @@ bool FontCache::LoadFace(int face, bool quiet) {
     Face& f = faces_[face];
     if (f.tried) return !f.data.empty();
     f.tried = true;
-    std::ifstream in(kFontFiles[face], std::ios::binary);
-    if (in) f.data.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    // Read in one piece: a character iterator over the file costs tens of
+    // milliseconds in the browser build, where this is the first frame's.
+    std::ifstream in(kFontFiles[face], std::ios::binary | std::ios::ate);
+    const std::streamoff size = in ? std::streamoff(in.tellg()) : 0;
+    if (size > 0) {
+        f.data.resize(size_t(size));
+        in.seekg(0);
+        if (!in.read(reinterpret_cast<char*>(f.data.data()), size)) f.data.clear();
+    }
     if (f.data.empty() && !quiet) {
         LogWarning("font_cache.cpp", "LoadFace",
                    std::string("can not read font file ") + kFontFiles[face] +

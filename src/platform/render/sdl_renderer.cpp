@@ -201,7 +201,18 @@ void SdlRenderer::DrawCommands(const DrawList& list, Color clear) {
         covered = r.x <= 0 && r.y <= 0 && r.x + r.w >= target_.w && r.y + r.h >= target_.h;
     }
     if (!covered) SDL_RenderClear(renderer_);
-    for (const DrawCommand& cmd : list) {
+    // A cut draw reaches past where the last one stopped, so a frame that is
+    // redrawn until whole gets there.
+    const size_t cutFrom = lastDrawCut_ ? lastCutAt_ + 1 : 0;
+    lastDrawCut_ = false;
+    for (size_t at = 0; at < list.size(); ++at) {
+        const DrawCommand& cmd = list[at];
+        const bool costly = cmd.kind == DrawCommand::Kind::Picture || cmd.kind == DrawCommand::Kind::Text;
+        if (costly && drawMore_ && at >= cutFrom && !drawMore_()) {
+            lastDrawCut_ = true;
+            lastCutAt_ = at;
+            break;
+        }
         switch (cmd.kind) {
             case DrawCommand::Kind::Rect:
                 if (!clipEmpty_ && MayShow(cmd.rect, 1)) FillRect(cmd.rect, cmd.color, cmd.radius);
@@ -219,7 +230,7 @@ void SdlRenderer::DrawCommands(const DrawList& list, Color clear) {
                 break;
         }
     }
-    if (!clips_.empty() && !warnedClipBalance_) {
+    if (!clips_.empty() && !lastDrawCut_ && !warnedClipBalance_) {
         warnedClipBalance_ = true;
         LogWarning("sdl_renderer.cpp", "Draw", "a draw list ends with clip rects still pushed");
     }

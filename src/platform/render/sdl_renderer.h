@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -42,6 +43,8 @@ public:
     int Width() const override;
     int Height() const override;
     void Resize(int width, int height) override;
+    void SetDrawCut(std::function<bool()> more) override { drawMore_ = std::move(more); }
+    bool LastDrawCut() const override { return lastDrawCut_; }
 
 private:
     struct SurfaceDeleter {
@@ -109,6 +112,9 @@ private:
     int frameW_ = 0, frameH_ = 0;
     bool DrawIntoFrame(const DrawList& list, Color clear);
     Color lastClear_;
+    std::function<bool()> drawMore_;   // SetDrawCut's question; null: whole draws
+    bool lastDrawCut_ = false;
+    size_t lastCutAt_ = 0;             // the command a cut draw stopped before
 };
 
 }  // namespace ov::render

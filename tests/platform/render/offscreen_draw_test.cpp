@@ -102,6 +102,34 @@ TEST(OffscreenRenderer, DrawsAScreenWithTurkishRichText) {
         .write(reinterpret_cast<const char*>(png.data()), std::streamsize(png.size()));
 }
 
+// A draw told to stop at every text (a frame unseen yet, drawn over several
+// calls) stops each time, gets further each time, and ends on the whole frame.
+TEST(OffscreenRenderer, ACutDrawGetsFurtherEachTimeAndEndsWhole) {
+    auto whole = CreateOffscreenRenderer(1080, 1920);
+    auto cut = CreateOffscreenRenderer(1080, 1920);
+    ASSERT_NE(whole, nullptr);
+    ASSERT_NE(cut, nullptr);
+    const DrawList list = MenuScreen();
+    whole->Draw(list, kBackground);
+    cut->SetDrawCut([] { return false; });
+    size_t texts = 0;
+    for (const DrawCommand& cmd : list) texts += cmd.kind == DrawCommand::Kind::Text;
+    size_t calls = 0;
+    do {
+        cut->Draw(list, kBackground);
+        ++calls;
+        if (cut->LastDrawCut()) {
+            EXPECT_NE(cut->ReadFrame().pixels, whole->ReadFrame().pixels);
+        }
+    } while (cut->LastDrawCut() && calls <= list.size());
+    EXPECT_FALSE(cut->LastDrawCut());
+    EXPECT_EQ(calls, texts + 1);   // one cut before each text, then the whole frame
+    EXPECT_EQ(cut->ReadFrame().pixels, whole->ReadFrame().pixels);
+    cut->SetDrawCut(nullptr);
+    cut->Draw(list, kBackground);
+    EXPECT_FALSE(cut->LastDrawCut());
+}
+
 TEST(OffscreenRenderer, TextIsDrawnInsideItsMeasuredBlockAtItsAlignment) {
     auto r = CreateOffscreenRenderer(400, 300);
     ASSERT_NE(r, nullptr);
