@@ -49,8 +49,11 @@ RectF NetworkOverlay::BannerRect(int width, int height, AdPosition position, AdS
     return RectF{x, y, w, h};
 }
 
+// The close mark is a main control: 132 layout units of the 1080 × 1920
+// reference kept in view (50 CSS px on a 412-px phone).
 RectF NetworkOverlay::CloseRect(int width, int height) {
-    float side = std::max(44.0f, std::round(std::min(width, height) * 0.1f));
+    const float unit = std::min(width / 1080.0f, height / 1920.0f);
+    float side = std::max(44.0f, std::round(132 * unit));
     float margin = std::round(side * 0.4f);
     return RectF{width - margin - side, margin, side, side};
 }
@@ -93,7 +96,7 @@ void NetworkOverlay::DrawFullScreenAd(DrawList& list, const NetworkView& view, i
     list.push_back(RectCommand(card, kCard, 24 * s));
     list.push_back(Label(RectF{card.x, card.y + card.h * 0.12f, card.w, 110 * s}, "Test Ad", 96 * s, kPrimary, true));
     list.push_back(Label(RectF{card.x, card.y + card.h * 0.32f, card.w, 70 * s}, FormatTitle(view.format), 56 * s, kText, true));
-    list.push_back(Label(RectF{card.x, card.y + card.h * 0.46f, card.w, 50 * s}, view.unitId, 30 * s, kSecondary));
+    list.push_back(Label(RectF{card.x, card.y + card.h * 0.46f, card.w, 50 * s}, view.unitId, 36 * s, kSecondary));
     if (view.rewarded) {
         std::string line = view.rewardEarned
             ? "Reward earned: " + AmountText(view.reward.amount) + " " + view.reward.type
@@ -102,7 +105,7 @@ void NetworkOverlay::DrawFullScreenAd(DrawList& list, const NetworkView& view, i
                              view.rewardEarned ? kPrimary : kAccent, true));
     }
     list.push_back(Label(RectF{card.x, card.y + card.h * 0.82f, card.w, 50 * s},
-                         "Close the ad to return to the app.", 30 * s, kSecondary));
+                         "Close the ad to return to the app.", 36 * s, kSecondary));
 }
 
 void NetworkOverlay::DrawInspector(DrawList& list, const NetworkView& view, int width, int height) const {
@@ -122,7 +125,7 @@ void NetworkOverlay::DrawInspector(DrawList& list, const NetworkView& view, int 
     for (const std::string& line : {std::string("SDK: ") + (view.initialized ? "initialised" : "not initialised"),
                                     "Child-directed treatment: " + tag,
                                     "Test devices: " + std::to_string(config.testDeviceIds.size())}) {
-        list.push_back(Label(RectF{margin, y, w - 2 * margin, 44 * s}, line, 32 * s, kSecondary, false, HAlign::Left));
+        list.push_back(Label(RectF{margin, y, w - 2 * margin, 44 * s}, line, 36 * s, kSecondary, false, HAlign::Left));
         y += 48 * s;
     }
     y += margin / 2;
@@ -138,7 +141,7 @@ void NetworkOverlay::DrawInspector(DrawList& list, const NetworkView& view, int 
         std::string title = std::string(FormatTitle(unit.format)) + " · " + StateText(unit.state);
         if (!unit.detail.empty()) title += " (" + unit.detail + ")";
         list.push_back(Label(RectF{row.x + 24 * s, row.y + 12 * s, row.w - 48 * s, 56 * s}, title, 36 * s, kText, true, HAlign::Left));
-        list.push_back(Label(RectF{row.x + 24 * s, row.y + 68 * s, row.w - 48 * s, 44 * s}, unit.unitId, 28 * s, kSecondary, false, HAlign::Left));
+        list.push_back(Label(RectF{row.x + 24 * s, row.y + 68 * s, row.w - 48 * s, 44 * s}, unit.unitId, 36 * s, kSecondary, false, HAlign::Left));
         y += rowHeight;
     }
 }

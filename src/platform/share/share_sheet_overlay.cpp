@@ -96,14 +96,14 @@ ShareSheetOverlay::Layout ShareSheetOverlay::LayoutFor(int width, int height) {
     auto at = [&](float x, float y, float rw, float rh) { return RectF{x0 + x * s, y0 + y * s, rw * s, rh * s}; };
     l.sheet = RectF{0, y0, w, sheetH};
     l.title = at(48, 24, 744, 120);
-    l.closeButton = at(912, 24, 120, 120);
+    l.closeButton = at(906, 21, 126, 126);
     l.thumbnail = at(48, 192, 360, 640);
     l.subject = at(432, 192, 600, 60);
     l.text = at(432, 276, 600, 484);
     l.files = at(432, 776, 600, 56);
-    l.copyButton = at(48, 856, 480, 120);
-    l.saveButton = at(552, 856, 480, 120);
-    l.status = at(48, 1000, 984, 96);
+    l.copyButton = at(48, 852, 480, 126);
+    l.saveButton = at(552, 852, 480, 126);
+    l.status = at(48, 996, 984, 96);
     return l;
 }
 
@@ -195,7 +195,7 @@ void ShareSheetOverlay::AppendDraw(DrawList& list, int width, int height) {
 
     bool closeDown = pressed_ == Target::Close;
     list.push_back(RectCommand(l.closeButton, closeDown ? kPrimaryPressed : kPrimary, l.closeButton.w / 2));
-    RectF icon{l.closeButton.x + 30 * s, l.closeButton.y + 30 * s, 60 * s, 60 * s};
+    RectF icon{l.closeButton.x + 33 * s, l.closeButton.y + 33 * s, 60 * s, 60 * s};
     if (Resources::PictureExists("ui/close"))
         list.push_back(PictureIn(icon, Resources::LoadPicture("ui/close")->file));
     else
@@ -207,17 +207,17 @@ void ShareSheetOverlay::AppendDraw(DrawList& list, int width, int height) {
         RectF inner{l.thumbnail.x + 12 * s, l.thumbnail.y + 12 * s, l.thumbnail.w - 24 * s, l.thumbnail.h - 24 * s};
         list.push_back(PictureIn(inner, picture_));
     } else {
-        list.push_back(Label(l.thumbnail, "Resim yok", 32 * s, kSecondary, false, HAlign::Center, VAlign::Middle, false));
+        list.push_back(Label(l.thumbnail, "Resim yok", 36 * s, kSecondary, false, HAlign::Center, VAlign::Middle, false));
     }
 
     std::string subject = record_.subject.empty() ? "(başlık yok)" : record_.subject;
-    float subjectSize = FittingSize(subject, 40 * s, 28 * s, l.subject, true);
+    float subjectSize = FittingSize(subject, 40 * s, 36 * s, l.subject, true);
     list.push_back(Label(l.subject, subject, subjectSize, record_.subject.empty() ? kSecondary : kText, true,
                          HAlign::Left, VAlign::Top, true));
-    float textSize = FittingSize(record_.text, 36 * s, 28 * s, l.text, false);
+    float textSize = FittingSize(record_.text, 36 * s, 36 * s, l.text, false);
     list.push_back(Label(l.text, record_.text, textSize, kText, false, HAlign::Left, VAlign::Top, true));
     std::string files = record_.files.empty() ? "Ek yok" : "Ek: " + FileNames(record_.files);
-    list.push_back(Label(l.files, files, FittingSize(files, 28 * s, 28 * s, l.files, false), kSecondary, false,
+    list.push_back(Label(l.files, files, FittingSize(files, 36 * s, 36 * s, l.files, false), kSecondary, false,
                          HAlign::Left, VAlign::Middle, false));
 
     auto button = [&](const RectF& r, const std::string& label, bool usable, bool primary, bool down) {
@@ -242,7 +242,7 @@ void ShareSheetOverlay::AppendDraw(DrawList& list, int width, int height) {
         }
     }
     if (!status_.empty())
-        list.push_back(Label(l.status, status_, FittingSize(status_, 32 * s, 28 * s, l.status, false), kSecondary,
+        list.push_back(Label(l.status, status_, FittingSize(status_, 36 * s, 36 * s, l.status, false), kSecondary,
                              false, HAlign::Center, VAlign::Top, true));
 }
 

@@ -34,6 +34,23 @@ bool Tap(float x, float y) {
     return down && up;
 }
 
+// What is shown now, on each of the app's five displays: the close mark at
+// least 126 layout units across and every text at least 36 units (a unit: a
+// pixel of the 1080 x 1920 reference kept in view).
+void ExpectSizesAThumbAndAnEyeCanUse() {
+    for (auto [w, h] : {std::pair{1080, 1920}, std::pair{1536, 2048}, std::pair{1080, 2160}, std::pair{1080, 2340},
+                        std::pair{1080, 2520}}) {
+        const float unit = std::min(w / 1080.0f, h / 1920.0f);
+        const RectF close = NetworkOverlay::CloseRect(w, h);
+        EXPECT_GE(std::min(close.w, close.h), 126 * unit - 0.5f) << w << "x" << h;
+        DrawList list;
+        Network::Instance().Overlay().AppendDraw(list, w, h);
+        for (const DrawCommand& c : list)
+            if (c.kind == DrawCommand::Kind::Text)
+                EXPECT_GE(c.style.size, 36 * unit - 0.01f) << w << "x" << h << ": \"" << c.text << "\"";
+    }
+}
+
 TEST_F(AdsTest, ALoadedBannerIsAFullWidthStripAtTheBottom) {
     EXPECT_TRUE(Draw().empty());
     EXPECT_FALSE(net().Overlay().Visible());
@@ -106,6 +123,7 @@ TEST_F(AdsTest, FullScreenAdsCoverTheScreenUntilTheCloseButtonIsTapped) {
         EXPECT_TRUE(HasText(list, c.title));
         EXPECT_TRUE(HasText(list, "✕"));
         EXPECT_EQ(HasText(list, "Reward in 5 s"), c.rewardLine);
+        ExpectSizesAThumbAndAnEyeCanUse();
         EXPECT_TRUE(Tap(kW / 2.0f, kH / 2.0f)) << "the app below must not see the tap";
         EXPECT_TRUE(Tap(close.x + close.w / 2, kH - 10.0f));
         EXPECT_EQ(net().ShownKind(), c.kind);
@@ -152,6 +170,7 @@ TEST_F(AdsTest, TheInspectorListsTheAdUnitsWithTheirStates) {
     EXPECT_TRUE(HasText(list, kUnit));
     EXPECT_TRUE(HasText(list, interUnit));
     EXPECT_TRUE(HasText(list, "Test devices: 2"));
+    ExpectSizesAThumbAndAnEyeCanUse();
     EXPECT_TRUE(HasText(list, "✕"));
 
     RectF close = NetworkOverlay::CloseRect(kW, kH);

@@ -232,9 +232,12 @@ TEST_F(ShareTest, TheSheetTakesKeysLikeADialog) {
     EXPECT_FALSE(ShareSheet::IsOpen());
 }
 
-// Every element lies on the display, the buttons are apart and the sheet's
-// texts fit, on each of the app's five displays.
+// Every element lies on the display, the buttons are apart, at least 126
+// layout units across, and the sheet's texts fit and are at least 36 units
+// (as drawn, the shared text and the status line too), on each of the app's
+// five displays.
 TEST_F(ShareTest, TheSheetLayoutFitsEveryDisplay) {
+    OpenSheetWithPicture();
     const std::pair<int, int> displays[] = {{1080, 1920}, {1536, 2048}, {1080, 2160}, {1080, 2340}, {1080, 2520}};
     for (auto [w, h] : displays) {
         auto l = ShareSheetOverlay::LayoutFor(w, h);
@@ -246,7 +249,12 @@ TEST_F(ShareTest, TheSheetLayoutFitsEveryDisplay) {
             EXPECT_LE(r.y + r.h, h + 0.5f) << w << "x" << h;
         }
         EXPECT_LE(l.copyButton.x + l.copyButton.w, l.saveButton.x);
-        EXPECT_GE(l.copyButton.h, 120 * l.scale - 0.5f);
+        for (const RectF& control : {l.closeButton, l.copyButton, l.saveButton})
+            EXPECT_GE(std::min(control.w, control.h), 126 * l.scale - 0.5f) << w << "x" << h;
+        host->SetSize(w, h);
+        for (const DrawCommand& c : Engine::Get().BuildDrawList())
+            if (c.kind == DrawCommand::Kind::Text)
+                EXPECT_GE(c.style.size, 36 * l.scale - 0.01f) << w << "x" << h << ": \"" << c.text << "\"";
         TextStyle button;
         button.size = 40 * l.scale;
         button.bold = true;
