@@ -51,8 +51,9 @@ xvfb-run -a -s "-screen 0 1280x1100x24" bash -c '
   # Reklam İzle again (the focus stayed on it): the first press asks for the
   # next ad, a second one shows it (the ad itself takes no Enter).
   k Return; sleep 1.6; k Return; sleep 2
-  # The ✕ at the ad'"'"'s top right: side max(44, 10 % of the short side), margin 0.4 side.
-  side=54; margin=22
+  # The ✕ at the ad'"'"'s top right: side max(44, 132 units of the 1080 x 1920
+  # reference kept in view: 66 px in a 540 x 960 window), margin 0.4 side.
+  side=66; margin=26
   x=$(( (540 - margin - side / 2) * WIDTH / 540 )); y=$(( (margin + side / 2) * HEIGHT / 960 ))
   # A point inside the ✕ circle, off its mark: the ad'"'"'s white close button.
   import -window root "$1/before_x.png"
