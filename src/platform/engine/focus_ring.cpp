@@ -28,9 +28,12 @@ Color BackdropOf(const GameObject& object) {
 
 // Each band is thick enough to see at the window's half size.
 void AppendFocusRing(DrawList& list, const GameObject& control, RectF r) {
-    const FocusRingBands bands =
-        FocusRingBandsFor(control.parent() ? BackdropOf(*control.parent()) : Theme::Background());
-    const float t = std::max(4.0f, r.h * 0.04f);
+    AppendFocusRing(list, r, control.parent() ? BackdropOf(*control.parent()) : Theme::Background(),
+                    std::max(4.0f, r.h * 0.04f));
+}
+
+void AppendFocusRing(DrawList& list, RectF r, Color around, float t) {
+    const FocusRingBands bands = FocusRingBandsFor(around);
     auto band = [&](float inset, Color c) {
         RectF o{r.x - inset - t, r.y - inset - t, r.w + 2 * (inset + t), r.h + 2 * (inset + t)};
         list.push_back(RectCommand({o.x, o.y, o.w, t}, c));

@@ -20,5 +20,8 @@ Color BackdropOf(const GameObject& object);
 
 // The ring's commands round `control`'s display rectangle `r`.
 void AppendFocusRing(DrawList& list, const GameObject& control, RectF r);
+// The same round a drawn control (an overlay's): `around` is what lies round
+// it, `band` each band's thickness in pixels.
+void AppendFocusRing(DrawList& list, RectF r, Color around, float band);
 
 }  // namespace ov

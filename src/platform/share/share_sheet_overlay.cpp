@@ -8,6 +8,7 @@
 
 #include "platform/engine/application.h"
 #include "platform/engine/engine.h"
+#include "platform/engine/focus_ring.h"
 #include "platform/engine/log.h"
 #include "platform/engine/resources.h"
 #include "platform/share/desktop_actions.h"
@@ -232,14 +233,7 @@ void ShareSheetOverlay::AppendDraw(DrawList& list, int width, int height) {
     button(l.saveButton, "Resmi Kaydet", !picture_.empty(), false, pressed_ == Target::Save);
     if (focus_ != Target::None) {
         const RectF f = focus_ == Target::Close ? l.closeButton : focus_ == Target::Copy ? l.copyButton : l.saveButton;
-        const float t = 5 * s;
-        for (auto [inset, colour] : {std::pair{0.0f, kCard}, std::pair{t, kText}}) {
-            RectF o{f.x - inset - t, f.y - inset - t, f.w + 2 * (inset + t), f.h + 2 * (inset + t)};
-            list.push_back(RectCommand({o.x, o.y, o.w, t}, colour));
-            list.push_back(RectCommand({o.x, o.y + o.h - t, o.w, t}, colour));
-            list.push_back(RectCommand({o.x, o.y + t, t, o.h - 2 * t}, colour));
-            list.push_back(RectCommand({o.x + o.w - t, o.y + t, t, o.h - 2 * t}, colour));
-        }
+        AppendFocusRing(list, f, Theme::Fill(kCard), 5 * s);   // the engine's ring, on the sheet's card
     }
     if (!status_.empty())
         list.push_back(Label(l.status, status_, FittingSize(status_, 36 * s, 36 * s, l.status, false), kSecondary,
