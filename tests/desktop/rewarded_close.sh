@@ -31,7 +31,7 @@ revealed() { grep -c "was revealed" "$log" 2>/dev/null || true; }
 xvfb-run -a -s "-screen 0 1280x1100x24" bash -c '
   set -e
   source "$4"
-  "$0" --data-dir "$1" --bank "$2" --size 540x960 --quit-after 36 &
+  "$0" --data-dir "$1" --bank "$2" --size 540x960 --quit-after 90 &
   pid=$!
   wid=$(wait_for_window $pid)
   sleep 0.8
@@ -66,7 +66,9 @@ xvfb-run -a -s "-screen 0 1280x1100x24" bash -c '
   k Escape; sleep 0.8
   import -window root "$3/rewarded_watched.png"
   echo "watched: $(grep -c "was revealed" "$1/ovelta.log" || true)" >>"$1/marks"
-  wait $pid || true                          # a test asks before closing: the app ends by --quit-after
+  # A test asks before closing (a close request only asks), so the app is killed
+  # here; --quit-after only bounds a run that a loaded machine has slowed.
+  kill -KILL $pid 2>/dev/null || true; wait $pid || true
 ' "$app" "$work/data" "$bank" "$out" "$(dirname "$0")/window.sh"
 
 cat "$work/data/x_button"
