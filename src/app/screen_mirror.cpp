@@ -3,7 +3,9 @@
 // what lies below), as the dialog's own object or as its child "Overlay"; name
 // an option by its letter and text labels; and colour a judged option (right
 // green, wrong red, the practice screen's values). A wrong answer announces
-// only "Yanlış": the right option is told once the screen shows it (the reveal).
+// only "Yanlış": the right option is told once the screen shows it (the reveal),
+// under the card that then covers the options too. An overlay that covers
+// the screen (the platform's: a full-screen ad, the share sheet) is the dialog.
 #include "screen_mirror.h"
 
 #include <nlohmann/json.hpp>
@@ -13,6 +15,7 @@
 
 #include "platform/engine/builtin_components.h"
 #include "platform/engine/engine.h"
+#include "platform/engine/overlay.h"
 #include "platform/engine/theme.h"
 
 namespace ovelta {
@@ -134,10 +137,49 @@ ov::GameObject* TopDialog() {
     return top;
 }
 
+// The letter of a described option ("A: 263" -> "A"), else its whole name.
+std::string OptionLetter(const std::string& name) {
+    return name.size() > 1 && name[1] == ':' ? name.substr(0, 1) : name;
+}
+
+// The feedback on the judged options the screen shows, under a dialog too:
+// right alone, or wrong with the right one once it is shown ("Doğru Cevap",
+// the reveal's word; alone, as on a blank answer's review, it is no feedback).
+std::string Feedback() {
+    std::string right, wrong, revealed;
+    ov::VisitTrees(ov::Engine::Get().roots(), ov::TreeWalk::Active, [&](ov::GameObject& o) {
+        if (!o.GetComponent<ov::Button>()) return;
+        const std::string state = OptionState(o);
+        if (state == "Doğru") right = OptionLetter(ButtonName(o));
+        if (state == "Doğru Cevap") revealed = OptionLetter(ButtonName(o));
+        if (state == "Yanlış") wrong = OptionLetter(ButtonName(o));
+    });
+    const std::string shownRight = revealed.empty() ? right : revealed;
+    if (!wrong.empty()) return shownRight.empty() ? "Yanlış" : "Yanlış, doğru cevap " + shownRight;
+    return right.empty() ? "" : "Doğru";
+}
+
 }  // namespace
 
 ScreenDescription DescribeScreen() {
     ScreenDescription d;
+    d.announcement = Feedback();
+    const ov::Engine& engine = ov::Engine::Get();
+    const std::vector<ov::OverlayMeaning> overlays =
+        ov::Overlays::MeaningsTopFirst(engine.displayWidth(), engine.displayHeight());
+    for (const ov::OverlayMeaning& m : overlays)
+        if (!m.status.empty()) {
+            d.status = m.status;
+            d.statusLanguage = m.language;
+            break;
+        }
+    for (const ov::OverlayMeaning& m : overlays)
+        if (!m.dialog.empty()) {   // it covers the screen: only it can be reached
+            d.dialog = m.dialog;
+            d.language = m.language;
+            d.items = m.items;
+            return d;
+        }
     int heading = -1;
     if (ov::GameObject* dialog = TopDialog()) {
         Describe(*dialog, d, heading);
@@ -148,16 +190,6 @@ ScreenDescription DescribeScreen() {
         for (auto& root : ov::Engine::Get().roots()) Describe(*root, d, heading);
         if (heading >= 0) d.items[size_t(heading)].kind = MirrorItem::Kind::Heading;
     }
-    // A judged option: right alone, or wrong with the right one shown.
-    std::string right, wrong;
-    for (const MirrorItem& item : d.items) {
-        if (item.kind != MirrorItem::Kind::Button) continue;
-        std::string letter = item.text.size() > 1 && item.text[1] == ':' ? item.text.substr(0, 1) : item.text;
-        if (item.state == "Doğru") right = letter;
-        if (item.state == "Yanlış") wrong = letter;
-    }
-    if (!wrong.empty()) d.announcement = right.empty() ? "Yanlış" : "Yanlış, doğru cevap " + right;
-    else if (!right.empty()) d.announcement = "Doğru";
     return d;
 }
 
@@ -168,24 +200,54 @@ std::string DescriptionJson(const ScreenDescription& d) {
         nlohmann::json j = {{"k", kKinds[int(item.kind)]}, {"t", item.text}};
         if (!item.state.empty()) j["s"] = item.state;
         if (item.disabled) j["d"] = true;
+        if (!item.language.empty()) j["l"] = item.language;
         items.push_back(std::move(j));
     }
-    nlohmann::json out = {{"dialog", d.dialog}, {"announce", d.announcement}, {"items", std::move(items)}};
+    nlohmann::json out = {{"dialog", d.dialog}, {"announce", d.announcement}, {"status", d.status},
+                          {"items", std::move(items)}};
+    if (!d.language.empty()) out["lang"] = d.language;
+    if (!d.statusLanguage.empty()) out["statusLang"] = d.statusLanguage;
     return out.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
+
+namespace {
+
+// A tap at the middle of `r` (display pixels), taken by the next frame's
+// input like a finger's: an overlay sees it first, then the scene's buttons.
+void TapAt(const ov::RectF& r) {
+    ov::Engine& engine = ov::Engine::Get();
+    engine.QueueMouse(true, r.x + r.w / 2, r.y + r.h / 2);
+    engine.QueueMouse(false, r.x + r.w / 2, r.y + r.h / 2);
+}
+
+// An overlay's button is pressed only while an overlay still shows it, where
+// it was described (the ad may have closed, leaving the screen below).
+bool OverlayShows(const MirrorItem& button) {
+    const ov::Engine& engine = ov::Engine::Get();
+    for (const ov::OverlayMeaning& m : ov::Overlays::MeaningsTopFirst(engine.displayWidth(), engine.displayHeight()))
+        for (const MirrorItem& item : m.items)
+            if (item.kind == MirrorItem::Kind::Button && item.text == button.text && item.tapAt &&
+                item.tapAt->x == button.tapAt->x && item.tapAt->y == button.tapAt->y && !item.disabled)
+                return true;
+    return false;
+}
+
+}  // namespace
 
 bool PressDescribed(const ScreenDescription& d, int n) {
     int seen = 0;
     for (const MirrorItem& item : d.items) {
         if (item.kind != MirrorItem::Kind::Button) continue;
         if (seen++ != n) continue;
+        if (item.tapAt) {
+            if (!OverlayShows(item)) return false;
+            TapAt(*item.tapAt);
+            return true;
+        }
         ov::Button* b = item.button.get();
         ov::Engine& engine = ov::Engine::Get();
         if (!b || !engine.keys().Reachable(*b)) return false;
-        // A tap at its centre, taken by the next frame's input like a finger's.
-        ov::RectF r = engine.PixelRect(b->gameObject());
-        engine.QueueMouse(true, r.x + r.w / 2, r.y + r.h / 2);
-        engine.QueueMouse(false, r.x + r.w / 2, r.y + r.h / 2);
+        TapAt(engine.PixelRect(b->gameObject()));
         return true;
     }
     return false;

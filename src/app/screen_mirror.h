@@ -2,45 +2,41 @@
 // of headings, texts, clocks and buttons (named by their labels, with the
 // option states the practice screen colours: right green, wrong red), the top
 // dialog alone while one is open (what a tap could reach), and the feedback
-// to announce. The browser's page keeps a hidden DOM mirror of it
-// (web_host.js); pressing a mirrored button presses the real one through the
-// key path, so every lock and pause applies as to a tap.
+// to announce; over it the platform's overlays (a full-screen ad or the share
+// sheet as a dialog, a toast as a notice). The browser's page keeps a hidden
+// DOM mirror of it (web_mirror.js); pressing a mirrored button presses the
+// real one by a tap, so every lock and pause applies as to a finger's.
 #pragma once
 #include <string>
 #include <vector>
 
-#include "platform/engine/object.h"
-
-namespace ov {
-class Button;
-}
+#include "platform/engine/screen_meaning.h"
 
 namespace ovelta {
 
-struct MirrorItem {
-    enum class Kind { Heading, Text, Timer, Button };
-    Kind kind = Kind::Text;
-    std::string text;           // plain text (rich-text tags dropped)
-    std::string state;          // a button's: "Doğru", "Yanlış" or ""
-    bool disabled = false;      // a button that is shown but cannot be pressed
-    ov::Ref<ov::Button> button;
-};
+using ov::MirrorItem;
 
 struct ScreenDescription {
     std::string dialog;               // the open dialog's first text, "" when none
+    std::string language;             // the dialog's words' language, "" for Turkish
     std::vector<MirrorItem> items;    // in reading (tree) order
     std::string announcement;         // "Doğru" / "Yanlış, doğru cevap D" after a judged answer
+    std::string status;               // a notice to read out without interrupting (a toast)
+    std::string statusLanguage;
 };
 
 ScreenDescription DescribeScreen();
 
-// The description as JSON for the page: {"dialog", "announce", "items": [{"k", "t", "s", "d"}]}
-// (k: "h" heading, "p" text, "c" clock, "b" button; a button's index among the
-// buttons is its place in the list of buttons).
+// The description as JSON for the page: {"dialog", "lang", "announce",
+// "status", "statusLang", "items": [{"k", "t", "s", "d", "l"}]} (k: "h"
+// heading, "p" text, "c" clock, "b" button; a button's index among the buttons
+// is its place in the list of buttons; l: an item's language where it is not
+// the page's).
 std::string DescriptionJson(const ScreenDescription& description);
 
 // Presses the n-th button of `description` (0-based) when a tap could reach
-// it, by a tap at its centre that the next frame takes.
+// it, by a tap at its centre that the next frame takes (an overlay's button:
+// while the overlay still shows it there).
 bool PressDescribed(const ScreenDescription& description, int n);
 
 // The browser build: the page's mirror follows the screen after every drawn

@@ -1,7 +1,8 @@
 // The screen's description for assistive technology, on the real scenes and
 // the shipped bank: the main menu's buttons by their labels, a practice test
-// taken through described buttons alone with the feedback it announces, and a
-// dialog described alone with the screen under it left out.
+// taken through described buttons alone with the feedback it announces, a
+// dialog described alone with the screen under it left out, and the
+// platform's overlays: the rewarded ad of the reveal, the share sheet, a toast.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,6 +12,8 @@
 #include "app/screen_mirror.h"
 #include "platform/engine/builtin_components.h"
 #include "platform/engine/preferences.h"
+#include "platform/share/share.h"
+#include "platform/toast/toast.h"
 #include "platform/host/headless_host.h"
 #include "practice/load_question.h"
 
@@ -49,6 +52,10 @@ protected:
         ASSERT_GE(n, 0) << "no described button starts with '" << prefix << "'; " << ovelta::DescriptionJson(d);
         ASSERT_TRUE(ovelta::PressDescribed(d, n));
         host->Wait(0.1);
+    }
+    bool Has(const ScreenDescription& d, MirrorItem::Kind kind, const std::string& prefix) {
+        return std::any_of(d.items.begin(), d.items.end(),
+                           [&](const MirrorItem& i) { return i.kind == kind && i.text.rfind(prefix, 0) == 0; });
     }
     std::unique_ptr<ov::HeadlessHost> host;
 };
@@ -109,6 +116,75 @@ TEST_F(ScreenMirrorTest, TheSolutionPanelIsReadAsADialogWithItsSteps) {
     })) << ovelta::DescriptionJson(d);
     Press("Kapat");
     EXPECT_GE(ButtonIndex(DescribeScreen(), "Devam"), 0);
+}
+
+// The reveal after a wrong answer goes through the rewarded ad: the ad is a
+// dialog of its own words (the countdown a clock, the reward announced once
+// earned) with the screen under it left out, its close mark a button; once
+// closed, the card is back and the right option announced. A description
+// taken while the ad showed presses nothing after it closed.
+TEST_F(ScreenMirrorTest, TheRewardedRevealIsReadThroughTheAdItsRewardAndTheRightOption) {
+    ov::Prefs().SetInt("Unite", 1);
+    ov::Prefs().SetInt("Konu", 1);
+    host->Load("TestScene1");
+    LoadQuestion* test = LoadQuestion::instance.get();
+    ASSERT_NE(test, nullptr);
+    const int right = std::stoi(test->dogrucevap.get()->text);
+    Press(std::string(1, char('A' + right % 5)) + ": ");
+    host->Wait(1.6);
+    Press("Doğru Cevabı Göster");
+    Press("Reklamı İzle");
+    host->Wait(0.5);
+    ScreenDescription ad = DescribeScreen();
+    ASSERT_EQ(ad.dialog, "Test Ad · Rewarded") << ovelta::DescriptionJson(ad);
+    EXPECT_EQ(ad.language, "en");
+    EXPECT_TRUE(Has(ad, MirrorItem::Kind::Timer, "Reward in ")) << ovelta::DescriptionJson(ad);
+    EXPECT_FALSE(Has(ad, MirrorItem::Kind::Button, "Devam")) << "the screen under the ad is left out";
+    EXPECT_EQ(ButtonIndex(ad, "Kapat"), 0);
+    EXPECT_EQ(ad.status, "");
+    EXPECT_EQ(ad.announcement, "Yanlış");
+    host->Wait(5.5);
+    ad = DescribeScreen();
+    EXPECT_TRUE(Has(ad, MirrorItem::Kind::Text, "Reward earned: ")) << ovelta::DescriptionJson(ad);
+    EXPECT_EQ(ad.status.rfind("Reward earned: ", 0), 0u) << ad.status;
+    EXPECT_EQ(ad.statusLanguage, "en");
+    Press("Kapat");
+    host->Wait(0.5);
+    ScreenDescription card = DescribeScreen();
+    EXPECT_NE(card.dialog.rfind("Test Ad", 0), 0u) << "the ad closed";
+    EXPECT_GE(ButtonIndex(card, "Devam"), 0) << ovelta::DescriptionJson(card);
+    EXPECT_EQ(card.announcement, std::string("Yanlış, doğru cevap ") + char('A' + right - 1));
+    EXPECT_FALSE(ovelta::PressDescribed(ad, ButtonIndex(ad, "Kapat"))) << "the ad's close mark is gone";
+}
+
+// The share sheet is a dialog over the screen with its buttons, one it cannot
+// use marked and not pressed; a toast is a notice beside the screen, which
+// stays usable.
+TEST_F(ScreenMirrorTest, TheShareSheetIsADialogAndAToastANotice) {
+    ov::ShareSheet::SetPresentsSheet(true);
+    ov::NativeShare().SetSubject("Sonucum").SetText("10 soruda 9 doğru").Share();
+    host->Wait(0.1);
+    ScreenDescription sheet = DescribeScreen();
+    EXPECT_EQ(sheet.dialog, "Paylaş");
+    EXPECT_TRUE(Has(sheet, MirrorItem::Kind::Text, "10 soruda 9 doğru"));
+    EXPECT_EQ(ButtonIndex(sheet, "Üniteler"), -1) << "the menu under the sheet is left out";
+    const int save = ButtonIndex(sheet, "Resmi Kaydet");
+    ASSERT_GE(save, 0);
+    EXPECT_TRUE(std::find_if(sheet.items.begin(), sheet.items.end(), [](const MirrorItem& i) {
+                    return i.text == "Resmi Kaydet";
+                })->disabled) << "no picture to save";
+    EXPECT_FALSE(ovelta::PressDescribed(sheet, save));
+    Press("Kapat");
+    EXPECT_FALSE(ov::ShareSheet::IsOpen());
+    ov::ShareSheet::SetPresentsSheet(false);
+
+    ov::Toast::instance->ShowToast("Kaydedildi", 2);
+    ScreenDescription toast = DescribeScreen();
+    EXPECT_EQ(toast.status, "Kaydedildi");
+    EXPECT_TRUE(toast.dialog.empty());
+    EXPECT_GE(ButtonIndex(toast, "Üniteler"), 0);
+    host->Wait(2.5);
+    EXPECT_EQ(DescribeScreen().status, "");
 }
 
 }  // namespace

@@ -577,30 +577,77 @@ def ax_name(node):
     return node.get("name", {}).get("value", "")
 
 
+def ax_property(node, name):
+    return next((p["value"].get("value") for p in node.get("properties", []) if p["name"] == name), None)
+
+
+def ax_find(page, role, prefix):
+    return next((n for n in ax_nodes(page) if ax_role(n) == role and ax_name(n).startswith(prefix)), None)
+
+
 def ax_press(page, prefix, timeout=10):
     """Activates the first button of the accessibility tree whose name starts
-    with `prefix`, as assistive technology does (the element's click)."""
-    def find():
-        return next((n for n in ax_nodes(page) if ax_role(n) == "button" and ax_name(n).startswith(prefix)), None)
-    node = page.wait_for(find, timeout, f"a button '{prefix}…' in the accessibility tree")
+    with `prefix`, as assistive technology does (focused, then clicked)."""
+    node = page.wait_for(lambda: ax_find(page, "button", prefix), timeout,
+                         f"a button '{prefix}…' in the accessibility tree")
     remote = page.driver.execute_cdp_cmd("DOM.resolveNode", {"backendNodeId": node["backendDOMNodeId"]})
     page.driver.execute_cdp_cmd("Runtime.callFunctionOn", {"objectId": remote["object"]["objectId"],
-                                                           "functionDeclaration": "function () { this.click(); }"})
+                                                           "functionDeclaration": "function () { this.focus(); this.click(); }"})
     time.sleep(0.2)
 
 
 def ax_has(page, role, prefix):
-    return any(ax_role(n) == role and ax_name(n).startswith(prefix) for n in ax_nodes(page))
+    return ax_find(page, role, prefix) is not None
 
 
-def announced(page):
-    return page.js("var r = document.getElementById('ov-feedback'); return r ? r.textContent : ''")
+def ax_dialog(page):
+    """The name of the dialog the tree shows, or None."""
+    node = ax_find(page, "dialog", "")
+    return ax_name(node) if node else None
+
+
+def ax_focused(page):
+    """(role, name) of the control holding the focus, the document left out."""
+    node = next((n for n in ax_nodes(page) if ax_property(n, "focused") and ax_role(n) != "RootWebArea"), None)
+    return (ax_role(node), ax_name(node)) if node else None
+
+
+def ax_texts(page, keep):
+    """The texts (of their static text children) of the tree's nodes for which
+    keep(node, parent) holds."""
+    nodes = ax_nodes(page)
+    by_id = {n["nodeId"]: n for n in nodes}
+    return ["".join(ax_name(by_id[c]) for c in n.get("childIds", []) if c in by_id)
+            for n in nodes if keep(n, by_id.get(n.get("parentId"), {}))]
+
+
+def ax_live(page, politeness):
+    """The text of the tree's live region of that politeness ("assertive": the
+    feedback, "polite": notices), or None."""
+    texts = ax_texts(page, lambda n, parent: ax_property(n, "live") == politeness
+                     and ax_property(parent, "live") != politeness)
+    return texts[0] if texts else None
+
+
+def close_ad_through_the_tree(test, page, timeout):
+    """An interstitial, if one comes: a dialog of its own with the focus on its
+    close mark, closed through the tree."""
+    try:
+        page.wait_for(lambda: (ax_dialog(page) or "").startswith("Test Ad"), timeout, "an ad")
+    except PageError:
+        return   # no fill: the screen opens without an ad
+    test.assertEqual(ax_focused(page), ("button", "Kapat"))
+    ax_press(page, "Kapat")
+    page.wait_for(lambda: not (ax_dialog(page) or "").startswith("Test Ad"), 5, "the ad closed")
 
 
 class ThroughTheAccessibilityTree(unittest.TestCase):
-    """A student who cannot see the screen: a practice test (a wrong answer
-    and its card) and an exam (marking, the finish dialog, the review) taken
-    to their results through the controls of the accessibility tree alone."""
+    """A student who cannot see the screen: a practice test (a wrong answer,
+    its card and the rewarded reveal, a report whose mail finds no program, the
+    result shared) and an exam (marking, the finish dialog, the review) taken
+    to their results through the controls of the accessibility tree alone,
+    hearing the feedback (assertive) and the notices (polite), the focus moved
+    into each dialog and back."""
 
     @classmethod
     def setUpClass(cls):
@@ -620,30 +667,75 @@ class ThroughTheAccessibilityTree(unittest.TestCase):
         cls.page.close()
         cls.server.stop()
 
+    def wrong_answer_revealed(self, right_letter):
+        """The card after a wrong answer, its rewarded reveal through the ad and
+        back on the card with the right option told."""
+        page = self.page
+        page.wait_for(lambda: ax_live(page, "assertive") == "Yanlış", 5, "'Yanlış' announced")
+        page.wait_for(lambda: ax_has(page, "dialog", ""), 5, "the wrong-answer card as a dialog")
+        self.assertFalse(ax_has(page, "button", "A: "), "the options under the card are hidden")
+        self.assertEqual(ax_focused(page)[0], "button", "the focus moves into the card")
+        ax_press(page, "Doğru Cevabı Göster")
+        ax_press(page, "Reklamı İzle")
+        page.wait_for(lambda: ax_dialog(page) == "Test Ad · Rewarded", 10, "the rewarded ad as a dialog")
+        self.assertEqual(ax_focused(page), ("button", "Kapat"))
+        self.assertRegex(" ".join(ax_texts(page, lambda n, _: ax_role(n) == "timer")), r"^Reward in \d s$")
+        self.assertFalse(ax_has(page, "button", "Devam"), "the card under the ad is hidden")
+        page.wait_for(lambda: (ax_live(page, "polite") or "").startswith("Reward earned: "), 10,
+                      "the reward announced")
+        ax_press(page, "Kapat")
+        page.wait_for(lambda: ax_live(page, "assertive") == f"Yanlış, doğru cevap {right_letter}", 5,
+                      "the right option announced after the reveal")
+        self.assertTrue(ax_has(page, "dialog", ""), "back on the card")
+        self.assertEqual(ax_focused(page)[0], "button", "the focus is back in the card")
+        page.screenshot(SHOTS / "ax-revealed.png")
+        ax_press(page, "Devam")
+
+    def report_without_a_mail_program(self):
+        """The report's mail finds no program: a polite notice, and the app's
+        sheet as a dialog, closed back onto the report button."""
+        page = self.page
+        ax_press(page, "Hata Bildir")
+        page.wait_for(lambda: ax_live(page, "polite") == "Bağlantı açılamadı.", 10, "the notice announced")
+        page.wait_for(lambda: ax_dialog(page) == "Hata Bildirimi", 10, "the report sheet as a dialog")
+        self.assertEqual(ax_focused(page), ("button", "Kapat"))
+        self.assertTrue(ax_has(page, "button", "Metni Kopyala"))
+        ax_press(page, "Kapat")
+        page.wait_for(lambda: ax_dialog(page) is None, 5, "the sheet closed")
+        self.assertEqual(ax_focused(page), ("button", "Hata Bildir"))
+
     def test_1_a_practice_test(self):
         page = self.page
         self.assertTrue(ax_has(page, "heading", "Ana Menü"))
         self.assertEqual(page.js("return document.getElementById('canvas').getAttribute('aria-hidden')"), "true")
         ax_press(page, "10 Soru")
-        close_interstitial_if_any(page, 8)
+        close_ad_through_the_tree(self, page, 8)
         page.wait_for(lambda: page.scene().startswith("TestScene"), 10, "the test screen")
         page.wait_for(lambda: ax_has(page, "button", "A: "), 10, "the options in the tree")
         for number in range(1, 11):
             page.wait_for(lambda: page.text("LoadQuestion.soruNo") == f"{number}/10", 10, f"question {number}")
             right = int(page.text("LoadQuestion.dogrucevap"))
+            if number == 2:
+                self.report_without_a_mail_program()
             letter = "ABCDE"[right - 1] if number > 1 else "ABCDE"[right % 5]
             ax_press(page, letter + ": ")
             if number == 1:
-                page.wait_for(lambda: announced(page) == "Yanlış", 5, "'Yanlış' announced")
-                page.wait_for(lambda: ax_has(page, "dialog", ""), 5, "the wrong-answer card as a dialog")
-                self.assertFalse(ax_has(page, "button", "A: "), "the options under the card are hidden")
-                ax_press(page, "Devam")
+                self.wrong_answer_revealed("ABCDE"[right - 1])
             else:
-                page.wait_for(lambda: announced(page) == "Doğru", 5, f"'Doğru' announced for question {number}")
+                page.wait_for(lambda: ax_live(page, "assertive") == "Doğru", 5,
+                              f"'Doğru' announced for question {number}")
             page.wait_for(lambda: not page.shown("LoadQuestion.loadPanel"), 5, "the end of the pause")
         ax_press(page, "Bitir")
         page.wait_for(lambda: page.shown("LoadQuestion.testBittiPanel"), 10, "the end panel")
         self.assertEqual(page.text("LoadQuestion.dSayisi"), "D: 9")
+        # The result shared: the app's sheet (no Web Share for files here) with its picture.
+        ax_press(page, "Paylaş")
+        page.wait_for(lambda: ax_has(page, "button", "Resmi Kaydet"), 10, "the share sheet")
+        self.assertIsNotNone(ax_dialog(page))
+        self.assertEqual(ax_focused(page), ("button", "Kapat"))
+        ax_press(page, "Kapat")
+        page.wait_for(lambda: not ax_has(page, "button", "Resmi Kaydet"), 5, "the share sheet closed")
+        self.assertEqual(ax_focused(page), ("button", "Paylaş"))
         ax_press(page, "Ana Menü", timeout=10) if ax_has(page, "button", "Ana Menü") else ax_press(page, "Ünitelere")
         self.assertEqual(page.errors(), [])
 
@@ -661,12 +753,15 @@ class ThroughTheAccessibilityTree(unittest.TestCase):
         remote = page.driver.execute_cdp_cmd("DOM.resolveNode", {"backendNodeId": buttons[1]["backendDOMNodeId"]})
         page.driver.execute_cdp_cmd("Runtime.callFunctionOn", {"objectId": remote["object"]["objectId"],
                                                                "functionDeclaration": "function () { this.click(); }"})
-        close_interstitial_if_any(page, 8)
+        close_ad_through_the_tree(self, page, 8)
         page.wait_for(lambda: page.scene().isdigit(), 10, "the exam screen")
         page.wait_for(lambda: ax_has(page, "button", "A: "), 10, "the exam's options in the tree")
         ax_press(page, "A: ")           # one answer marked, the rest left blank
+        page.wait_for(lambda: ax_find(page, "button", "A: ") and ax_name(ax_find(page, "button", "A: ")).endswith(
+            "Cevabınız"), 5, "the marked option named so")
         ax_press(page, "Sınavı Bitir")
         page.wait_for(lambda: ax_has(page, "dialog", ""), 5, "the finish dialog")
+        self.assertEqual(ax_focused(page)[0], "button", "the focus moves into the finish dialog")
         ax_press(page, "Evet")
         ax_press(page, "Cevapları Gör")
         # The review of the second question, left blank: the right option says so.

@@ -39,6 +39,33 @@ std::string AmountText(double amount) {
     return text;
 }
 
+constexpr const char* kInspectorTitle = "Ad Inspector";
+constexpr const char* kAdTitle = "Test Ad";
+constexpr const char* kNoUnits = "No ad units requested yet.";
+constexpr const char* kCloseHint = "Close the ad to return to the app.";
+
+// A rewarded ad's state: the seconds to the reward, then the reward.
+std::string RewardLine(const NetworkView& view) {
+    return view.rewardEarned ? "Reward earned: " + AmountText(view.reward.amount) + " " + view.reward.type
+                             : "Reward in " + Seconds(view.rewardSeconds - view.watched) + " s";
+}
+
+// The inspector's lines above its units.
+std::vector<std::string> InspectorLines(const NetworkView& view) {
+    const RequestConfiguration& config = view.configuration;
+    std::string tag = config.tagForChildDirectedTreatment == RequestConfiguration::kTagUnspecified ? "unspecified"
+                      : config.tagForChildDirectedTreatment == RequestConfiguration::kTagTrue   ? "true"
+                                                                                                 : "false";
+    return {std::string("SDK: ") + (view.initialized ? "initialised" : "not initialised"),
+            "Child-directed treatment: " + tag, "Test devices: " + std::to_string(config.testDeviceIds.size())};
+}
+
+std::string UnitLine(const AdUnitInfo& unit) {
+    std::string title = std::string(FormatTitle(unit.format)) + " · " + StateText(unit.state);
+    if (!unit.detail.empty()) title += " (" + unit.detail + ")";
+    return title;
+}
+
 }  // namespace
 
 RectF NetworkOverlay::BannerRect(int width, int height, AdPosition position, AdSize size) {
@@ -94,18 +121,13 @@ void NetworkOverlay::DrawFullScreenAd(DrawList& list, const NetworkView& view, i
     list.push_back(RectCommand(RectF{0, 0, w, h}, kBackdrop));
     RectF card{w * 0.06f, h * 0.2f, w * 0.88f, h * 0.6f};
     list.push_back(RectCommand(card, kCard, 24 * s));
-    list.push_back(Label(RectF{card.x, card.y + card.h * 0.12f, card.w, 110 * s}, "Test Ad", 96 * s, kPrimary, true));
+    list.push_back(Label(RectF{card.x, card.y + card.h * 0.12f, card.w, 110 * s}, kAdTitle, 96 * s, kPrimary, true));
     list.push_back(Label(RectF{card.x, card.y + card.h * 0.32f, card.w, 70 * s}, FormatTitle(view.format), 56 * s, kText, true));
     list.push_back(Label(RectF{card.x, card.y + card.h * 0.46f, card.w, 50 * s}, view.unitId, 36 * s, kSecondary));
-    if (view.rewarded) {
-        std::string line = view.rewardEarned
-            ? "Reward earned: " + AmountText(view.reward.amount) + " " + view.reward.type
-            : "Reward in " + Seconds(view.rewardSeconds - view.watched) + " s";
-        list.push_back(Label(RectF{card.x, card.y + card.h * 0.64f, card.w, 60 * s}, line, 44 * s,
+    if (view.rewarded)
+        list.push_back(Label(RectF{card.x, card.y + card.h * 0.64f, card.w, 60 * s}, RewardLine(view), 44 * s,
                              view.rewardEarned ? kPrimary : kAccent, true));
-    }
-    list.push_back(Label(RectF{card.x, card.y + card.h * 0.82f, card.w, 50 * s},
-                         "Close the ad to return to the app.", 36 * s, kSecondary));
+    list.push_back(Label(RectF{card.x, card.y + card.h * 0.82f, card.w, 50 * s}, kCloseHint, 36 * s, kSecondary));
 }
 
 void NetworkOverlay::DrawInspector(DrawList& list, const NetworkView& view, int width, int height) const {
@@ -115,22 +137,16 @@ void NetworkOverlay::DrawInspector(DrawList& list, const NetworkView& view, int 
     list.push_back(RectCommand(RectF{0, 0, w, h}, kPage));
     float barHeight = CloseRect(width, height).h + 2 * CloseRect(width, height).y;
     list.push_back(RectCommand(RectF{0, 0, w, barHeight}, kPrimary));
-    list.push_back(Label(RectF{margin, 0, w - 2 * margin, barHeight}, "Ad Inspector", 56 * s, kCard, true, HAlign::Left));
+    list.push_back(Label(RectF{margin, 0, w - 2 * margin, barHeight}, kInspectorTitle, 56 * s, kCard, true, HAlign::Left));
 
     float y = barHeight + margin / 2;
-    const RequestConfiguration& config = view.configuration;
-    std::string tag = config.tagForChildDirectedTreatment == RequestConfiguration::kTagUnspecified ? "unspecified"
-                      : config.tagForChildDirectedTreatment == RequestConfiguration::kTagTrue   ? "true"
-                                                                                                 : "false";
-    for (const std::string& line : {std::string("SDK: ") + (view.initialized ? "initialised" : "not initialised"),
-                                    "Child-directed treatment: " + tag,
-                                    "Test devices: " + std::to_string(config.testDeviceIds.size())}) {
+    for (const std::string& line : InspectorLines(view)) {
         list.push_back(Label(RectF{margin, y, w - 2 * margin, 44 * s}, line, 36 * s, kSecondary, false, HAlign::Left));
         y += 48 * s;
     }
     y += margin / 2;
     if (view.units.empty()) {
-        list.push_back(Label(RectF{margin, y, w - 2 * margin, 60 * s}, "No ad units requested yet.", 36 * s, kText, false, HAlign::Left));
+        list.push_back(Label(RectF{margin, y, w - 2 * margin, 60 * s}, kNoUnits, 36 * s, kText, false, HAlign::Left));
         return;
     }
     float rowHeight = 140 * s;
@@ -138,12 +154,41 @@ void NetworkOverlay::DrawInspector(DrawList& list, const NetworkView& view, int 
         if (y + rowHeight > h) break;
         RectF row{margin, y, w - 2 * margin, rowHeight - 16 * s};
         list.push_back(RectCommand(row, kCard, 24 * s));
-        std::string title = std::string(FormatTitle(unit.format)) + " · " + StateText(unit.state);
-        if (!unit.detail.empty()) title += " (" + unit.detail + ")";
-        list.push_back(Label(RectF{row.x + 24 * s, row.y + 12 * s, row.w - 48 * s, 56 * s}, title, 36 * s, kText, true, HAlign::Left));
+        list.push_back(Label(RectF{row.x + 24 * s, row.y + 12 * s, row.w - 48 * s, 56 * s}, UnitLine(unit), 36 * s, kText, true, HAlign::Left));
         list.push_back(Label(RectF{row.x + 24 * s, row.y + 68 * s, row.w - 48 * s, 44 * s}, unit.unitId, 36 * s, kSecondary, false, HAlign::Left));
         y += rowHeight;
     }
+}
+
+// A full-screen ad or the inspector as a dialog of the network's own English
+// words, with the close mark; the banner is left out (a tap on it only
+// counts a click-through).
+OverlayMeaning NetworkOverlay::Meaning(int width, int height) const {
+    NetworkView view = network_.View();
+    if (!view.fullScreen) return {};
+    auto text = [](std::string words, MirrorItem::Kind kind = MirrorItem::Kind::Text) {
+        return MirrorItem{.kind = kind, .text = std::move(words), .language = "en"};
+    };
+    OverlayMeaning m{.language = "en"};
+    if (view.inspector) {
+        m.dialog = kInspectorTitle;
+        m.items.push_back(text(kInspectorTitle));
+        for (const std::string& line : InspectorLines(view)) m.items.push_back(text(line));
+        if (view.units.empty()) m.items.push_back(text(kNoUnits));
+        for (const AdUnitInfo& unit : view.units) m.items.push_back(text(UnitLine(unit)));
+    } else {
+        m.dialog = std::string(kAdTitle) + " · " + FormatTitle(view.format);
+        m.items = {text(kAdTitle), text(FormatTitle(view.format))};
+        if (view.rewarded) {
+            // The countdown reads as a clock (changed in place, not announced);
+            // the reward, once earned, is announced.
+            m.items.push_back(text(RewardLine(view), view.rewardEarned ? MirrorItem::Kind::Text : MirrorItem::Kind::Timer));
+            if (view.rewardEarned) m.status = RewardLine(view);
+        }
+        m.items.push_back(text(kCloseHint));
+    }
+    m.items.push_back({.kind = MirrorItem::Kind::Button, .text = "Kapat", .tapAt = CloseRect(width, height)});
+    return m;
 }
 
 void NetworkOverlay::DrawCloseButton(DrawList& list, int width, int height) const {

@@ -21,6 +21,7 @@ public:
     bool HandleKey(KeyPress key) override;
     bool Visible() const override;
     bool CoversScreen() const override;
+    OverlayMeaning Meaning(int width, int height) const override;
 
     // Where the banner and the close button sit on a display of width x height.
     static RectF BannerRect(int width, int height, AdPosition position, AdSize size);

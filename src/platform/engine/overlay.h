@@ -4,6 +4,7 @@
 #pragma once
 #include "graphics.h"
 #include "key_events.h"
+#include "screen_meaning.h"
 
 namespace ov {
 
@@ -27,6 +28,9 @@ public:
     // True while the overlay hides the whole screen (a full-screen ad): the
     // student cannot work, so the test clocks stand still.
     virtual bool CoversScreen() const { return false; }
+    // What it shows, for assistive technology, on a display of width x height
+    // (nothing while hidden).
+    virtual OverlayMeaning Meaning(int width, int height) const { (void)width; (void)height; return {}; }
 };
 
 // The overlays the engine draws, bottom to top. Registration is for the process
@@ -40,6 +44,7 @@ namespace Overlays {
     bool DispatchKey(KeyPress key);   // topmost first
     bool AnyVisible();
     bool AnyCoversScreen();
+    std::vector<OverlayMeaning> MeaningsTopFirst(int width, int height);   // of the shown ones
 }
 
 }  // namespace ov

@@ -60,4 +60,12 @@ bool Overlays::AnyCoversScreen() {
     return false;
 }
 
+std::vector<OverlayMeaning> Overlays::MeaningsTopFirst(int w, int h) {
+    std::vector<OverlayMeaning> out;
+    const auto& e = entries();
+    for (auto it = e.rbegin(); it != e.rend(); ++it)
+        if (it->overlay->Visible()) out.push_back(it->overlay->Meaning(w, h));
+    return out;
+}
+
 }  // namespace ov

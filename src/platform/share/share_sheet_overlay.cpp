@@ -82,7 +82,17 @@ std::string FileNames(const std::vector<std::string>& files) {
     return out;
 }
 
+constexpr const char* kCopyLabel = "Metni Kopyala";
+constexpr const char* kSaveLabel = "Resmi Kaydet";
+constexpr const char* kNoPicture = "Resim yok";
+
 }  // namespace
+
+std::string ShareSheetOverlay::TitleText() const { return record_.title.empty() ? "Paylaş" : record_.title; }
+std::string ShareSheetOverlay::SubjectText() const { return record_.subject.empty() ? "(başlık yok)" : record_.subject; }
+std::string ShareSheetOverlay::FilesText() const {
+    return record_.files.empty() ? "Ek yok" : "Ek: " + FileNames(record_.files);
+}
 
 ShareSheetOverlay::~ShareSheetOverlay() { ForgetPreview(); }
 
@@ -192,7 +202,7 @@ void ShareSheetOverlay::AppendDraw(DrawList& list, int width, int height) {
     list.push_back(RectCommand(RectF{0, 0, float(width), float(height)}, kDim));
     // The card runs past the bottom edge so only its top corners are rounded.
     list.push_back(RectCommand(RectF{l.sheet.x, l.sheet.y, l.sheet.w, l.sheet.h + 48 * s}, kCard, 24 * s));
-    list.push_back(Label(l.title, record_.title.empty() ? "Paylaş" : record_.title, 56 * s, kText, true, HAlign::Left, VAlign::Middle, false));
+    list.push_back(Label(l.title, TitleText(), 56 * s, kText, true, HAlign::Left, VAlign::Middle, false));
 
     bool closeDown = pressed_ == Target::Close;
     list.push_back(RectCommand(l.closeButton, closeDown ? kPrimaryPressed : kPrimary, l.closeButton.w / 2));
@@ -208,16 +218,16 @@ void ShareSheetOverlay::AppendDraw(DrawList& list, int width, int height) {
         RectF inner{l.thumbnail.x + 12 * s, l.thumbnail.y + 12 * s, l.thumbnail.w - 24 * s, l.thumbnail.h - 24 * s};
         list.push_back(PictureIn(inner, picture_));
     } else {
-        list.push_back(Label(l.thumbnail, "Resim yok", 36 * s, kSecondary, false, HAlign::Center, VAlign::Middle, false));
+        list.push_back(Label(l.thumbnail, kNoPicture, 36 * s, kSecondary, false, HAlign::Center, VAlign::Middle, false));
     }
 
-    std::string subject = record_.subject.empty() ? "(başlık yok)" : record_.subject;
+    std::string subject = SubjectText();
     float subjectSize = FittingSize(subject, 40 * s, 36 * s, l.subject, true);
     list.push_back(Label(l.subject, subject, subjectSize, record_.subject.empty() ? kSecondary : kText, true,
                          HAlign::Left, VAlign::Top, true));
     float textSize = FittingSize(record_.text, 36 * s, 36 * s, l.text, false);
     list.push_back(Label(l.text, record_.text, textSize, kText, false, HAlign::Left, VAlign::Top, true));
-    std::string files = record_.files.empty() ? "Ek yok" : "Ek: " + FileNames(record_.files);
+    std::string files = FilesText();
     list.push_back(Label(l.files, files, FittingSize(files, 36 * s, 36 * s, l.files, false), kSecondary, false,
                          HAlign::Left, VAlign::Middle, false));
 
@@ -229,8 +239,8 @@ void ShareSheetOverlay::AppendDraw(DrawList& list, int width, int height) {
         list.push_back(RectCommand(r, fill, 24 * s));
         list.push_back(Label(r, label, 40 * s, ink, true, HAlign::Center, VAlign::Middle, false));
     };
-    button(l.copyButton, "Metni Kopyala", !record_.text.empty(), true, pressed_ == Target::Copy);
-    button(l.saveButton, "Resmi Kaydet", !picture_.empty(), false, pressed_ == Target::Save);
+    button(l.copyButton, kCopyLabel, !record_.text.empty(), true, pressed_ == Target::Copy);
+    button(l.saveButton, kSaveLabel, !picture_.empty(), false, pressed_ == Target::Save);
     if (focus_ != Target::None) {
         const RectF f = focus_ == Target::Close ? l.closeButton : focus_ == Target::Copy ? l.copyButton : l.saveButton;
         AppendFocusRing(list, f, Theme::Fill(kCard), 5 * s);   // the engine's ring, on the sheet's card
@@ -238,6 +248,27 @@ void ShareSheetOverlay::AppendDraw(DrawList& list, int width, int height) {
     if (!status_.empty())
         list.push_back(Label(l.status, status_, FittingSize(status_, 36 * s, 36 * s, l.status, false), kSecondary,
                              false, HAlign::Center, VAlign::Top, true));
+}
+
+// The sheet in its reading order: the title, its close button, what is
+// shared, the two actions, the result line (also announced).
+OverlayMeaning ShareSheetOverlay::Meaning(int width, int height) const {
+    if (!open_) return {};
+    const Layout l = LayoutFor(width, height);
+    auto text = [](std::string words) { return MirrorItem{.text = std::move(words)}; };
+    auto button = [](std::string name, RectF at, bool usable) {
+        return MirrorItem{.kind = MirrorItem::Kind::Button, .text = std::move(name), .disabled = !usable, .tapAt = at};
+    };
+    OverlayMeaning m{.dialog = TitleText()};
+    m.items = {text(TitleText()), button("Kapat", l.closeButton, true), text(SubjectText())};
+    if (!record_.text.empty()) m.items.push_back(text(record_.text));
+    if (picture_.empty()) m.items.push_back(text(kNoPicture));
+    m.items.push_back(text(FilesText()));
+    m.items.push_back(button(kCopyLabel, l.copyButton, !record_.text.empty()));
+    m.items.push_back(button(kSaveLabel, l.saveButton, !picture_.empty()));
+    if (!status_.empty()) m.items.push_back(text(status_));
+    m.status = status_;
+    return m;
 }
 
 ShareSheetOverlay::Target ShareSheetOverlay::HitTest(float x, float y, int width, int height) const {

@@ -39,6 +39,7 @@ public:
     bool HandlePointer(PointerPhase phase, float x, float y, int width, int height) override;
     bool HandleKey(KeyPress key) override;
     bool Visible() const override { return open_; }
+    OverlayMeaning Meaning(int width, int height) const override;
 
 private:
     enum class Target { None, Backdrop, Sheet, Copy, Save, Close };
@@ -46,6 +47,9 @@ private:
     std::vector<Target> Controls() const;
     void Press(Target target);
     void ForgetPreview();
+    std::string TitleText() const;     // the heading: the share's title, else "Paylaş"
+    std::string SubjectText() const;
+    std::string FilesText() const;     // "Ek: a.png" or "Ek yok"
 
     bool open_ = false;
     ShareRecord record_;

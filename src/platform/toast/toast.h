@@ -27,6 +27,8 @@ public:
     void AppendDraw(DrawList& list, int width, int height) override;
     bool HandlePointer(PointerPhase, float, float, int, int) override { return false; }
     bool Visible() const override { return Showing(); }
+    // The shown text, a notice read out without interrupting.
+    OverlayMeaning Meaning(int, int) const override { return {.status = text_}; }
 
 private:
     float Opacity() const;
