@@ -77,8 +77,9 @@ def answer(page, option):
     page.wait_for(lambda: not page.shown("LoadQuestion.loadPanel"), 5, "the end of the pause")
 
 
-class StudentVisit(unittest.TestCase):
-    """The steps share one browser; they run in their numbered order."""
+class OneBrowserVisit(unittest.TestCase):
+    """Steps that share one browser on the tall phone and the served site; they
+    run in their numbered order."""
 
     @classmethod
     def setUpClass(cls):
@@ -89,6 +90,10 @@ class StudentVisit(unittest.TestCase):
     def tearDownClass(cls):
         cls.page.close()
         cls.server.stop()
+
+
+class StudentVisit(OneBrowserVisit):
+    """One student's visit, step by step."""
 
     def test_1_page_loads_without_console_errors(self):
         first_frame = self.page.open()
@@ -484,21 +489,11 @@ def first_unit_name(page):
     return name
 
 
-class OwnQuestionsInThePage(unittest.TestCase):
+class OwnQuestionsInThePage(OneBrowserVisit):
     """"Kendi Sorularım" in the page: a GIFT file and a CSV chosen on the phone
     are imported in the page, the app runs on them (a topic test taken to its
     end, a reload offline comes back into them), and the shipped bank, gone
     back to from the same screen, keeps its own results."""
-
-    @classmethod
-    def setUpClass(cls):
-        cls.server = Server(SITE)
-        cls.page = PhonePage(cls.server.url, "tall")
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.page.close()
-        cls.server.stop()
 
     def test_1_a_gift_file_is_imported_taken_and_kept_offline(self):
         page = self.page
@@ -641,7 +636,7 @@ def close_ad_through_the_tree(test, page, timeout):
     page.wait_for(lambda: not (ax_dialog(page) or "").startswith("Test Ad"), 5, "the ad closed")
 
 
-class ThroughTheAccessibilityTree(unittest.TestCase):
+class ThroughTheAccessibilityTree(OneBrowserVisit):
     """A student who cannot see the screen: a practice test (a wrong answer,
     its card and the rewarded reveal, a report whose mail finds no program, the
     result shared) and an exam (marking, the finish dialog, the review) taken
@@ -651,8 +646,7 @@ class ThroughTheAccessibilityTree(unittest.TestCase):
 
     @classmethod
     def setUpClass(cls):
-        cls.server = Server(SITE)
-        cls.page = PhonePage(cls.server.url, "tall")
+        super().setUpClass()
         cls.page.open()
         # The entry screen goes on to the menu by itself; the tutorial's card is a dialog.
         cls.page.wait_for(lambda: cls.page.scene().startswith("HazirlikScene"), 20, "the main menu")
@@ -661,11 +655,6 @@ class ThroughTheAccessibilityTree(unittest.TestCase):
             ax_press(cls.page, "Anladım")
         except PageError:
             pass   # no tutorial on this visit
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.page.close()
-        cls.server.stop()
 
     def wrong_answer_revealed(self, right_letter):
         """The card after a wrong answer, its rewarded reveal through the ad and
