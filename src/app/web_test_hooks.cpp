@@ -2,7 +2,7 @@
 // target names: where an object is on the canvas (CSS pixels, so a test taps
 // there like a finger), whether it is shown, its label, the screen's name, and
 // where the close button of a full-screen ad and the share sheet's picture
-// button are.
+// button are, and the size its text is drawn at.
 // Exported to the page as Module._ov_web_*; each answer lives until the next call.
 #include <emscripten.h>
 
@@ -84,6 +84,21 @@ EMSCRIPTEN_KEEPALIVE const char* ov_web_share_save() {
     const ov::Engine& engine = ov::Engine::Get();
     return CssRect(ov::share_sheet::ShareSheetOverlay::LayoutFor(engine.displayWidth(), engine.displayHeight())
                        .saveButton);
+}
+
+// The size (CSS pixels) the object's label is drawn at on the screen as it is
+// now, "0" when it is not drawn, or "error: ...".
+EMSCRIPTEN_KEEPALIVE const char* ov_web_drawn_text_size(const char* target) {
+    std::string label;
+    try {
+        label = ov::DriverScene().Text(target);
+    } catch (const ov::DriverError& e) {
+        return Reply(std::string("error: ") + e.what());
+    }
+    for (const ov::DrawCommand& d : ov::Engine::Get().BuildDrawList())
+        if (d.kind == ov::DrawCommand::Kind::Text && d.text == label)
+            return Reply(std::to_string(d.style.size / emscripten_get_device_pixel_ratio()));
+    return Reply("0");
 }
 
 EMSCRIPTEN_KEEPALIVE const char* ov_web_scene() {

@@ -1,8 +1,10 @@
 // The settings panel's text size and theme on the real main menu: each press
 // moves to the next choice and stores it, the screen is drawn with it at once,
-// and the next start takes the stored choices.
+// and the next start takes the stored choices; the platform's own text size
+// (the browser's) grows the text beside them, the larger of the two drawn.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 
 #include "app/app_setup.h"
@@ -22,6 +24,7 @@ protected:
     static void SetUpTestSuite() { ovelta::InstallApp(); }
     void TearDown() override {
         ov::UseTextSize(ov::TextSize::Normal);
+        ov::UsePlatformTextFactor(1);
         ov::Theme::Use(ov::ThemeKind::Standard);
     }
     void StartAtSettings(const std::string& dataDir, int width = 1080, int height = 1920) {
@@ -89,6 +92,29 @@ TEST_F(LookSettingsTest, TheKeyboardReachesTheLastSettingScrolledIntoView) {
     EXPECT_LE(r.y + r.h, view.y + view.h + 0.5f);
     host->Key("Enter");
     EXPECT_EQ(ov::Theme::Active(), ov::ThemeKind::HighContrast);
+}
+
+TEST_F(LookSettingsTest, ThePlatformsTextSizeGrowsTheTextTheLargerOfItAndTheChoiceDrawn) {
+    StartAtSettings("");
+    const std::string label = std::string(kTextSizeButton) + "/Label";
+    const float normal = DrawnSizeOf(label);
+    ov::UsePlatformTextFactor(1.25f);
+    EXPECT_GT(DrawnSizeOf(label), normal) << "drawn larger at once";
+    EXPECT_EQ(host->Text(label), "Yazı Boyutu: Normal") << "the student's own choice stays";
+    EXPECT_FALSE(ov::Prefs().HasKey("yaziBoyutu"));
+    struct Case {
+        float platform;
+        ov::TextSize choice;
+        float drawn;
+    };
+    const Case cases[] = {{1.25f, ov::TextSize::Largest, 1.5f}, {1.4f, ov::TextSize::Large, 1.4f},
+                          {1.1f, ov::TextSize::Large, 1.25f},   {3.0f, ov::TextSize::Normal, 1.5f},
+                          {0.75f, ov::TextSize::Normal, 1.0f},  {std::nanf(""), ov::TextSize::Normal, 1.0f}};
+    for (const Case& c : cases) {
+        ov::UsePlatformTextFactor(c.platform);
+        ov::UseTextSize(c.choice);
+        EXPECT_FLOAT_EQ(ov::TextSizeFactor(), c.drawn) << c.platform << " beside " << ov::TextSizeName(c.choice);
+    }
 }
 
 }  // namespace

@@ -760,6 +760,58 @@ class ThroughTheAccessibilityTree(OneBrowserVisit):
         self.assertEqual(page.errors(), [])
 
 
+TEXT_SIZE_LABEL = "/Canvas/SettingPanel/Scroll/Stack/YaziBoyutu/Label"
+CONTRAST_LABEL = "/Canvas/SettingPanel/Scroll/Stack/YuksekKarsitlik/Label"   # a text that keeps its words
+
+
+class TheBrowsersTextSize(unittest.TestCase):
+    """The reader's text size setting of the browser (its default font size:
+    20 px, Chrome's "Large", at the start; then changed while the page runs)
+    grows the app's text, the larger of it and the app's own "Yazı Boyutu"
+    drawn; the page lets the reader zoom."""
+
+    def drawn(self, page):
+        return float(page.call("ov_web_drawn_text_size", CONTRAST_LABEL))
+
+    def font_px(self, page, px):
+        page.driver.execute_cdp_cmd("Page.setFontSizes", {"fontSizes": {"standard": px, "fixed": 13}})
+        page.wait_for(lambda: page.js("return Module.ovelta.browserTextFactor()") == px / 16, 5, f"{px} px followed")
+        time.sleep(0.3)
+
+    def test_the_text_follows_the_browser_setting_and_the_larger_wins(self):
+        server = Server(SITE)
+        page = PhonePage(server.url, "tall", font_px=20)
+        try:
+            page.open()
+            content = page.js("return document.querySelector('meta[name=viewport]').content")
+            self.assertNotRegex(content, r"user-scalable\s*=\s*(no|0)|maximum-scale\s*=\s*1(\.0*)?\b")
+            self.assertEqual(page.js("return Module.ovelta.browserTextFactor()"), 1.25)
+            enter_main_menu(page)
+            page.tap(MENU_BUTTONS + "AyarlarButton")
+            page.wait_for(lambda: page.shown(TEXT_SIZE_LABEL), 5, "the settings")
+            time.sleep(0.3)
+            at_20 = self.drawn(page)
+            self.font_px(page, 16)
+            at_16 = self.drawn(page)
+            self.assertGreater(at_20, at_16 * 1.2)
+            self.font_px(page, 24)
+            at_24 = self.drawn(page)
+            self.assertGreater(at_24, at_20)
+            page.screenshot(SHOTS / "browser-text-24px.png")
+            self.assertEqual(page.text(TEXT_SIZE_LABEL), "Yazı Boyutu: Normal", "the app's own choice stays")
+            # The app's En Büyük (×1.5) over the browser's 20 px (×1.25): drawn as at 24 px.
+            self.font_px(page, 20)
+            page.tap(TEXT_SIZE_LABEL)
+            page.tap(TEXT_SIZE_LABEL)
+            page.wait_for(lambda: page.text(TEXT_SIZE_LABEL) == "Yazı Boyutu: En Büyük", 5, "En Büyük chosen")
+            time.sleep(0.3)
+            self.assertAlmostEqual(self.drawn(page), at_24, delta=0.5)
+            self.assertEqual(page.errors(), [])
+        finally:
+            page.close()
+            server.stop()
+
+
 def main():
     global SITE, SHOTS, BANK_TOOL
     ap = argparse.ArgumentParser()

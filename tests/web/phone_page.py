@@ -50,7 +50,8 @@ class Server:
 
 
 class PhonePage:
-    def __init__(self, url, phone="tall"):
+    def __init__(self, url, phone="tall", font_px=None):
+        """font_px: the browser's default font size (its text size setting; 16 unset)."""
         width, height, ratio = PHONES[phone]
         self.url = url
         self.profile = tempfile.mkdtemp(prefix="ovelta-chromium-")
@@ -62,6 +63,8 @@ class PhonePage:
             "deviceMetrics": {"width": width, "height": height, "pixelRatio": ratio, "touch": True},
             "userAgent": "Mozilla/5.0 (Linux; Android 14; Phone) AppleWebKit/537.36 "
                          "(KHTML, like Gecko) Chrome/120.0 Mobile Safari/537.36"})
+        if font_px:
+            options.add_experimental_option("prefs", {"webkit": {"webprefs": {"default_font_size": font_px}}})
         options.set_capability("goog:loggingPrefs", {"browser": "ALL"})
         self.driver = webdriver.Chrome(service=Service(shutil.which("chromedriver") or "/usr/bin/chromedriver"),
                                        options=options)

@@ -1,6 +1,7 @@
 // The text size steps and the fitting of a grown text into its rectangle.
 #include "text_size.h"
 
+#include <algorithm>
 #include <atomic>
 
 #include "builtin_components.h"
@@ -9,6 +10,8 @@ namespace ov {
 namespace {
 
 std::atomic<TextSize> gActiveTextSize{TextSize::Normal};
+std::atomic<float> gPlatformTextFactor{1.0f};
+constexpr float kLargestFactor = 1.5f;   // En Büyük's: every layout is checked up to it
 constexpr int kTextFitSteps = 6;   // sizes tried between the grown and the base size
 
 bool TextFitsIn(const std::string& text, const TextStyle& style, float width, float height, Renderer& renderer) {
@@ -20,12 +23,17 @@ bool TextFitsIn(const std::string& text, const TextStyle& style, float width, fl
 
 TextSize ActiveTextSize() { return gActiveTextSize.load(std::memory_order_relaxed); }
 void UseTextSize(TextSize size) { gActiveTextSize.store(size, std::memory_order_relaxed); }
-float TextSizeFactor() { return TextSizeFactor(ActiveTextSize()); }
+float TextSizeFactor() { return std::max(TextSizeFactor(ActiveTextSize()), PlatformTextFactor()); }
+
+void UsePlatformTextFactor(float factor) {
+    gPlatformTextFactor.store(factor >= 1 ? std::min(factor, kLargestFactor) : 1.0f, std::memory_order_relaxed);
+}
+float PlatformTextFactor() { return gPlatformTextFactor.load(std::memory_order_relaxed); }
 
 float TextSizeFactor(TextSize size) {
     switch (size) {
         case TextSize::Large: return 1.25f;
-        case TextSize::Largest: return 1.5f;
+        case TextSize::Largest: return kLargestFactor;
         case TextSize::Normal: break;
     }
     return 1.0f;

@@ -3,7 +3,9 @@
 // to their text (the question card, cards that grow to their lines) measure
 // the grown size through Text::styleAt; a text in a fixed rectangle grows as
 // far as it fits there and never below its own size (FitGrownStyle), so every
-// screen keeps its layout at every step.
+// screen keeps its layout at every step. A platform with a text size setting
+// of its own (the browser's) sets a factor beside the student's choice, and
+// the larger of the two is drawn.
 #pragma once
 #include <string>
 #include <string_view>
@@ -21,7 +23,11 @@ inline constexpr std::string_view kTextSizePrefKey = "yaziBoyutu";   // 0, 1, 2
 
 TextSize ActiveTextSize();
 void UseTextSize(TextSize size);
-float TextSizeFactor();                         // of the active size
+float TextSizeFactor();                         // drawn: the active size's or the platform's, the larger
+// The platform's own text size as a factor, kept within [1, 1.5] (1 where it
+// is not a number).
+void UsePlatformTextFactor(float factor);
+float PlatformTextFactor();
 float TextSizeFactor(TextSize size);
 std::string_view TextSizeName(TextSize size);   // "Normal", "Büyük", "En Büyük"
 TextSize TextSizeFromStored(int stored);        // out of range: Normal
