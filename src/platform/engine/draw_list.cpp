@@ -138,7 +138,10 @@ DrawList Drawing::BuildDrawList(bool overUi) {
 // A grown text's size in its rectangle, kept for the next frames: the fitting
 // measures several sizes and a frame is built again for every drawn frame.
 float Drawing::fittedSize(const std::string& text, const TextStyle& grown, float baseSize, RectF r) {
-    std::string key = std::to_string(grown.size) + ' ' + std::to_string(r.w) + ' ' + std::to_string(r.h) + ' ' +
+    // The base size too: with the browser's factor between the steps, one grown
+    // size can come from two sizes of a text.
+    std::string key = std::to_string(grown.size) + ' ' + std::to_string(baseSize) + ' ' + std::to_string(r.w) + ' ' +
+                      std::to_string(r.h) + ' ' +
                       char('0' + grown.bold + 2 * grown.wrap + 4 * grown.rich + 8 * grown.italic) + text;
     if (auto it = fittedSizes_.find(key); it != fittedSizes_.end()) return it->second;
     if (fittedSizes_.size() >= kFittedSizesKept) fittedSizes_.clear();
