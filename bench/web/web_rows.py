@@ -17,7 +17,9 @@ phone's screen (412 x 915 at 2.625, touch, SwiftShader GL):
     the time to the first frame (median of 5);
   - the main-thread time of a still main menu, as a share of one core;
   - Lighthouse 12.2.3's mobile performance score and total blocking time,
-    where `npm` can install it (into ~/.cache/ovelta/lighthouse-12.2.3);
+    where `npm` can install it (into ~/.cache/ovelta/lighthouse-12.2.3), and its
+    accessibility audits: on the page as it loads, and on the screens after
+    it (lighthouse_screens.mjs: menu, question, wrong-answer card, rewarded ad);
   - `ovelta-bank publish` of the guide's 40-question example bank: its time
     (median of 5) and the published site's first visit as the server counts
     it, against the main app's first visit plus the bank's files.
@@ -158,6 +160,22 @@ def lighthouse(server):
     return data["categories"]["performance"]["score"], audits["total-blocking-time"]["numericValue"], failed
 
 
+def lighthouse_screens(server):
+    """[{screen, failed, applied}] of Lighthouse's accessibility audits on the screens after the
+    first (lighthouse_screens.mjs), or None where Lighthouse is not installed."""
+    home = Path.home() / ".cache" / "ovelta" / f"lighthouse-{LIGHTHOUSE}"
+    if not (home / "node_modules" / "lighthouse").exists() or not shutil.which("node"):
+        return None
+    run = subprocess.run(["node", str(Path(__file__).resolve().parent / "lighthouse_screens.mjs"), str(home), server.url],
+                         env=dict(os.environ, CHROME_PATH="/usr/bin/chromium"), capture_output=True, text=True,
+                         timeout=300)
+    lines = run.stdout.strip().splitlines()
+    if run.returncode != 0 or not lines:
+        print(f"lighthouse_screens.mjs failed: {run.stderr.strip()[-400:]}", file=sys.stderr)
+        return None
+    return json.loads(lines[-1])
+
+
 def publish_rows(site):
     """(publish seconds, main app's first visit bytes, the published site's, the bank's files) or None."""
     root = Path(__file__).resolve().parents[2]
@@ -203,6 +221,7 @@ def main():
         slow = slow_first_visits(server)
         idle = idle_share(server)
         light = lighthouse(server)
+        screens = lighthouse_screens(server)
     finally:
         server.stop()
     published = publish_rows(site)
@@ -233,6 +252,11 @@ def main():
     else:
         print(f"| web: Lighthouse {LIGHTHOUSE} mobile performance | ≥ {LIGHTHOUSE_SCORE} | not run (npm could not "
               f"install it) | — |")
+    if screens:
+        failed = [f"{s['screen']}: {a}" for s in screens[1:] for a in s["failed"]]
+        names = ", ".join(f"{s['screen']} ({len(s['applied'])} audits)" for s in screens[1:])
+        print(f"| web: Lighthouse {LIGHTHOUSE} accessibility audits failed on the screens after the first ({names}) "
+              f"| none | {'; '.join(failed) or 'none'} | {met(not failed)} |")
     if published:
         seconds, main_bytes, site_bytes, bank_bytes = published
         bound = main_bytes + bank_bytes + 20_000   # the worker's checks and headers of the bank's files
