@@ -10,8 +10,6 @@
 #include <emscripten.h>
 #include <emscripten/html5.h>
 
-#include <GLES2/gl2.h>
-
 #include <algorithm>
 #include <filesystem>
 #include <functional>
@@ -53,6 +51,9 @@ struct WebState {
     bool sleeping = false;    // the main loop is paused until a wake
     bool firstFrameDrawn = false;
     bool laterIn = false;     // ovelta.pack's assets are in the file system
+    bool sdlStarted = false;
+    bool soundAsked = false;  // the page saw the first input (web_host.js)
+    bool soundStarted = false;
     int cssW = 0, cssH = 0;
     double ratio = 0;
     int backingW = 1, backingH = 1;   // the canvas's pixels
@@ -173,11 +174,6 @@ void Frame() {
     s.stillFor = engine.LastFrameDrew() ? 0 : s.stillFor + dt;
     if (engine.LastFrameDrew() && Hooks().afterDrawnFrame) Hooks().afterDrawnFrame();
     double spent = emscripten_get_now() - now;
-    if (!s.firstFrameDrawn) {
-        // The browser's GPU side runs this slice's drawing now, while the canvas
-        // is unseen, not all of it in the task that shows the canvas.
-        glFlush();
-    }
     if (!s.firstFrameDrawn && s.renderer->LastDrawCut()) {
         engine.RequestDraw();   // the rest of the first frame at the next one
     } else if (!s.firstFrameDrawn) {
@@ -262,6 +258,14 @@ StepResult StartSession() {
     return StepResult::Done;
 }
 
+// The sound device, once the page asked for it (the first input) and SDL runs.
+void StartSoundIfAsked() {
+    WebState& s = State();
+    if (!s.soundAsked || !s.sdlStarted || s.soundStarted) return;
+    s.soundStarted = true;
+    InstallAudio(CreateMixerAudio());
+}
+
 StepResult StartSdl() {
     Engine::Get();   // made here: it registers the engine's own components
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
@@ -270,11 +274,8 @@ StepResult StartSdl() {
         Log::Warning(std::string("web: SDL cannot start (") + SDL_GetError() + ")");
         return StepResult::Stop;
     }
-    return StepResult::Done;
-}
-
-StepResult StartAudio() {
-    InstallAudio(CreateMixerAudio());
+    State().sdlStarted = true;
+    StartSoundIfAsked();
     return StepResult::Done;
 }
 
@@ -297,6 +298,8 @@ StepResult StartWindow() {
 StepResult StartRenderer() {
     WebState& s = State();
     render::InstallSdlCodec();
+    // A 2D renderer draws without a depth buffer: none is made for the canvas.
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
     s.renderer = render::CreateWindowRenderer(s.window);
     if (!s.renderer) return StepResult::Stop;
     Engine& engine = Engine::Get();
@@ -321,8 +324,8 @@ StepResult StartCover() {
     return StepResult::Done;
 }
 
-constexpr StepResult (*kStartSteps[])() = {RunAppStep,  WarmUpStore,   StartSession, StartSdl,
-                                           StartAudio,  StartWindow,   StartRenderer, StartApp, StartCover};
+constexpr StepResult (*kStartSteps[])() = {RunAppStep,  WarmUpStore, StartSession, StartSdl,
+                                           StartWindow, StartRenderer, StartApp,   StartCover};
 
 // The next start-up step; after the last, the app's frames on the page's
 // animation frame (0 frames per second).
@@ -350,6 +353,14 @@ extern "C" EMSCRIPTEN_KEEPALIVE void ov_web_link_unanswered() {
 // Input reached the page (web_host.js): a sleeping loop runs at the next frame.
 extern "C" EMSCRIPTEN_KEEPALIVE void ov_web_wake() {
     WakeLoop(nullptr);
+}
+
+// The first touch, click or key reached the page (web_host.js): the sound
+// device opens now (or once SDL runs). Until then the silent device stands in;
+// a browser would let nothing play before that input anyway.
+extern "C" EMSCRIPTEN_KEEPALIVE void ov_web_sound() {
+    State().soundAsked = true;
+    StartSoundIfAsked();
 }
 
 // The assets fetched after the first frame are unpacked (web_host.js): a scene

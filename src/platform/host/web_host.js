@@ -171,6 +171,16 @@ Module.ovelta = Module.ovelta || {};
     window.addEventListener(type, function () { if (Module._ov_web_wake) Module._ov_web_wake(); },
                             { capture: true, passive: true });
   });
+  // The sound device is opened at the first touch, click or key (web_host.cpp):
+  // a browser lets it play from then on only, and opening it costs a long task.
+  var soundAsked = false;
+  ['touchstart', 'pointerdown', 'mousedown', 'keydown'].forEach(function (type) {
+    window.addEventListener(type, function () {
+      if (soundAsked || !Module._ov_web_sound) return;
+      soundAsked = true;
+      Module._ov_web_sound();
+    }, { capture: true, passive: true });
+  });
 
   // Opens a link outside the app; false when the browser refused (a blocked
   // pop-up). Web pages open in a new tab; mailto:, market: and other schemes go
