@@ -5,9 +5,9 @@
 #include <cctype>
 
 #include "bank/bank_read.h"
+#include "bank/companion_file.h"
 #include "platform/engine/class_library.h"
 #include "platform/engine/log.h"
-#include "platform/engine/resources.h"
 #include "platform/xml/document.h"
 
 namespace ov::bank {
@@ -27,21 +27,6 @@ bool IsFingerprint(std::string_view text) {
     return true;
 }
 
-std::string ChildText(const xml::Node& entry, std::string_view name) {
-    const xml::Node child = entry.Child(name);
-    return child ? child.TextContent() : std::string();
-}
-
-void AppendElement(std::string& out, std::string_view name, std::string_view value) {
-    out += "    <";
-    out += name;
-    out += '>';
-    out += xml::EscapeText(value);
-    out += "</";
-    out += name;
-    out += ">\n";
-}
-
 }  // namespace
 
 SolutionsRead ReadSolutionsWithPlaces(std::string_view text, std::string_view file) {
@@ -55,13 +40,13 @@ SolutionsRead ReadSolutionsWithPlaces(std::string_view text, std::string_view fi
         const SolutionPlace where{int(i) + 1, std::max(1, entry.SourcePosition().line)};
         const auto skip = [&](std::string_view element, std::string_view reason) {
             WarnBadInput(place, element, reason);
-            out.skipped.push_back({where, std::string(element), ChildText(entry, element)});
+            out.skipped.push_back({where, std::string(element), CompanionChildText(entry, element)});
         };
         SolutionEntry e;
-        e.question.file = ChildText(entry, kFileElement);
-        e.question.fingerprint = ChildText(entry, kFingerprintElement);
-        e.solution.text = ChildText(entry, kTextElement);
-        e.solution.image = ChildText(entry, kImageElement);
+        e.question.file = CompanionChildText(entry, kFileElement);
+        e.question.fingerprint = CompanionChildText(entry, kFingerprintElement);
+        e.solution.text = CompanionChildText(entry, kTextElement);
+        e.solution.image = CompanionChildText(entry, kImageElement);
         if (e.question.file.empty()) {
             skip(kFileElement, "missing or empty; the solution is skipped");
             continue;
@@ -100,26 +85,21 @@ std::vector<SolutionEntry> ReadSolutions(std::string_view text, std::string_view
 }
 
 std::string WriteSolutions(const std::vector<SolutionEntry>& entries) {
-    std::string out = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<";
-    out += kSolutionsRoot;
-    out += ">\n";
+    std::string out = CompanionHeader(kSolutionsRoot);
     for (const SolutionEntry& e : entries) {
         out += "  <";
         out += kSolutionElement;
         out += ">\n";
-        AppendElement(out, kFileElement, e.question.file);
-        AppendElement(out, kIndexElement, std::to_string(e.question.index));
-        AppendElement(out, kFingerprintElement, e.question.fingerprint);
-        AppendElement(out, kTextElement, e.solution.text);
-        AppendElement(out, kImageElement, e.solution.image);
+        AppendCompanionElement(out, kFileElement, e.question.file);
+        AppendCompanionElement(out, kIndexElement, std::to_string(e.question.index));
+        AppendCompanionElement(out, kFingerprintElement, e.question.fingerprint);
+        AppendCompanionElement(out, kTextElement, e.solution.text);
+        AppendCompanionElement(out, kImageElement, e.solution.image);
         out += "  </";
         out += kSolutionElement;
         out += ">\n";
     }
-    out += "</";
-    out += kSolutionsRoot;
-    out += ">\n";
-    return out;
+    return out + CompanionFooter(kSolutionsRoot);
 }
 
 std::vector<SolutionEntry> EntriesFor(const std::string& file, std::string_view fileText,
@@ -162,19 +142,8 @@ std::vector<const SolutionEntry*> SolutionIndex::StaleIn(const std::string& file
 }
 
 const SolutionIndex& BankSolutions() {
-    static std::string loadedText;
-    static std::string loadedFrom;
-    static SolutionIndex index;
-    const std::string assetPath = "bank/" + std::string(kSolutionsFile);
-    const std::string path = Resources::ResolveAsset(assetPath);
-    const auto asset = path.empty() ? std::nullopt : Resources::LoadText(assetPath);
-    const std::string text = asset ? asset->text : std::string();
-    if (path != loadedFrom || text != loadedText) {
-        loadedFrom = path;
-        loadedText = text;
-        index = text.empty() ? SolutionIndex() : SolutionIndex(ReadSolutions(text));
-    }
-    return index;
+    return CurrentCompanion<SolutionIndex>(kSolutionsFile,
+                                           [](const std::string& text) { return SolutionIndex(ReadSolutions(text)); });
 }
 
 int WarnStaleSolutions(const SolutionIndex& solutions, const std::string& file, const xml::NodeList& questions) {

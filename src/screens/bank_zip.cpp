@@ -10,6 +10,7 @@
 
 #include "bank/bank_files.h"
 #include "bank/deneme_weights.h"
+#include "bank/picture_descriptions.h"
 #include "bank/solutions.h"
 #include "platform/engine/inflated_size.h"
 
@@ -103,6 +104,7 @@ BankZipResult UnpackBankZip(const std::string& zip, const fs::path& dir, ov::ban
     for (const std::string& name : ov::bank::AllFileNames()) bankFiles.insert(name);
     bankFiles.insert(std::string(ov::bank::kDenemeWeightsFile));
     bankFiles.insert(std::string(ov::bank::kSolutionsFile));
+    bankFiles.insert(std::string(ov::bank::kPictureDescriptionsFile));
     // The bank's folder in the zip: the one holding hepsi.xml nearest the top.
     const std::string all = ov::bank::FileName(ov::bank::BankFile::AllQuestions);
     std::string prefix;

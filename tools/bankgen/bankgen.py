@@ -25,7 +25,8 @@ import families as fam  # noqa: E402
 from model import Question, deals_whole_options, make_family_question  # noqa: E402
 from units import (u01_temel, u02_bolunebilme, u03_ebob_ekok, u04_rasyonel, u05_uslu_koklu,  # noqa: E402
                    u06_denklemler, u07_problemler, u08_yuzde, u09_sayma, u10_geometri)
-from xmlout import write_questions, write_solutions, write_topic_list, write_unit_list  # noqa: E402
+from xmlout import (write_picture_descriptions, write_questions, write_solutions, write_topic_list,  # noqa: E402
+                    write_unit_list)
 
 SEED = "ovelta-temel-matematik-1"
 PER_TOPIC = 28
@@ -34,6 +35,7 @@ UNITS = [u01_temel, u02_bolunebilme, u03_ebob_ekok, u04_rasyonel, u05_uslu_koklu
 PICTURE_FOLDER = "geo"
 DENEME_WEIGHTS = "deneme_agirliklari.xml"
 SOLUTIONS = "cozumler.xml"
+PICTURE_DESCRIPTIONS = "resim_aciklamalari.xml"
 MARKUP = re.compile(r"\[br\]|\[b\]|\[/b\]")
 
 
@@ -47,9 +49,10 @@ def check_text(text):
         raise ValueError(f"unbalanced bold markup: {text}")
 
 
-def generate_family_topic(unit_no, topic_no, families, pictures_dir, counters, record, taken=None):
+def generate_family_topic(unit_no, topic_no, families, pictures_dir, counters, record, taken=None, descriptions=None):
     """A topic built from question families; `record` (a list or None) receives each
-    question's family, variant, level, givens, answer and mistakes for the tests.
+    question's family, variant, level, givens, answer and mistakes for the tests;
+    `descriptions` (a dict or None) each picture's alternative text by its name.
     `taken` holds the shown identity of every question the bank already has, so no
     question is written twice: a family whose text does not show all its givens can
     draw the same question again."""
@@ -82,13 +85,17 @@ def generate_family_topic(unit_no, topic_no, families, pictures_dir, counters, r
         if draft.image:
             counters[draft.image_kind] = counters.get(draft.image_kind, 0) + 1
             name = f"{PICTURE_FOLDER}/{draft.image_kind}_{counters[draft.image_kind]}.png"
-            labels = draft.image(os.path.join(pictures_dir, name))
+            drawn = draft.image(os.path.join(pictures_dir, name))
+            labels = drawn.labels
+            if descriptions is not None:
+                descriptions[name] = drawn.description
             q.image = name
         questions.append(q)
         if record is not None:
             record.append({"family": fam.family_name(fn), "variant": variant, "level": fn.level, "unit": unit_no,
                            "topic": topic_no, "params": draft.params, "correct": draft.correct, "fmt": draft.fmt,
-                           "mistakes": mistakes, "question": q, "labels": labels})
+                           "mistakes": mistakes, "question": q, "labels": labels,
+                           "description": drawn.description if draft.image else ""})
     strict = {fam.strict_shape(q.text) for q in questions}
     if os.environ.get("BANKGEN_SHAPES"):
         print(f"{unit_no}.{topic_no}: {len(shapes)} shapes ({len(strict)} without suffixes), "
@@ -110,7 +117,7 @@ def generate_bank(assets, record=None):
     pictures_dir = os.path.join(assets, "pictures")
     os.makedirs(bank_dir, exist_ok=True)
     clear_pictures(os.path.join(pictures_dir, PICTURE_FOLDER))
-    counters, everything, unit_list, topic_list, taken, unit_files = {}, [], [], [], set(), []
+    counters, everything, unit_list, topic_list, taken, unit_files, descriptions = {}, [], [], [], set(), [], {}
     for module in UNITS:
         unit = module.UNIT
         unit_questions = []
@@ -118,7 +125,7 @@ def generate_bank(assets, record=None):
         for topic_no, (topic_name, families_of_topic) in enumerate(unit["topics"], start=1):
             topic_list.append((unit["no"], topic_no, topic_name))
             unit_questions += generate_family_topic(unit["no"], topic_no, families_of_topic, pictures_dir, counters, record,
-                                                    taken)
+                                                    taken, descriptions)
         write_questions(os.path.join(bank_dir, f"unite{unit['no']}.xml"), unit_questions)
         unit_files.append((f"unite{unit['no']}.xml", unit_questions))
         everything += unit_questions
@@ -132,6 +139,9 @@ def generate_bank(assets, record=None):
     # Solutions are keyed to the unit files; the app finds a question of hepsi.xml
     # (or a drill) by its fingerprint.
     write_solutions(os.path.join(bank_dir, SOLUTIONS), unit_files)
+    # Pictures are described by their name (the bank's <image> text), not by the
+    # question: a picture keeps its text whatever question shows it.
+    write_picture_descriptions(os.path.join(bank_dir, PICTURE_DESCRIPTIONS), descriptions)
     # The mock exam's weights table is written by hand (its shares are cited in it).
     shutil.copyfile(os.path.join(HERE, DENEME_WEIGHTS), os.path.join(bank_dir, DENEME_WEIGHTS))
     pictured = sum(1 for q in everything if q.image)

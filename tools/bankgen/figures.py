@@ -7,10 +7,13 @@ background, dark lines, 600 x 400.
 Every label is recorded with its place and the part of the figure it names (a
 Part), and saving a figure returns that record, so the tests can hold each label
 to its part: a length at the middle of its segment, an angle inside its arc, a
-point's name beside the point, a bar's name under the bar."""
+point's name beside the point, a bar's name under the bar. Every figure also
+writes its alternative text (figure_text.py), the picture told in words, and
+saving returns both."""
 import math
 from dataclasses import dataclass
 
+import figure_text as say
 import ttf
 from png import Canvas
 from strokefont import draw_text, text_width
@@ -65,16 +68,26 @@ class Label:
     part: Part
 
 
+@dataclass(frozen=True)
+class Drawn:
+    """What saving a figure gives: its labels and its alternative text."""
+    labels: list
+    description: str
+
+
 class Figure(Canvas):
-    """A canvas that keeps the labels drawn on it."""
+    """A canvas that keeps the labels drawn on it and the figure's alternative text."""
 
     def __init__(self, width=W, height=H):
         super().__init__(width, height)
         self.labels = []
+        self.description = ""
 
     def save(self, path):
+        if not self.description:
+            raise ValueError(f"{path}: the figure has no alternative text (set Figure.description)")
         super().save(path)
-        return list(self.labels)
+        return Drawn(list(self.labels), self.description)
 
 
 def segment(name, a, b):
@@ -149,6 +162,8 @@ def straight_angle(path, given, unknown, theta):
     _label(c, "O", o[0], o[1] + 30, point("O", o))
     _label(c, "C", ray[0] + 20 * math.cos(math.radians(theta)), ray[1] - 24 * math.sin(math.radians(theta)),
            point("C", ray))
+    c.description = say.sentence("A, O ve B noktaları bir doğru üzerinde, OC ışını O noktasından çıkıyor",
+                                 say.angles([("BOC", given), ("COA", unknown)]))
     return c.save(path)
 
 
@@ -167,6 +182,8 @@ def right_angle_split(path, given, unknown, theta):
     _label(c, "B", b[0] + 22, b[1], point("B", b))
     _label(c, "O", o[0] - 22, o[1] + 16, point("O", o))
     _label(c, "C", ray[0] + 18, ray[1] - 10, point("C", ray))
+    c.description = say.sentence("AOB dik açısı, O noktasından çıkan OC ışınıyla iki açıya ayrılmış",
+                                 say.angles([("BOC", given), ("COA", unknown)]))
     return c.save(path)
 
 
@@ -183,6 +200,8 @@ def around_point(path, directions, labels):
     for i in range(n):
         d1, d2 = directions[i], directions[(i + 1) % n]
         _angle_mark(c, o, d1, d2, labels[i], 34 + 6 * (i % 2), label_at=70 + text_width(labels[i], SCALE) / 2)
+    c.description = say.sentence(f"O noktasından çıkan {n} ışın, O çevresinde {n} komşu açı oluşturuyor",
+                                 f"açıların ölçüleri sırasıyla {say.listed(labels)}")
     return c.save(path)
 
 
@@ -198,6 +217,8 @@ def crossing_lines(path, theta, label_a, label_b):
     c.dot(o[0], o[1])
     _angle_mark(c, o, 0, theta, label_a, 36, label_at=60 + text_width(label_a, SCALE) / 2)
     _angle_mark(c, o, 180, 180 + theta, label_b, 36, label_at=60 + text_width(label_b, SCALE) / 2)
+    c.description = say.sentence("İki doğru O noktasında kesişiyor",
+                                 f"ters açılardan birinin ölçüsü {label_a}, karşısındakinin ölçüsü {label_b}")
     return c.save(path)
 
 
@@ -261,7 +282,23 @@ def triangle(path, angle_b, angle_c, base=1.0, names=("A", "B", "C"), angle_labe
             _tick(c, p, q, tick)
     for name, v in zip(names, (a, b, cpt)):
         _vertex_name(c, name, v, centroid)
+    c.description = _triangle_text(names, angle_labels, side_labels, ticks, right_at, extend_c, height)
     return c.save(path)
+
+
+def _triangle_text(names, angle_labels, side_labels, ticks, right_at, extend_c, height):
+    a, b, cn = names
+    angle_names = {a: b + a + cn, b: a + b + cn, cn: a + cn + b}
+    sides = [b + cn, cn + a, a + b]
+    marked = [s for s, t in zip(sides, ticks) if t]
+    return say.sentence(
+        f"{a}{b}{cn} üçgeni",
+        f"{angle_names[dict(zip('ABC', names))[right_at]]} açısı dik" if right_at else "",
+        say.angles([(angle_names[n], l) for n, l in zip(names, angle_labels)]),
+        say.lengths(zip(sides, side_labels)),
+        f"{say.listed(marked)} kenarları eşit olarak işaretli" if len(marked) > 1 else "",
+        f"{b}{cn} kenarı {cn} noktasından D noktasına uzatılmış, dış açı m({a}{cn}D) = {extend_c}" if extend_c else "",
+        f"{a} köşesinden {b}{cn} kenarına inen yükseklik {height}" if height else "")
 
 
 def quadrilateral(path, points, names=("A", "B", "C", "D"), side_labels=(None, None, None, None),
@@ -302,7 +339,23 @@ def quadrilateral(path, points, names=("A", "B", "C", "D"), side_labels=(None, N
             _label(c, label, mx + 18, my - 22, segment(names[i] + names[j], p, q))
     for name, v in zip(names, fitted):
         _vertex_name(c, name, v, centroid)
+    c.description = _quadrilateral_text(points, names, side_labels, right_angles, height, diagonal)
     return c.save(path)
+
+
+def _quadrilateral_text(points, names, side_labels, right_angles, height, diagonal):
+    sides = [names[k] + names[(k + 1) % 4] for k in range(4)]
+    corner = lambda k: names[(k - 1) % 4] + names[k] + names[(k + 1) % 4]
+    text = [f"{''.join(names)} {say.quadrilateral_kind(points)}",
+            say.listed([f"{corner(k)} açısı dik" for k in right_angles]),
+            say.lengths(zip(sides, side_labels))]
+    if height:
+        label, top, (i, j) = height
+        text.append(f"{names[top]} köşesinden {names[i]}{names[j]} kenarına inen yükseklik {label}")
+    if diagonal:
+        i, j, label = diagonal
+        text.append(f"{names[i]}{names[j]} köşegeni çizilmiş" + (f", {say.length(names[i] + names[j], label)}" if label else ""))
+    return say.sentence(*text)
 
 
 def circle(path, radius_label, diameter=False, chord_label=None):
@@ -326,6 +379,8 @@ def circle(path, radius_label, diameter=False, chord_label=None):
         nx, ny = -math.sin(math.radians(30)), -math.cos(math.radians(30))
         _label(c, radius_label, (o[0] + end[0]) / 2 + nx * 36, (o[1] + end[1]) / 2 + ny * 36, segment("OA", o, end))
     _label(c, "O", o[0] - 6, o[1] + 28, point("O", o))
+    c.description = (say.sentence("Çapı AB olan, O merkezli bir daire", say.length("AB", radius_label)) if diameter
+                     else say.sentence("Yarıçapı OA olan, O merkezli bir daire", radius_label))
     return c.save(path)
 
 
@@ -360,6 +415,12 @@ def cuboid(path, a, b, c, labels=("a", "b", "c")):
     if labels[2]:
         _label(cv, labels[2], (p[(a, b, 0)][0] + p[(a, b, c)][0]) / 2 - 8 - text_width(labels[2], SCALE) / 2,
                (p[(a, b, 0)][1] + p[(a, b, c)][1]) / 2 - 22, segment("depth", p[(a, b, 0)], p[(a, b, c)]))
+    # A box with a single edge named can only be a cube: its other edges are that one.
+    if labels[1] is None and labels[2] is None:
+        cv.description = say.sentence("Bir küp", f"bir ayrıtı {labels[0]}")
+    else:
+        cv.description = say.sentence("Bir dikdörtgenler prizması",
+                                      f"önden genişliği {labels[0]}, yüksekliği {labels[1]}, derinliği {labels[2]}")
     return cv.save(path)
 
 
@@ -382,6 +443,7 @@ def cylinder(path, r_label, h_label):
     _label(cv, r_label, cx + rx / 2, top - 15, segment("radius", (cx, top), (cx + rx, top)))
     _label(cv, h_label, cx + rx + 20 + text_width(h_label, SCALE) / 2, (top + bottom) / 2,
            segment("height", (cx + rx, top), (cx + rx, bottom)))
+    cv.description = say.sentence("Dik bir silindir", f"taban yarıçapı {r_label}", f"yüksekliği {h_label}")
     return cv.save(path)
 
 
@@ -428,6 +490,7 @@ def table(path, title, header, rows):
         x += w
         c.line(x, top, x, bottom, 1.2, 40)
     c.line(left, top, left, bottom, 2.2, 40)
+    c.description = say.table(title, header, rows)
     return c.save(path)
 
 
@@ -436,6 +499,7 @@ def named_bar_chart(path, title, value_axis, category_axis, names, values, step)
     both axes named and the value axis ruled every `step`."""
     c = Figure()
     _draw_chart(c, 0, W, title, value_axis, category_axis, names, values, step)
+    c.description = say.bar_chart(title, value_axis, category_axis, names, values)
     return c.save(path)
 
 
@@ -452,6 +516,8 @@ def two_charts(path, left_chart, right_chart):
     high = max(max(left_chart[4]), max(right_chart[4]))
     for k, chart in enumerate((left_chart, right_chart)):
         _draw_chart(c, k * c.width / 2, c.width / 2, *chart, high=high, size=TWO_CHARTS_TYPE, scale_room=56)
+    c.description = ("Yan yana, aynı ölçekte iki sütun grafiği. Soldaki: " + say.bar_chart(*left_chart[:5])
+                     + " Sağdaki: " + say.bar_chart(*right_chart[:5]))
     return c.save(path)
 
 
@@ -523,7 +589,22 @@ def tile_steps(path, steps):
         centre = x + width * side / 2
         _named_text(c, f"{k}. Adım", centre, bottom + 44, FIGURE_TYPE, Part("caption", f"{k}"), bold=True)
         x += width * side + gap
+    c.description = _tile_text(steps)
     return c.save(path)
+
+
+def _tile_text(steps):
+    """Each step's squares and its rows from the bottom up (a row's squares and where they stand)."""
+    told = []
+    for k, cells in enumerate(steps, start=1):
+        rows = []
+        for y in range(max(cy for _, cy in cells) + 1):
+            xs = sorted(cx for cx, cy in cells if cy == y)
+            flush = xs == list(range(len(xs)))
+            where = "" if flush else f" ({say.listed(f'{x + 1}.' for x in xs)} sütun{'da' if len(xs) == 1 else 'larda'})"
+            rows.append(f"{len(xs)}{where}")
+        told.append(f"{k}. Adım: {len(cells)} kare" + (f"; alttan üste sıralarda {say.listed(rows)} kare" if len(rows) > 1 else ""))
+    return f"Bir desenin ilk {len(steps)} adımı yan yana, kare karolarla çizilmiş. " + " ".join(t + "." for t in told)
 
 
 def _gear(c, cx, cy, radius, teeth):
@@ -557,6 +638,8 @@ def gear_row(path, gears):
         _named_text(c, name, cx, cy, FIGURE_TYPE + 4, Part("point", name, (cx, cy)), bold=True)
         _named_text(c, f"{teeth} diş", cx, cy + s * max(t for _, t in gears) + 44, FIGURE_TYPE, Part("caption", name))
         x += 2 * radius
+    c.description = say.sentence(f"Soldan sağa sırayla birbirine geçmiş {len(gears)} dişli çark",
+                                 say.listed(f"{name} çarkında {teeth} diş" for name, teeth in gears))
     return c.save(path)
 
 
@@ -679,4 +762,42 @@ def folded_paper(path, folds, holes):
     _named_text(c, "Katlama" if len(folds) == 1 else "Katlamalar", sheet_x + side / 2, below, PAPER_TYPE,
                 Part("caption", "folds"), bold=True)
     _named_text(c, "Delikler", (clip[0] + clip[1]) / 2, below, PAPER_TYPE, Part("caption", "holes"), bold=True)
+    c.description = _paper_text(folds, regions, holes)
     return c.save(path)
+
+
+COLUMNS = "ABCDEF"
+SIDES = {"left": ("sol", "sağ"), "right": ("sağ", "sol"), "top": ("üst", "alt"), "bottom": ("alt", "üst")}
+
+
+def _square(x, y):
+    """The square at odd half-cell coordinates: "C2"."""
+    return f"{COLUMNS[x // 2]}{y // 2 + 1}"
+
+
+def _hole_place(x, y):
+    """Where a hole is, in half cells: a square, or the fold line (or corner) between squares."""
+    xs = [x] if x % 2 else [x - 1, x + 1]
+    ys = [y] if y % 2 else [y - 1, y + 1]
+    squares = [_square(a, b) for b in ys for a in xs]
+    if len(squares) == 1:
+        return squares[0]
+    if len(squares) == 2:
+        return f"{squares[0]} ile {squares[1]} arasındaki kat çizgisinde"
+    return f"{say.listed(squares)} karelerinin birleştiği köşede"
+
+
+def _paper_text(folds, regions, holes):
+    """The sheet, each fold (which half goes onto which) and the holes in the folded part."""
+    told = []
+    for number, ((_, moving), region) in enumerate(zip(folds, regions), start=1):
+        going, staying = SIDES[moving]
+        whole = "kâğıdın" if number == 1 else "kalan parçanın"
+        told.append((f"{number}. katlamada " if len(folds) > 1 else "") + f"{whole} {going} yarısı {staying} yarısının üzerine")
+    x0, x1, y0, y1 = regions[-1]
+    columns = say.listed(COLUMNS[x // 2] for x in range(x0, x1, 2))
+    rows = say.listed(str(y // 2 + 1) for y in range(y0, y1, 2))
+    return (f"6 × 6 kareli bir kâğıt; sütunları soldan sağa {say.listed(COLUMNS)}, satırları yukarıdan aşağıya "
+            f"{say.listed('123456')}. {'Katlama' if len(folds) == 1 else 'Katlamalar'}: {', '.join(told)} "
+            f"katlanıyor. Delikler, katlanmış parçada ({columns} sütunları; {rows}. satırlar): "
+            f"{'; '.join(_hole_place(x, y) for x, y in holes)}.")

@@ -1,5 +1,6 @@
 """Writing the bank's XML files: question files, the unit list, the topic list and
-the worked solutions beside them (cozumler.xml).
+the worked solutions beside them (cozumler.xml) and the pictures' alternative
+texts (resim_aciklamalari.xml).
 
 Every question element gets its ten children in the fixed order and nothing else
 between them; text is escaped, although the generator's own text holds no
@@ -9,6 +10,7 @@ markup as the app's reader writes it back (children without the white space
 between them, an empty child as "<name />"), so an entry never attaches to a
 question that changed.
 """
+import re
 from xml.sax.saxutils import escape
 
 HEADER = '<?xml version="1.0" encoding="utf-8"?>\n'
@@ -86,3 +88,19 @@ def write_solutions(path, files):
                           f"    <iz>{fingerprint(q)}</iz>\n    <metin>{escape('[br]'.join(q.steps))}</metin>\n"
                           f"    <image></image>\n  </cozum>\n")
         out.write("</cozumler>\n")
+
+
+def _picture_order(name):
+    """"geo/ucgen_2.png" before "geo/ucgen_10.png"."""
+    return [int(part) if part.isdigit() else part for part in re.split(r"(\d+)", name)]
+
+
+def write_picture_descriptions(path, descriptions):
+    """descriptions: {picture name as the bank's <image>: alternative text}; one
+    <resim> each, in name order."""
+    with open(path, "w", encoding="utf-8", newline="\n") as out:
+        out.write(HEADER + "<resim_aciklamalari>\n")
+        for name in sorted(descriptions, key=_picture_order):
+            out.write(f"  <resim>\n    <image>{escape(name)}</image>\n"
+                      f"    <aciklama>{escape(descriptions[name])}</aciklama>\n  </resim>\n")
+        out.write("</resim_aciklamalari>\n")

@@ -54,6 +54,12 @@ def question_entries(path):
     return [tuple((c.tag, c.text or "") for c in q) for q in ET.parse(path).getroot().iter("question")]
 
 
+def picture_descriptions():
+    """{picture name: alternative text} of the shipped bank's companion file."""
+    root = ET.parse(os.path.join(ASSETS, "bank", bankgen.PICTURE_DESCRIPTIONS)).getroot()
+    return {e.findtext("image"): e.findtext("aciklama") or "" for e in root.iter("resim")}
+
+
 def family_topics():
     return {(m.UNIT["no"], k): (m, fams) for m in bankgen.UNITS
             for k, (_, fams) in enumerate(m.UNIT["topics"], start=1) if isinstance(fams, list)}
@@ -135,6 +141,27 @@ class Generated(unittest.TestCase):
                 if fault:
                     misplaced.append(f"{r['question'].image} ({r['family']}): {label.text!r} {fault}")
         self.assertFalse(misplaced, "\n".join(misplaced[:20]))
+
+    def test_every_picture_is_described_with_what_it_shows(self):
+        shipped = picture_descriptions()
+        faults = []
+        for r in self.record:
+            name = r["question"].image
+            if not name:
+                continue
+            text = shipped.get(name, "")
+            if not text:
+                faults.append(f"{name} ({r['family']}): no description in {bankgen.PICTURE_DESCRIPTIONS}")
+                continue
+            if text != r["description"]:
+                faults.append(f"{name}: the shipped description is not the generator's")
+            # Every label the picture shows is told, but a chart's ruled scale: the bars' values are.
+            untold = [label.text for label in r["labels"] if label.part.kind != "scale" and label.text not in text]
+            if untold:
+                faults.append(f"{name} ({r['family']}): {text!r} does not name {untold}")
+        self.assertFalse(faults, "\n".join(faults[:20]))
+        pictured = {q[5] for q in shipped_questions(with_image=True) if q[5]}
+        self.assertEqual(set(shipped), pictured, "descriptions of pictures no question shows, or the reverse")
 
     def test_wrong_options_are_named_mistakes(self):
         for r in self.record:
@@ -383,6 +410,26 @@ class Solutions(unittest.TestCase):
         ]
         for step, option, matches in CASES:
             self.assertEqual(solution_check.final_value_matches(step, option), matches, (step, option))
+
+
+class FigureWords(unittest.TestCase):
+    def test_a_quadrilateral_is_named_by_its_corners(self):
+        CASES = [  # (corners A, B, C, D with y up, name)
+            ([(0, 2), (0, 0), (2, 0), (2, 2)], "karesi"),
+            ([(0, 2), (0, 0), (5, 0), (5, 2)], "dikdörtgeni"),
+            ([(1, 2), (0, 0), (4, 0), (5, 2)], "paralelkenarı"),
+            ([(3, 4), (0, 0), (5, 0), (8, 4)], "eşkenar dörtgeni"),
+            ([(1, 2), (0, 0), (6, 0), (4, 2)], "yamuğu"),
+            ([(1, 3), (0, 0), (6, 0), (4, 2)], "dörtgeni"),
+        ]
+        import figure_text
+        for corners, name in CASES:
+            self.assertEqual(figure_text.quadrilateral_kind(corners), name, corners)
+
+    def test_a_figure_without_its_words_is_refused(self):
+        import figures
+        with tempfile.TemporaryDirectory() as folder, self.assertRaisesRegex(ValueError, "alternative text"):
+            figures.Figure().save(os.path.join(folder, "bos_1.png"))
 
 
 class TurkishLint(unittest.TestCase):
