@@ -4,7 +4,9 @@
 #include <string_view>
 #include <vector>
 
+#include "app/screen_mirror.h"
 #include "exam/load_exam.h"
+#include "practice/picture_description_panel.h"
 #include "platform/engine/builtin_components.h"
 #include "platform/engine/engine.h"
 
@@ -54,7 +56,7 @@ const std::vector<Binding>& table() {
         {{Key::S}, {{"CozumGosterButton"}}},
         // Escape: the top dialog's or panel's cancel, else the way back.
         {{Key::Escape},
-         {{"CozumKapatButton"}, {"Stay"}, {"No"}, {"Left"}, {"CloseButton"}, {"Kapat"}, {"Anladim"}, {"SonraButton"}, {"DevamButton"},
+         {{"CozumKapatButton"}, {"AciklamaKapatButton"}, {"Stay"}, {"No"}, {"Left"}, {"CloseButton"}, {"Kapat"}, {"Anladim"}, {"SonraButton"}, {"DevamButton"},
           {"CloseImageButton"}, {"BackButton"}, {"Geri"}, {"HomeButton"}, {"Home"}, {"AnaSayfaButton"},
           {"UnitelereDonButton"}, {"Close"}}},
     };
@@ -126,6 +128,12 @@ ov::Button* controlForKey(ov::KeyPress key) {
 
 // The entry screen has no control: the student taps anywhere on it. Enter or
 // Space is that tap (taken by the next frame's input).
+// R: the question picture's description, where the bank has one and no dialog is open.
+PictureDescriptionPanel* descriptionForKey(ov::KeyPress key) {
+    if (key.key != Key::R || OpenDialog()) return nullptr;
+    return PictureDescriptionPanel::OnScreen();
+}
+
 bool isEntryTap(ov::KeyPress key) {
     return (key.key == Key::Enter || key.key == Key::Space) &&
            ov::Engine::Get().activeSceneName() == "GirisScene";
@@ -142,12 +150,16 @@ bool PressControlForKey(ov::KeyPress key) {
         return true;
     }
     if (int n = optionKey(key.key)) return pressShownOption(n);
+    if (PictureDescriptionPanel* panel = descriptionForKey(key)) {
+        panel->Open();
+        return true;
+    }
     ov::Button* b = controlForKey(key);
     return b && engine.keys().Press(*b);
 }
 
 bool HasControlForKey(ov::KeyPress key) {
-    return !key.shift && (isEntryTap(key) || controlForKey(key) != nullptr);
+    return !key.shift && (isEntryTap(key) || descriptionForKey(key) || controlForKey(key) != nullptr);
 }
 
 std::vector<std::pair<std::string_view, std::string_view>> KeyMapObjectNames() {

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <regex>
 
+#include "bank/picture_descriptions.h"
 #include "platform/engine/builtin_components.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/overlay.h"
@@ -101,6 +102,13 @@ std::string OptionState(ov::GameObject& o) {
     return "";
 }
 
+// A shown picture the bank describes: its description, else "".
+std::string PictureText(const ov::GameObject& o) {
+    auto* image = o.GetComponent<ov::Image>();
+    if (!image || !image->sprite || image->color.a <= 0) return "";
+    return ov::bank::BankPictureDescriptions().FindName(image->sprite->name);
+}
+
 // Reading order is the tree's: a button's labels are its name, not items of
 // their own; a button under a dialog (one no tap could reach) is left out with
 // its labels. The heading is the first bold text of a title's size (the top
@@ -111,10 +119,14 @@ void Describe(ov::GameObject& o, ScreenDescription& out, int& heading) {
         bool usable = b->interactable && b->enabled;
         if (usable && !ov::Engine::Get().keys().Reachable(*b)) return;
         std::string name = ButtonName(o);
-        if (!name.empty())
+        // A picture a tap enlarges is its description: the words are all it gives.
+        if (std::string words = name.empty() ? PictureText(o) : ""; !words.empty())
+            out.items.push_back({MirrorItem::Kind::Picture, words});
+        else if (!name.empty())
             out.items.push_back({MirrorItem::Kind::Button, name, OptionState(o), !usable, b->self<ov::Button>()});
         return;
     }
+    if (std::string words = PictureText(o); !words.empty()) out.items.push_back({MirrorItem::Kind::Picture, words});
     if (auto* t = o.GetComponent<ov::Text>(); t && t->color.a > 0) {   // a clear text holds data, not words
         std::string plain = Plain(t->text);
         if (!plain.empty()) {
@@ -127,15 +139,19 @@ void Describe(ov::GameObject& o, ScreenDescription& out, int& heading) {
     for (size_t i = 0; i < children.size(); ++i) Describe(*children[i], out, heading);
 }
 
-// The topmost open dialog: the last shown overlay, in drawing order (the
-// dialog is the overlay's parent where the overlay is its child "Overlay").
-ov::GameObject* TopDialog() {
+}  // namespace
+
+// The last shown overlay, in drawing order (the dialog is the overlay's parent
+// where the overlay is its child "Overlay").
+ov::GameObject* OpenDialog() {
     ov::GameObject* top = nullptr;
     ov::VisitTrees(ov::Engine::Get().roots(), ov::TreeWalk::Active, [&](ov::GameObject& o) {
         if (IsDim(o)) top = o.name == "Overlay" && o.parent() ? o.parent() : &o;
     });
     return top;
 }
+
+namespace {
 
 // The letter of a described option ("A: 263" -> "A"), else its whole name.
 std::string OptionLetter(const std::string& name) {
@@ -181,7 +197,7 @@ ScreenDescription DescribeScreen() {
             return d;
         }
     int heading = -1;
-    if (ov::GameObject* dialog = TopDialog()) {
+    if (ov::GameObject* dialog = OpenDialog()) {
         Describe(*dialog, d, heading);
         auto text = std::find_if(d.items.begin(), d.items.end(),
                                  [](const MirrorItem& i) { return i.kind == MirrorItem::Kind::Text; });
@@ -196,7 +212,7 @@ ScreenDescription DescribeScreen() {
 std::string DescriptionJson(const ScreenDescription& d) {
     nlohmann::json items = nlohmann::json::array();
     for (const MirrorItem& item : d.items) {
-        static const char* kKinds[] = {"h", "p", "c", "b"};
+        static const char* kKinds[] = {"h", "p", "c", "b", "i"};
         nlohmann::json j = {{"k", kKinds[int(item.kind)]}, {"t", item.text}};
         if (!item.state.empty()) j["s"] = item.state;
         if (item.disabled) j["d"] = true;

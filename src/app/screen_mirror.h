@@ -1,5 +1,6 @@
 // What the screen means, for assistive technology: the shown screen as a list
-// of headings, texts, clocks and buttons (named by their labels, with the
+// of headings, texts, clocks, pictures (by the bank's description of them) and
+// buttons (named by their labels, with the
 // option states the practice screen colours: right green, wrong red), the top
 // dialog alone while one is open (what a tap could reach), and the feedback
 // to announce; over it the platform's overlays (a full-screen ad or the share
@@ -10,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/object.h"
 #include "platform/engine/screen_meaning.h"
 
 namespace ovelta {
@@ -29,10 +31,13 @@ ScreenDescription DescribeScreen();
 
 // The description as JSON for the page: {"dialog", "lang", "announce",
 // "status", "statusLang", "items": [{"k", "t", "s", "d", "l"}]} (k: "h"
-// heading, "p" text, "c" clock, "b" button; a button's index among the buttons
+// heading, "p" text, "c" clock, "b" button, "i" picture; a button's index among the buttons
 // is its place in the list of buttons; l: an item's language where it is not
 // the page's).
 std::string DescriptionJson(const ScreenDescription& description);
+
+// The topmost open dialog (the app's overlay prefab shown), or null.
+ov::GameObject* OpenDialog();
 
 // Presses the n-th button of `description` (0-based) when a tap could reach
 // it, by a tap at its centre that the next frame takes (an overlay's button:

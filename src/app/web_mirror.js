@@ -1,7 +1,8 @@
 // The page's mirror of the screen for assistive technology, linked in front
 // of the app (--pre-js) after web_host.js. The app hands over a description of
 // the screen whenever it changes (web_mirror.cpp); the page keeps it as hidden
-// headings, texts, clocks and buttons (the canvas itself is hidden from
+// headings, texts, clocks, pictures (role="img" named by their description) and
+// buttons (the canvas itself is hidden from
 // assistive technology), a dialog (the app's, a full-screen ad, the share
 // sheet) as role="dialog" with the focus moved into it and back to where it
 // was, the feedback after an answer in an assertive live region and notices
@@ -53,6 +54,10 @@ Module.ovelta = Module.ovelta || {};
       el = document.createElement('h1');
       el.tabIndex = -1;   // where the focus goes on a new screen
       el.textContent = item.t;
+    } else if (item.k === 'i') {
+      el = document.createElement('div');
+      el.setAttribute('role', 'img');
+      el.setAttribute('aria-label', item.t);
     } else if (item.k === 'c') {
       el = document.createElement('span');
       el.setAttribute('role', 'timer');

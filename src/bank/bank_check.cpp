@@ -10,6 +10,7 @@
 #include "bank/bank_read.h"
 #include "bank/check_internal.h"
 #include "bank/deneme_weights.h"
+#include "bank/picture_descriptions.h"
 #include "bank/solutions.h"
 #include "bank/utf8_text.h"
 #include "platform/engine/bounded_file.h"
@@ -289,16 +290,17 @@ CheckReport CheckBankTexts(const BankTexts& texts, std::string_view folder, cons
         }
     }
 
-    // A companion file (solutions, weights) refused unread: the app runs without
+    // A companion file (solutions, weights, picture descriptions) refused unread: the app runs without
     // it, so its refusal is a warning.
     for (const Finding& refused : texts.refused) {
-        for (const std::string_view name : {kSolutionsFile, kDenemeWeightsFile}) {
+        for (const std::string_view name : {kSolutionsFile, kDenemeWeightsFile, kPictureDescriptionsFile}) {
             if (refused.file != Label(folder, std::string(name))) continue;
             report.findings.push_back(refused);
             report.findings.back().severity = Severity::Warning;
         }
     }
 
+    check::NoteUndescribedPictures(texts, Label(folder, std::string(kPictureDescriptionsFile)), sink);
     SortFindings(report, folder);
     return report;
 }
@@ -335,6 +337,7 @@ CheckReport CheckBank(const std::filesystem::path& dir, const CheckOptions& opti
     };
     texts.solutions = readCompanion(kSolutionsFile);
     texts.denemeWeights = readCompanion(kDenemeWeightsFile);
+    texts.pictureDescriptions = readCompanion(kPictureDescriptionsFile);
 
     std::vector<std::filesystem::path> roots{dir / kPicturesFolder};
     roots.insert(roots.end(), options.pictureRoots.begin(), options.pictureRoots.end());

@@ -88,6 +88,7 @@ struct BankTexts {
     std::optional<std::string> topicList;
     std::optional<std::string> solutions;   // cozumler.xml; absent when the bank has none
     std::optional<std::string> denemeWeights;   // deneme_agirliklari.xml; absent when the bank has none
+    std::optional<std::string> pictureDescriptions;   // resim_aciklamalari.xml; absent when the bank has none
     // Files present but not read (too large, unreadable), by file name, with the
     // finding that says why; their absent text is not reported as missing.
     std::vector<Finding> refused;

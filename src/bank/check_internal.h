@@ -96,4 +96,8 @@ void CheckDenemeWeights(const std::optional<std::string>& weights, const std::st
 TopicListInfo CheckTopicList(std::string_view text, const std::string& file, int topicButtons, Sink& sink);
 void CheckUnitList(std::string_view text, const std::string& file, Sink& sink);
 
+// One note at `file` (the descriptions file) when questions show pictures it
+// does not describe: how many and the first few.
+void NoteUndescribedPictures(const BankTexts& texts, const std::string& file, Sink& sink);
+
 }  // namespace ov::bank::check

@@ -303,6 +303,11 @@ Language LanguageFromLocale(std::string_view lcAll, std::string_view lcMessages,
       "solution {1} ({2}, sira {3}) is {4} times the panel's visible height at {5} text size and {6} times at {7}", \
       "{1}. çözüm ({2}, sira {3}) {5} yazı boyutunda panelin görünen yüksekliğinin {4} katı, {7} boyutunda {6} "   \
       "katı")                                                                                                      \
+    X(PicturesUndescribed,                                                                                         \
+      "{1} picture(s) have no description here ({2}), so a screen reader cannot tell what they show; add a "        \
+      "<resim> with the picture's <image> and its <aciklama> for each (see the teacher's guide)",                  \
+      "{1} resmin burada açıklaması yok ({2}), ekran okuyucu ne gösterdiklerini söyleyemez; her biri için "          \
+      "resmin <image> adıyla ve <aciklama> metniyle bir <resim> ekleyin (öğretmen rehberine bakın)")               \
     X(Summary, "{1}: {2} error(s), {3} warning(s)", "{1}: {2} hata, {3} uyarı")                                     \
     X(SummaryWithNotes, "{1}: {2} error(s), {3} warning(s), {4} note(s)", "{1}: {2} hata, {3} uyarı, {4} bilgi")    \
     X(RefusedAtStart, "the question bank in {1} has {2} error(s); the app does not start on it",                   \

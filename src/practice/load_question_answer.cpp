@@ -101,6 +101,7 @@ void LoadQuestion::SoruGetir(const std::string& xmlData) {
     const std::string image = child(QuestionChild::Image);
     if (image.empty()) {
         questionImage->gameObject().SetActive(false);
+        questionImage->sprite = nullptr;   // no earlier question's picture is described for this one
     } else {
         questionImage->gameObject().SetActive(true);
         const auto name = ov::bank::PictureName(image);

@@ -1,12 +1,10 @@
 // SolutionPanel: filling, opening and closing the worked solution's panel.
 #include "practice/solution_panel.h"
 
-#include <algorithm>
-
 #include "bank/question_text.h"
 #include "platform/engine/engine.h"
 #include "platform/xml/document.h"
-#include "stats/label_height.h"
+#include "practice/text_card.h"
 
 // The solution's text is kept unescaped; the display conversion reads markup as
 // the question text's inner markup is, so it is escaped back first.
@@ -25,18 +23,8 @@ void SolutionPanel::Prepare(const ov::bank::Solution* solution, char letter, con
 
 void SolutionPanel::Open() {
     if (!solution_) return;
-    body->text = BodyText(*solution_, letter_, option_);
-    gameObject().SetActive(true);
-    const float text = ovelta::stats::FitLabelHeight(*body, 0, kBodyPadding);
-    // A short solution gets a short card; a long one the screen's height, and scrolls.
-    if (ov::GameObject* c = card.get()) {
-        const float screen = ScreenHeight();
-        if (screen > 0) c->rect.size.y = -(screen - chrome - std::min(BodyRoom(), text));
-    }
-    if (scroll) {
-        scroll->offset = 0;
-        body->gameObject().rect.position.y = 0;
-    }
+    ovelta::OpenTextCard({&gameObject(), body.get(), scroll.get(), card.get(), chrome, margin, kBodyPadding},
+                         BodyText(*solution_, letter_, option_));
 }
 
 float SolutionPanel::ScreenHeight() const {

@@ -10,6 +10,7 @@
 
 #include "app/app_setup.h"
 #include "app/screen_mirror.h"
+#include "bank/picture_descriptions.h"
 #include "platform/engine/builtin_components.h"
 #include "platform/engine/preferences.h"
 #include "platform/share/share.h"
@@ -185,6 +186,37 @@ TEST_F(ScreenMirrorTest, TheShareSheetIsADialogAndAToastANotice) {
     EXPECT_GE(ButtonIndex(toast, "Üniteler"), 0);
     host->Wait(2.5);
     EXPECT_EQ(DescribeScreen().status, "");
+}
+
+// A shipped picture is read as the bank describes it, after the question's
+// text; R opens the description as a dialog of its own.
+TEST_F(ScreenMirrorTest, AQuestionsPictureIsReadAsItsDescription) {
+    ov::Prefs().SetInt("Unite", 10);   // the geometry unit's first topic opens on a figure
+    ov::Prefs().SetInt("Konu", 1);
+    host->Load("TestScene1");
+    LoadQuestion* test = LoadQuestion::instance.get();
+    ASSERT_NE(test, nullptr);
+    ASSERT_TRUE(test->questionImage->gameObject().activeInHierarchy() && test->questionImage->sprite);
+    const std::string words = ov::bank::BankPictureDescriptions().FindName(test->questionImage->sprite->name);
+    ASSERT_FALSE(words.empty()) << test->questionImage->sprite->name;
+    ScreenDescription d = DescribeScreen();
+    auto picture = std::find_if(d.items.begin(), d.items.end(),
+                                [](const MirrorItem& i) { return i.kind == MirrorItem::Kind::Picture; });
+    ASSERT_NE(picture, d.items.end()) << ovelta::DescriptionJson(d);
+    EXPECT_EQ(picture->text, words);
+    auto question = std::find_if(d.items.begin(), d.items.end(), [](const MirrorItem& i) {
+        return i.kind == MirrorItem::Kind::Text && i.text.find("Şekilde") != std::string::npos;
+    });
+    EXPECT_LT(question, picture) << "the question's text is read before its picture";
+    EXPECT_NE(ovelta::DescriptionJson(d).find("\"k\":\"i\""), std::string::npos);
+
+    host->Key("R");
+    d = DescribeScreen();
+    EXPECT_EQ(d.dialog, "Resmin Açıklaması");
+    EXPECT_TRUE(std::any_of(d.items.begin(), d.items.end(),
+                            [&](const MirrorItem& i) { return i.kind == MirrorItem::Kind::Text && i.text == words; }));
+    Press("Kapat");
+    EXPECT_TRUE(DescribeScreen().dialog.empty());
 }
 
 }  // namespace

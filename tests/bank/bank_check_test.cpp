@@ -9,6 +9,7 @@
 #include <functional>
 
 #include "bank/bank_check.h"
+#include "bank/picture_descriptions.h"
 #include "png_bytes.h"
 
 namespace ov::bank {
@@ -196,6 +197,25 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"text_nested", "unite1.xml", 18, E, "the question text has 7001 characters; no screen shows more than 2000", 1},
         Case{"option_too_long", "unite1.xml", 22, E, "option D has 501 characters; no screen shows more than 500", 1}),
     [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.fixture); });
+
+// A picture without a description is a note, counted neither as an error nor
+// as a warning, and gone once the picture is described.
+TEST(BankCheck, APictureWithoutADescriptionIsANoteNotAWarning) {
+    const fs::path dir = MakeBank("base");   // unite1.xml shows geo/kare.png; the base bank describes it
+    fs::remove(dir / "resim_aciklamalari.xml");
+    const CheckReport bare = CheckBank(dir);
+    EXPECT_EQ(bare.Errors() + bare.Warnings(), 0) << Dump(bare);
+    ASSERT_EQ(bare.Notes(), 1) << Dump(bare);
+    const std::string note = FormatFinding(bare.findings[0]);
+    EXPECT_EQ(note.rfind((dir / "resim_aciklamalari.xml").string() + ":1: note: 1 picture(s) have no description", 0), 0u)
+        << note;
+    EXPECT_NE(note.find("geo/kare.png"), std::string::npos) << note;
+
+    std::ofstream(dir / "resim_aciklamalari.xml") << WritePictureDescriptions({{"geo/baska.png", "Başka."}});
+    EXPECT_EQ(CheckBank(dir).Notes(), 1) << "a description of another picture does not count";
+    std::ofstream(dir / "resim_aciklamalari.xml") << WritePictureDescriptions({{"geo/kare.png", "Bir kare."}});
+    EXPECT_TRUE(CheckBank(dir).findings.empty()) << Dump(CheckBank(dir));
+}
 
 TEST(BankCheck, TopicButtonsAreAnOption) {
     const fs::path dir = MakeBank("base");

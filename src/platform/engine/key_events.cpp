@@ -14,9 +14,9 @@
 namespace ov {
 
 namespace {
-constexpr std::array<const char*, 23> kNames = {
+constexpr std::array<const char*, 24> kNames = {
     "1", "2", "3", "4", "5", "A", "B", "C", "D", "E", "Left", "Right", "Up", "Down",
-    "PageUp", "PageDown", "Home", "End", "Enter", "Escape", "Tab", "Space", "S"};
+    "PageUp", "PageDown", "Home", "End", "Enter", "Escape", "Tab", "Space", "S", "R"};
 constexpr float kLineScroll = 120;   // layout units an arrow key scrolls
 constexpr size_t kEarlierFoci = 8;   // buttons the focus returns to after a dialog
 }  // namespace

@@ -31,6 +31,7 @@ enum class Key {
     Left, Right, Up, Down, PageUp, PageDown, Home, End,
     Enter, Escape, Tab, Space,
     S,   // the worked solution
+    R,   // the picture's description
 };
 
 struct KeyPress {

@@ -16,9 +16,9 @@ namespace ov {
 class Button;
 
 struct MirrorItem {
-    enum class Kind { Heading, Text, Timer, Button };
+    enum class Kind { Heading, Text, Timer, Button, Picture };
     Kind kind = Kind::Text;
-    std::string text;           // plain text (rich-text tags dropped)
+    std::string text;           // plain text (rich-text tags dropped); a picture's description
     std::string state;          // a button's: "Doğru", "Yanlış", "Doğru Cevap" or ""
     bool disabled = false;      // a button that is shown but cannot be pressed
     Ref<Button> button;         // a scene's button

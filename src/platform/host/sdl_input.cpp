@@ -22,6 +22,7 @@ std::optional<KeyPress> KeyFromSdl(const SDL_Keysym& sym) {
         case SDLK_d: return press(Key::D);
         case SDLK_e: return press(Key::E);
         case SDLK_s: return press(Key::S);
+        case SDLK_r: return press(Key::R);
         case SDLK_LEFT: return press(Key::Left);
         case SDLK_RIGHT: return press(Key::Right);
         case SDLK_UP: return press(Key::Up);
