@@ -25,6 +25,7 @@ struct Pieces {
     std::string_view andWord = "and";
     std::vector<Piece> list;
     std::vector<std::string> images;
+    std::string firstAlt;   // the first image's alt attribute, entities decoded
     ChangeList changes;
 
     void Note(ImportMessage message, std::string_view arg = {}, std::string_view second = {}) {
@@ -117,6 +118,18 @@ std::size_t DecodeEntity(std::string_view text, std::size_t at, std::string& out
     }
     AppendUtf8(out, cp == 0xA0 ? ' ' : cp);
     return end - at + 1;
+}
+
+// An attribute's value as plain text: its entities decoded, a control
+// character (a line break, a tab) a space.
+std::string DecodedText(std::string_view value) {
+    std::string out;
+    for (std::size_t i = 0; i < value.size(); ++i) {
+        const std::size_t used = value[i] == '&' ? DecodeEntity(value, i, out) : 0;
+        if (used > 0) i += used - 1;
+        else out += static_cast<unsigned char>(value[i]) < 0x20 || value[i] == 0x7F ? ' ' : value[i];
+    }
+    return out;
 }
 
 // Superscript and subscript forms of digits and signs; other characters unchanged.
@@ -277,6 +290,7 @@ Pieces ParseHtml(std::string_view html, Language language) {
             int& depth = name == "sup" ? sup : sub;
             depth = std::max(0, depth + (closing ? -1 : 1));
         } else if (name == "img") {
+            if (pieces.images.empty()) pieces.firstAlt = DecodedText(AttributeValue(tag, "alt"));
             pieces.images.push_back(AttributeValue(tag, "src"));
         } else if (name == "td" || name == "th") {
             if (!closing) pieces.AddText(" ");
@@ -439,7 +453,7 @@ ConvertedText ToQuestionText(std::string_view source, SourceKind kind, Language 
     }
     if (bold) line += "[/b]";
     endLine();
-    return {WithoutEmptyBold(out), std::move(pieces.images), pieces.changes.List()};
+    return {WithoutEmptyBold(out), std::move(pieces.images), pieces.changes.List(), CollapseSpaces(pieces.firstAlt)};
 }
 
 ConvertedText ToOptionText(std::string_view source, SourceKind kind, Language language) {

@@ -21,6 +21,7 @@ struct ConvertedText {
     std::string text;
     std::vector<std::string> images;    // src of every <img>, in order (HTML only)
     std::vector<std::string> changes;   // one phrase per kind of change, e.g. "dropped the formatting <i>"
+    std::string pictureText;            // the first <img>'s alt text, plain ("" = none; question texts only)
 };
 
 // A question text: line breaks ([br] in plain text kept, <br>, paragraphs, or a

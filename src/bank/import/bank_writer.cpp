@@ -13,6 +13,7 @@
 #include <unordered_set>
 
 #include "bank/import/bank_text.h"
+#include "bank/picture_descriptions.h"
 #include "bank/solutions.h"
 #include "platform/engine/class_library.h"
 #include "platform/xml/document.h"
@@ -223,6 +224,7 @@ BankLayout LayOutBank(ImportedBank& bank, const WriteOptions& options) {
     std::map<std::string, std::string> pictureNames;   // imported name -> final name
     std::array<std::map<int, Solution>, kUnitCount> solutions;   // per unit file: index -> solution
     std::array<int, kUnitCount> unitQuestions{};
+    std::map<std::string, std::string> descriptions;   // final picture name -> its first alt text
     for (ImportedQuestion& q : kept) {
         const int unit = units.NumberOf(q.unit);
         const int topic = topics[unit].NumberOf(q.topic);
@@ -251,6 +253,7 @@ BankLayout LayOutBank(ImportedBank& bank, const WriteOptions& options) {
         }
         unitBodies[unit - 1] += xml;
         if (!q.solution.empty()) solutions[unit - 1][unitQuestions[unit - 1]] = Solution{q.solution, ""};
+        if (!q.picture.empty() && !q.pictureText.empty()) descriptions.emplace(q.picture, q.pictureText);
         ++unitQuestions[unit - 1];
         allBody += xml;
         ++layout.questionCount;
@@ -273,6 +276,9 @@ BankLayout LayOutBank(ImportedBank& bank, const WriteOptions& options) {
         entries.insert(entries.end(), some.begin(), some.end());
     }
     if (!entries.empty()) layout.solutions = WriteSolutions(entries);
+    std::vector<PictureDescription> described;
+    for (const auto& [picture, text] : descriptions) described.push_back({picture, text});
+    if (!described.empty()) layout.pictureDescriptions = WritePictureDescriptions(described);
     layout.unitList = kHeader + std::string("<uniteler>\n");
     layout.topicList = kHeader + std::string("<konular>\n");
     layout.unitCount = std::min(units.Count(), kUnitCount);
@@ -301,6 +307,8 @@ bool WriteBankFolder(const BankLayout& layout, const std::filesystem::path& dir,
     files.emplace_back(FilePath(dir, BankFile::TopicList), &layout.topicList);
     files.emplace_back(dir / kImportMarker, &layout.marker);
     if (!layout.solutions.empty()) files.emplace_back(dir / kSolutionsFile, &layout.solutions);
+    if (!layout.pictureDescriptions.empty())
+        files.emplace_back(dir / kPictureDescriptionsFile, &layout.pictureDescriptions);
     for (const ImportedPicture& picture : layout.pictures) files.emplace_back(dir / kPicturesFolder / picture.name, &picture.bytes);
 
     // Nothing in the target is written through: pictures/ is a folder of its own
@@ -330,10 +338,10 @@ bool WriteBankFolder(const BankLayout& layout, const std::filesystem::path& dir,
             return false;
         }
     }
-    // An earlier import's solutions do not outlive its questions.
-    if (layout.solutions.empty() && fs::is_regular_file(fs::symlink_status(dir / kSolutionsFile, ec))) {
-        fs::remove(dir / kSolutionsFile, ec);
-    }
+    // An earlier import's solutions and descriptions do not outlive its questions.
+    for (const auto& [name, text] : {std::pair{kSolutionsFile, &layout.solutions},
+                                     std::pair{kPictureDescriptionsFile, &layout.pictureDescriptions}})
+        if (text->empty() && fs::is_regular_file(fs::symlink_status(dir / name, ec))) fs::remove(dir / name, ec);
     return true;
 }
 

@@ -33,6 +33,7 @@ struct BankLayout {
     std::string unitList;
     std::string topicList;
     std::string solutions;   // cozumler.xml, the questions' worked solutions ("": none, no file)
+    std::string pictureDescriptions;   // resim_aciklamalari.xml, from the pictures' alt texts ("": none, no file)
     std::vector<ImportedPicture> pictures;
     std::string marker;   // the text of kImportMarker
     // Set when a file would pass kMaxBankFileBytes: its name, and how many of the

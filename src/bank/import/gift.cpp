@@ -231,6 +231,7 @@ void ReadItem(const Block& block, const Category& category, const std::filesyste
             AttachPictureFile(bank, q, sourceDir, src, block.line);
         }
         if (text.images.size() > 1) changes.Add(bank.Say(ImportMessage::OnePicture));
+        q.pictureText = text.pictureText;
     }
     // The general feedback (####) and the right answer's (#) become the worked solution.
     if (!generalFeedback.empty() || !rightFeedback.empty()) {

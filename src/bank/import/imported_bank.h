@@ -25,6 +25,7 @@ struct ImportedQuestion {
     std::vector<std::string> options;  // plain texts, 2..5 of them, A first
     int answer = 0;                    // 1..5
     std::string picture;               // file name under pictures/ ("" = none)
+    std::string pictureText;           // the picture's description from the source's alt text ("" = none)
     std::string solution;              // its worked solution, markup as `text` ("" = none)
     // Why the question is not taken (its picture could not be brought), said in
     // the bank's language; "" when nothing stands in its way.

@@ -121,6 +121,7 @@ void ReadMultichoice(const xml::Node& entry, const Category& category, ImportedB
             q.refusal = bank.Say(ImportMessage::PictureNotEmbedded, {src});
         }
         if (text.images.size() > 1) changes.Add(bank.Say(ImportMessage::OnePicture));
+        q.pictureText = text.pictureText;
     } else if (const std::string base64 = Trimmed(entry.Child("image_base64").TextContent()); !base64.empty()) {
         // Moodle 1.9 kept a question's picture beside its text: <image> names it, <image_base64> holds it.
         const std::string named = Trimmed(entry.Child("image").TextContent());

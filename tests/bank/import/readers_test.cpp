@@ -10,6 +10,7 @@
 #include "bank/import/bank_writer.h"
 #include "bank/import/source_formats.h"
 #include "bank/import/source_pictures.h"
+#include "bank/picture_descriptions.h"
 #include "bank/solutions.h"
 
 namespace ov::bank::import {
@@ -195,6 +196,56 @@ TEST(Pictures, ComeWithTheirQuestionOrTheQuestionIsSkipped) {
     EXPECT_NE(here.questions.at(0).refusal.find("was not found in " + fs::current_path().lexically_normal().string() + ";"),
               std::string::npos)
         << here.questions.at(0).refusal;
+}
+
+// A picture's alt text comes in as its description (resim_aciklamalari.xml), for
+// the picture under its final name; a picture without one has none, and a folder
+// an earlier import described loses the file with them.
+TEST(Pictures, AnAltTextBecomesThePicturesDescription) {
+    const std::string png = FileBytes(fs::path(OVELTA_TEST_DATA) / "tools" / "fixtures" / "base" / "pictures" / "geo" / "kare.png");
+    const ImportedBank gift = ReadGift("::Kare:: [html]<img alt=\"Kenarı 4 birim olan\n bir kare\" src=\"data:image/png;base64," +
+                                       Base64(png) + "\"> Çevresi kaç birim? {=16 ~8}\n", ".");
+    const ImportedBank moodle = ReadMoodleXml(
+        "<quiz><question type=\"multichoice\"><name><text>Daire</text></name><questiontext format=\"html\"><text>"
+        "<![CDATA[<img src=\"data:image/png;base64," + Base64(png) + "\" alt=\"O merkezli daire &amp; AB &#231;ap&#305;\">"
+        "Alan?]]></text></questiontext><single>true</single><answer fraction=\"100\"><text>1</text></answer>"
+        "<answer fraction=\"0\"><text>2</text></answer></question>"
+        "<question type=\"multichoice\"><name><text>Adsız</text></name><questiontext format=\"html\"><text>"
+        "<![CDATA[<img src=\"data:image/png;base64," + Base64(png) + "\">Kaç?]]></text></questiontext><single>true</single>"
+        "<answer fraction=\"100\"><text>1</text></answer><answer fraction=\"0\"><text>2</text></answer></question></quiz>");
+    ASSERT_EQ(gift.questions.size(), 1u) << NotesOf(gift);
+    ASSERT_EQ(moodle.questions.size(), 2u) << NotesOf(moodle);
+    EXPECT_EQ(gift.questions[0].pictureText, "Kenarı 4 birim olan bir kare");
+    EXPECT_EQ(moodle.questions[0].pictureText, "O merkezli daire & AB çapı");
+    EXPECT_EQ(moodle.questions[1].pictureText, "");
+
+    // One bank of both sources' questions; the GIFT picture under a name of its own.
+    ImportedBank both = moodle;
+    both.questions.push_back(gift.questions[0]);
+    both.questions.back().picture = "gift_kare.png";
+    both.pictures.push_back({"gift_kare.png", gift.pictures.at(0).bytes});
+    both.pictureNames.insert("gift_kare.png");
+    const BankLayout layout = LayOutBank(both);
+    const PictureDescriptionIndex index(ReadPictureDescriptions(layout.pictureDescriptions));
+    xml::Document unit;
+    ASSERT_TRUE(unit.Parse(layout.units[0]));
+    const xml::NodeList questions = unit.Select("//questions/question");
+    ASSERT_EQ(questions.Count(), 3u) << layout.units[0];
+    const auto described = [&](std::size_t k) { return index.Find(questions.At(k).Child("image").TextContent()); };
+    EXPECT_EQ(described(0), "O merkezli daire & AB çapı");
+    EXPECT_EQ(described(1), "");
+    EXPECT_EQ(described(2), "Kenarı 4 birim olan bir kare");
+
+    const fs::path dir = fs::path(::testing::TempDir()) / ("ovelta_alt_texts_" + std::to_string(getpid()));
+    fs::remove_all(dir);
+    std::string error;
+    ASSERT_TRUE(WriteBankFolder(layout, dir, Language::English, error)) << error;
+    EXPECT_TRUE(fs::exists(dir / kPictureDescriptionsFile));
+    ImportedBank plain = moodle;
+    plain.questions.erase(plain.questions.begin());
+    ASSERT_TRUE(WriteBankFolder(LayOutBank(plain), dir, Language::English, error)) << error;
+    EXPECT_FALSE(fs::exists(dir / kPictureDescriptionsFile));
+    fs::remove_all(dir);
 }
 
 TEST(MoodleXml, SkipsOtherTypesByNameAndTakesEmbeddedPictures) {
