@@ -107,7 +107,7 @@ def folded_paper(rng, v):
     else:
         holes = _cut_holes(rng, last)
         answer = len(opened(holes, axes))
-        return Draft(f"Kare biçimindeki bir kâğıt {how} katlanıp şekildeki gibi üç delik açılıyor. "
+        return Draft(f"Kare biçimindeki bir kâğıt {how} katlanıyor ve şekildeki gibi üç delik açılıyor. "
                      f"{_edge_words(holes)}[br]Kâğıt açıldığında kaç delik olur?", answer,
                      {"first_fold_not_opened": len(opened(holes, axes[1:])), "every_hole_four_times": 4 * len(holes),
                       "cut_hole_once": sum(4 if _on_lines(h) == 0 else 1 for h in holes),
