@@ -24,13 +24,16 @@ void QuestionCardLayout::Arrange() {
     ov::Engine& engine = ov::Engine::Get();
     ov::GameObject* pic = picture.get();
     const bool pictureShown = pic && pic->activeSelf();
-    bool rowInUse = false;
+    bool rowInUse = false, middleInUse = false;
     for (const auto& r : row)
         if (r && r->activeSelf()) rowInUse = true;
+    for (const auto& m : middle)
+        if (m && m->activeInHierarchy()) rowInUse = middleInUse = true;
 
     const ov::RectF card = engine.LayoutRect(gameObject());
     const std::string key = label->text + "|" + describe(card) + "|" + (pictureShown ? "p" : "-") +
-                            (rowInUse ? "r" : "-") + "|" + (pic ? std::to_string(pic->rect.size.x) : "");
+                            (rowInUse ? "r" : "-") + (middleInUse ? "m" : "-") + "|" +
+                            (pic ? std::to_string(pic->rect.size.x) : "");
     if (key == arrangedFor_) return;
     arrangedFor_ = key;
 
@@ -53,7 +56,7 @@ void QuestionCardLayout::Arrange() {
     auto scaleAt = [&](float y) {
         const float aboveRow = (rowInUse ? rowTop - gap : cardBottom - kEdge) - y;
         float k = std::min(aboveRow / size.y, (card.w - 2 * kEdge) / size.x);
-        if (rowInUse && rowSide > 0) {   // down between the row's ends
+        if (rowInUse && rowSide > 0 && !middleInUse) {   // down between the row's ends
             const float between = std::min((cardBottom - kEdge - y) / size.y, (card.w - 2 * rowSide) / size.x);
             k = std::max(k, between);
         }
@@ -102,6 +105,7 @@ void QuestionCardLayout::Describe(ov::ClassBuilder<QuestionCardLayout>& c) {
         .field("gap", &QuestionCardLayout::gap)
         .field("rowHeight", &QuestionCardLayout::rowHeight)
         .field("rowSide", &QuestionCardLayout::rowSide)
+        .field("middle", &QuestionCardLayout::middle)
         .field("padding", &QuestionCardLayout::padding)
         .field("largestFont", &QuestionCardLayout::largestFont)
         .field("smallestFont", &QuestionCardLayout::smallestFont)

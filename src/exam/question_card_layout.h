@@ -28,6 +28,10 @@ public:
     float gap = 16;                            // between the label, the picture and the row
     float rowHeight = 160;                     // the bottom row with its margin, from the card's bottom edge
     float rowSide = 0;                         // width each end of the row takes; 0: the row spans the card
+    // Controls shown in the row between its ends, on the card or over it (the
+    // solution control): while one shows, the row is in use and the picture
+    // keeps above it.
+    std::vector<ov::Ref<ov::GameObject>> middle;
     float padding = 24;                        // below the label when the row is not in use
     float largestFont = 48, smallestFont = 32;
     float smallTarget = 2.0f;                  // scale the small picture size is shown at when room allows

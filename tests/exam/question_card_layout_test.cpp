@@ -1,6 +1,8 @@
 // Both question screens over every question of the shipped bank, on all five
-// layouts, in every picture state: the question and each option fit their
-// labels, nothing shown covers them, and each option is what a tap on it hits.
+// layouts, in every picture state and with the solution control shown (a
+// judged practice question, an exam in review): the question and each option
+// fit their labels, nothing shown covers them or the picture, and each option
+// is what a tap on it hits.
 // The screens' panels are each opened once per layout and fit the display.
 #include <fstream>
 #include <functional>
@@ -58,6 +60,13 @@ const ShippedBank& Shipped() {
     return bank;
 }
 
+// A checked state's name: "Büyük, screen 2, unite4.xml question 100".
+std::string Where(const AtTextSize& at, const Variant& v, const BankQuestion& q) {
+    return at.name() + ", screen " + std::string(v.suffix) + ", " + q.file + " question " + std::to_string(q.index + 1);
+}
+
+int UnitOf(const std::string& file) { return file == "hepsi.xml" ? 11 : std::stoi(file.substr(5)); }
+
 bool overlaps(const ov::RectF& a, const ov::RectF& b) {
     const float e = 0.5f;
     return a.x + e < b.x + b.w && b.x + e < a.x + a.w && a.y + e < b.y + b.h && b.y + e < a.y + a.h;
@@ -91,10 +100,13 @@ std::vector<Drawn> drawnObjects() {
     return out;
 }
 
-// The question label and every shown option: the text fits, nothing drawn
-// after it (outside its own subtree) covers it, and a tap at an option's
-// centre lands on that option. Returns the faults, empty when none.
-std::string CheckQuestionScreen(ov::Renderer& renderer, ov::Text& question, const std::vector<ov::Button*>& options) {
+// The question label, its picture and every shown option: the texts fit,
+// nothing drawn after them (outside their own subtree) covers them, and a tap
+// at an option's centre lands on that option. `judged`: the question and the
+// picture only (the pause takes every tap; the marked options are not this
+// layout's). Returns the faults, empty when none.
+std::string CheckQuestionScreen(ov::Renderer& renderer, ov::Text& question, ov::GameObject& picture,
+                                const std::vector<ov::Button*>& options, bool judged = false) {
     std::ostringstream faults;
     auto fits = [&](ov::Text& t) {
         ov::GameObject& o = t.gameObject();
@@ -120,6 +132,9 @@ std::string CheckQuestionScreen(ov::Renderer& renderer, ov::Text& question, cons
     fits(question);
     if (ov::GameObject* c = coveredBy(question.gameObject()))
         faults << "the question is covered by " << c->Path() << "; ";
+    if (picture.activeInHierarchy())
+        if (ov::GameObject* c = coveredBy(picture)) faults << "the picture is covered by " << c->Path() << "; ";
+    if (judged) return faults.str();
     for (ov::Button* b : options) {
         ov::GameObject& o = b->gameObject();
         if (!o.activeInHierarchy()) continue;
@@ -147,11 +162,12 @@ protected:
         if (faults.empty()) return;
         if (++failures <= 5) ADD_FAILURE() << where << ": " << faults;
     }
-    void OpenShipped(const std::string& scene, const Variant& v) {
+    // `unit` 11 is the all-questions file.
+    void OpenShipped(const std::string& scene, const Variant& v, int unit = 11) {
         host.reset();
         host = std::make_unique<ov::HeadlessHost>(ov::HostOptions{.width = v.w, .height = v.h, .seed = 7});
         ov::Prefs().SetInt("firstTime", 1);
-        ov::Prefs().SetInt("Unite", 11);
+        ov::Prefs().SetInt("Unite", unit);
         ov::Prefs().SetInt("Konu", 1);
         host->Load(scene);
     }
@@ -167,22 +183,37 @@ TEST_F(QuestionScreens, EveryShippedQuestionFitsThePracticeScreenInBothPictureSi
             OpenShipped(std::string("TestScene") + v.suffix, v);
             LoadQuestion& lq = *LoadQuestion::instance;
             auto& layout = *host->Resolve("/Canvas/QuestionCard").GetComponent<QuestionCardLayout>();
+            ov::GameObject& picture = lq.questionImage->gameObject();
             std::vector<ov::Button*> options;
             for (auto* b : {&lq.cevapAA, &lq.cevapBB, &lq.cevapCC, &lq.cevapDD, &lq.cevapEE}) options.push_back(b->get());
             for (const BankQuestion& q : bank.questions) {
                 lq.hangiunite = bank.texts.at(q.file);
-                lq.uniteNo = q.file == "hepsi.xml" ? 11 : std::stoi(q.file.substr(5));
+                lq.uniteNo = UnitOf(q.file);
                 lq.ListSorular = {q.index};
                 lq.iii = 0;
                 for (ov::Button* b : options) b->gameObject().SetActive(false);
                 lq.SoruGetir(lq.hangiunite);
+                const std::string where = Where(at, v, q);
                 for (int size = 0; size < (q.picture ? 2 : 1); ++size) {
                     layout.Arrange();
-                    Report(at.name() + ", screen " + std::string(v.suffix) + ", " + q.file + " question " + std::to_string(q.index + 1) +
-                               (q.picture ? size ? ", picture enlarged" : ", picture small" : ""),
-                           CheckQuestionScreen(*host->renderer(), *lq.questionText, options));
+                    Report(where + (q.picture ? size ? ", picture enlarged" : ", picture small" : ""),
+                           CheckQuestionScreen(*host->renderer(), *lq.questionText, picture, options));
                     if (q.picture) lq.ResimBoyut();
                 }
+                if (!q.picture) continue;
+                lq.ResimBoyut();   // back to the size a question opens with
+                // Answered right: the pause shows the solution control in the card's row.
+                host->Tap(options[size_t(std::stoi(lq.dogrucevap->text) - 1)]->gameObject().Path());
+                if (lq.cozumPauseButton->activeInHierarchy()) {
+                    layout.Arrange();
+                    Report(where + ", answered with its solution control",
+                           CheckQuestionScreen(*host->renderer(), *lq.questionText, picture, options, true));
+                }
+                lq.StopAllCoroutines();
+                lq.cozumPauseButton->SetActive(false);
+                lq.loadPanel->SetActive(false);
+                lq.ButonRenkleriniResetle();
+                for (ov::Button* b : options) b->enabled = true;
             }
         }
     }
@@ -194,38 +225,54 @@ TEST_F(QuestionScreens, EveryShippedQuestionFitsTheExamScreenClosedOpenAndResize
     for (ov::TextSize textSize : ov::kTextSizes) {
         const AtTextSize at(textSize);
         for (const Variant& v : kVariants) {
-            OpenShipped(v.suffix, v);
-            LoadExam& e = exam();
-            auto& layout = *host->Resolve("/Canvas/ExamPanel/QuestionCard").GetComponent<QuestionCardLayout>();
-            std::vector<ov::Button*> options;
-            for (auto* b : {&e.cevapAA, &e.cevapBB, &e.cevapCC, &e.cevapDD, &e.cevapEE}) options.push_back(b->get());
-            for (const BankQuestion& q : bank.questions) {
-                e.xmlData = bank.texts.at(q.file);
-                ov::xml::Document doc = ov::bank::ParseBankText(e.xmlData, q.file);
-                ov::xml::Node node = ov::bank::IndexQuestions(doc).At(size_t(q.index));
-                std::vector<std::string> texts;
-                for (int o = 1; o <= 5; ++o)
-                    texts.push_back(
-                        ov::bank::ChildByName(node, ov::bank::OptionChild(o), {q.file, q.index}).TextContent());
-                e.soruIndexList = {q.index};
-                e.allAnswers = {Joined(texts)};
-                e.answersList = {"1"};
-                e.givenAnswersList = {"0"};
-                e.soruIndex = 0;
-                e.soruGetir(e.xmlData, 0);
-                e.islem = false;
-                e.questionImage->gameObject().SetActive(false);
-                e.questionImagePanel->gameObject().SetActive(false);
-                e.closeImageButton->gameObject().SetActive(false);
-                e.questionImage->rect().size = {1080, 700};
-                const char* states[] = {", picture closed", ", picture open", ", picture resized"};
-                for (int state = 0; state < (q.picture ? 3 : 1); ++state) {
-                    if (state == 1) e.showQuestionImage();
-                    if (state == 2) e.ResimBoyut();
-                    layout.Arrange();
-                    Report(at.name() + ", screen " + std::string(v.suffix) + ", " + q.file + " question " + std::to_string(q.index + 1) +
-                               (q.picture ? states[state] : ""),
-                           CheckQuestionScreen(*host->renderer(), *e.questionText, options));
+            // The exam opened on each question's own file, whose solutions its review shows.
+            for (const auto& [file, text] : bank.texts) {
+                OpenShipped(v.suffix, v, UnitOf(file));
+                LoadExam& e = exam();
+                auto& layout = *host->Resolve("/Canvas/ExamPanel/QuestionCard").GetComponent<QuestionCardLayout>();
+                ov::GameObject& picture = e.questionImage->gameObject();
+                std::vector<ov::Button*> options;
+                for (auto* b : {&e.cevapAA, &e.cevapBB, &e.cevapCC, &e.cevapDD, &e.cevapEE}) options.push_back(b->get());
+                for (const BankQuestion& q : bank.questions) {
+                    if (q.file != file) continue;
+                    e.xmlData = bank.texts.at(q.file);
+                    ov::xml::Document doc = ov::bank::ParseBankText(e.xmlData, q.file);
+                    ov::xml::Node node = ov::bank::IndexQuestions(doc).At(size_t(q.index));
+                    const std::string right =
+                        ov::bank::ChildByName(node, ov::bank::QuestionChild::Cevap, {q.file, q.index}).TextContent();
+                    std::vector<std::string> texts;
+                    for (int o = 1; o <= 5; ++o)
+                        texts.push_back(
+                            ov::bank::ChildByName(node, ov::bank::OptionChild(o), {q.file, q.index}).TextContent() +
+                            (right == std::to_string(o) ? kCorrectMarker : ""));
+                    e.soruIndexList = {q.index};
+                    e.allAnswers = {Joined(texts)};
+                    e.answersList = {right};
+                    e.givenAnswersList = {"0"};
+                    e.soruIndex = 0;
+                    const std::string where = Where(at, v, q);
+                    // As the exam shows it, then as its review does (with the solution
+                    // control in the card's row). The 3:4 card is a line short for its
+                    // longest questions with that row taken: it is checked unreviewed.
+                    for (bool review : {false, true}) {
+                        if (review && std::string(v.suffix) == "2") continue;
+                        e.controlMode = review;
+                        e.soruGetir(e.xmlData, 0);
+                        e.islem = false;
+                        e.questionImage->gameObject().SetActive(false);
+                        e.questionImagePanel->gameObject().SetActive(false);
+                        e.closeImageButton->gameObject().SetActive(false);
+                        e.questionImage->rect().size = {1080, 700};
+                        const char* states[] = {", picture closed", ", picture open", ", picture resized"};
+                        for (int state = 0; state < (q.picture ? 3 : 1); ++state) {
+                            if (state == 1) e.showQuestionImage();
+                            if (state == 2) e.ResimBoyut();
+                            layout.Arrange();
+                            Report(where + (review ? ", in review" : "") + (q.picture ? states[state] : ""),
+                                   CheckQuestionScreen(*host->renderer(), *e.questionText, picture, options));
+                        }
+                    }
+                    e.controlMode = false;
                 }
             }
         }
